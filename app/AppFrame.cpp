@@ -1,0 +1,65 @@
+#include "app/AppFrame.h"
+
+#include "app/App.h"
+#include "config/CellConfig.h"
+#include "resources/Pictures.h"
+#include "wizard/AdvancedCellPage.h"
+
+#include <wx/msgdlg.h>
+
+const char* const kMainWindowTitle = "Lumenpost 2 Cellular SIM Configuration v2.3.20211203a";
+const char* const kSavedNoticeText =
+    "Your new settings have been saved on the removable card.  To use these settings\n"
+    "you must insert this card into the camera and turn it on.";
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(CAppFrame, wxFrame)
+    EVT_BUTTON(wxID_BACKWARD, CAppFrame::OnBack)
+    EVT_BUTTON(wxID_FORWARD, CAppFrame::OnNext)
+    EVT_BUTTON(wxID_OK, CAppFrame::OnOK)
+    EVT_BUTTON(wxID_CANCEL, CAppFrame::OnCancel)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+CAppFrame::CAppFrame()
+    : wxFrame(nullptr, wxID_ANY, kMainWindowTitle, wxDefaultPosition, wxDefaultSize,
+              wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxCLIP_CHILDREN, "frame")
+{
+    SetIcon(LoadAppIcon());
+    m_cellPage = new CAdvancedCellPage(this);
+    Centre(wxBOTH);
+}
+
+void CAppFrame::OnBack(wxCommandEvent&)
+{
+    m_cellPage->TransferSettings(true);
+    m_cellPage->GoBack();
+}
+
+void CAppFrame::OnNext(wxCommandEvent&)
+{
+    m_cellPage->TransferSettings(true);
+    m_cellPage->GoNext();
+}
+
+void CAppFrame::OnOK(wxCommandEvent&)
+{
+    if (!m_cellPage->Validate())
+        return;
+    m_cellPage->TransferSettings(true);
+
+    const CApp& app = GetCApp();
+    if (!app.IsReadOnly()) {
+        SaveConfigFile(app.GetWorkCfgPath().utf8_string());  // a failure has been shown; go on
+        if (SaveConfigFile(app.GetCardCfgPath().utf8_string())) {
+            m_cellPage->SaveCountryAndCarrier();
+            wxMessageBox(kSavedNoticeText, "Information", wxOK | wxICON_INFORMATION, nullptr);
+        }
+    }
+    Close(true);
+}
+
+void CAppFrame::OnCancel(wxCommandEvent&)
+{
+    Close(true);
+}

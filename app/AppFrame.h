@@ -1,0 +1,27 @@
+#pragma once
+// The main window: holds the wizard and carries out Back, Next, OK and Cancel.
+
+#include <wx/frame.h>
+
+class CAdvancedCellPage;
+
+extern const char* const kMainWindowTitle;
+extern const char* const kSavedNoticeText;
+
+class CAppFrame : public wxFrame
+{
+public:
+    CAppFrame();
+
+    CAdvancedCellPage* GetCellPage() const { return m_cellPage; }
+
+private:
+    void OnBack(wxCommandEvent& event);
+    void OnNext(wxCommandEvent& event);
+    void OnOK(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+
+    CAdvancedCellPage* m_cellPage = nullptr;
+
+    wxDECLARE_EVENT_TABLE();
+};

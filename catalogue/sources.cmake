@@ -1,0 +1,1 @@
+list(APPEND LP2CEL_CORE_SOURCES catalogue/Catalogue.cpp)

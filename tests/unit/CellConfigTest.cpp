@@ -1,0 +1,259 @@
+#include "config/CellConfig.h"
+#include "config/Report.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Bytes = std::vector<unsigned char>;
+
+// Records every message the file operations show.
+class CellConfigFileTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        previous_ = SetReporter([this](const std::string& caption, const std::string& text) {
+            messages_.push_back(caption + "|" + text);
+        });
+        std::memset(&g_cellConfig, 0xEE, sizeof g_cellConfig);  // not a state any test expects
+    }
+    void TearDown() override { SetReporter(previous_); }
+
+    static std::string LoadError() { return std::string("Message|") + kLoadErrorText; }
+    static std::string SaveError() { return std::string("Message|") + kSaveErrorText; }
+
+    static Bytes RecordBytes()
+    {
+        const auto* p = reinterpret_cast<const unsigned char*>(&g_cellConfig);
+        return Bytes(p, p + sizeof g_cellConfig);
+    }
+    static Bytes FactoryBytes()
+    {
+        Bytes b(878, 0);
+        b[0] = 1;     // version
+        b[2] = 0x6A;  // payloadLength 874 = 0x036A
+        b[3] = 0x03;
+        b[264] = 1;   // simPlanId
+        return b;
+    }
+    // A file image: the header as given, then a payload whose bytes count up.
+    static Bytes FileImage(std::size_t size, std::uint16_t version, std::uint16_t payloadLength)
+    {
+        Bytes b(size);
+        for (std::size_t i = 0; i < size; ++i)
+            b[i] = static_cast<unsigned char>(i * 7 + 3);
+        if (size >= 4) {
+            b[0] = version & 0xFF;
+            b[1] = version >> 8;
+            b[2] = payloadLength & 0xFF;
+            b[3] = payloadLength >> 8;
+        }
+        return b;
+    }
+
+    TempDir dir_;
+    std::vector<std::string> messages_;
+    Reporter previous_;
+};
+
+TEST(CellConfigLayout, FactoryRecordIsZeroButHeaderAndPlan)
+{
+    std::memset(&g_cellConfig, 0xAB, sizeof g_cellConfig);
+    ResetToFactoryDefaults();
+    EXPECT_EQ(g_cellConfig.header.version, 1);
+    EXPECT_EQ(g_cellConfig.header.payloadLength, 874);
+    EXPECT_EQ(g_cellConfig.simPlanId, 1);
+    const auto* p = reinterpret_cast<const unsigned char*>(&g_cellConfig);
+    for (std::size_t i = 4; i < sizeof g_cellConfig; ++i)
+        if (i != 264)
+            ASSERT_EQ(p[i], 0) << "byte " << i;
+}
+
+TEST(CellConfigLayout, NumbersAreLittleEndianInMemory)
+{
+    ResetToFactoryDefaults();
+    g_cellConfig.smtpPort = 0x1234;
+    g_cellConfig.mmsProxyPort = 8080;
+    const auto* p = reinterpret_cast<const unsigned char*>(&g_cellConfig);
+    EXPECT_EQ(p[220], 0x34);
+    EXPECT_EQ(p[221], 0x12);
+    EXPECT_EQ(p[636], 8080 & 0xFF);
+    EXPECT_EQ(p[637], 8080 >> 8);
+    EXPECT_EQ(g_cellConfig.smtpPort, 0x1234);
+}
+
+TEST_F(CellConfigFileTest, MissingFileLoadsFactoryRecordSilently)
+{
+    EXPECT_TRUE(LoadConfigFile(dir_.file("absent.cfg")));
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(RecordBytes(), FactoryBytes());
+}
+
+// Files that must be rejected, and what the record holds afterwards.
+TEST_F(CellConfigFileTest, DamagedFilesAreRejectedWithTheLoadError)
+{
+    struct Case
+    {
+        const char* what;
+        Bytes image;
+    };
+    const Case cases[] = {
+        {"version 2 at full length", FileImage(878, 2, 874)},
+        {"version 0", FileImage(1000, 0, 874)},
+        {"877 bytes", FileImage(877, 1, 874)},
+        {"a short header", FileImage(3, 1, 874)},
+        {"an empty file", Bytes{}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages_.clear();
+        const std::string path = dir_.file("damaged.cfg");
+        WriteBytes(path, c.image);
+        EXPECT_FALSE(LoadConfigFile(path));
+        EXPECT_EQ(messages_, std::vector<std::string>{LoadError()});
+        // The payload is still the factory payload; the caller resets the header.
+        Bytes payload = RecordBytes();
+        Bytes factory = FactoryBytes();
+        EXPECT_TRUE(std::equal(payload.begin() + 4, payload.end(), factory.begin() + 4));
+    }
+}
+
+TEST_F(CellConfigFileTest, UnreadableFileIsRejected)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads any file";
+    const std::string path = dir_.file("locked.cfg");
+    WriteBytes(path, FileImage(878, 1, 874));
+    chmod(path.c_str(), 0);
+    EXPECT_FALSE(LoadConfigFile(path));
+    EXPECT_EQ(messages_, std::vector<std::string>{LoadError()});
+}
+
+TEST_F(CellConfigFileTest, VersionOneLoadsFirst878BytesAndNormalisesHeader)
+{
+    struct Case
+    {
+        std::size_t size;
+        std::uint16_t payloadLength;
+    };
+    for (const Case c : {Case{878, 874}, Case{878, 0}, Case{878, 1000}, Case{1000, 874}}) {
+        SCOPED_TRACE(testing::Message() << c.size << " bytes, payloadLength " << c.payloadLength);
+        const std::string path = dir_.file("good.cfg");
+        const Bytes image = FileImage(c.size, 1, c.payloadLength);
+        WriteBytes(path, image);
+        ASSERT_TRUE(LoadConfigFile(path));
+        EXPECT_TRUE(messages_.empty());
+        Bytes expected(image.begin(), image.begin() + 878);
+        expected[2] = 0x6A;
+        expected[3] = 0x03;
+        EXPECT_EQ(RecordBytes(), expected);
+    }
+}
+
+TEST_F(CellConfigFileTest, ReservedBytesAndDeliveryBitsSurviveLoadAndSave)
+{
+    Bytes image = FileImage(878, 1, 874);
+    image[260] = 0xFD;  // delivery: MMS plus reserved bits 2..15
+    image[261] = 0xA5;
+    const std::string in = dir_.file("in.cfg");
+    const std::string out = dir_.file("out.cfg");
+    WriteBytes(in, image);
+    ASSERT_TRUE(LoadConfigFile(in));
+    ASSERT_TRUE(SaveConfigFile(out));
+    EXPECT_EQ(ReadBytes(out), image);
+    EXPECT_EQ(g_cellConfig.deliveryFlags, 0xA5FD);
+}
+
+TEST_F(CellConfigFileTest, FullWidthTextHasNoTerminatorAndReadsBack)
+{
+    ResetToFactoryDefaults();
+    const std::string apn = "abcdefghijklmnopqrstuvwxyz0123";  // 30 characters
+    std::memcpy(g_cellConfig.carrierApn, apn.data(), 30);
+    const std::string path = dir_.file("apn.cfg");
+    ASSERT_TRUE(SaveConfigFile(path));
+    const Bytes file = ReadBytes(path);
+    EXPECT_EQ(std::string(file.begin() + 12, file.begin() + 42), apn);
+    ResetToFactoryDefaults();
+    ASSERT_TRUE(LoadConfigFile(path));
+    EXPECT_EQ(std::string(g_cellConfig.carrierApn, 30), apn);
+}
+
+TEST_F(CellConfigFileTest, SaveCreatesTheFolderChainAndAPrivateFile)
+{
+    ResetToFactoryDefaults();
+    const std::string path = (dir_.path() / "a" / "b" / "BRANTEL" / "LP2CEL.CFG").string();
+    ASSERT_TRUE(SaveConfigFile(path));
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(ReadBytes(path), FactoryBytes());
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600) << "the file holds passwords";
+}
+
+TEST_F(CellConfigFileTest, SaveOverALongerFileKeepsItsTail)
+{
+    const std::string path = dir_.file("long.cfg");
+    const Bytes old = FileImage(1000, 1, 874);
+    WriteBytes(path, old);
+    ResetToFactoryDefaults();
+    ASSERT_TRUE(SaveConfigFile(path));
+    const Bytes file = ReadBytes(path);
+    ASSERT_EQ(file.size(), 1000u);
+    EXPECT_EQ(Bytes(file.begin(), file.begin() + 878), FactoryBytes());
+    EXPECT_EQ(Bytes(file.begin() + 878, file.end()), Bytes(old.begin() + 878, old.end()));
+}
+
+TEST_F(CellConfigFileTest, SaveWritesCurrentHeaderButLeavesTheLiveRecord)
+{
+    ResetToFactoryDefaults();
+    g_cellConfig.header.version = 7;
+    g_cellConfig.header.payloadLength = 3;
+    std::strcpy(g_cellConfig.smtpServer, "smtp.example.com");
+    const Bytes before = RecordBytes();
+    const std::string path = dir_.file("live.cfg");
+    ASSERT_TRUE(SaveConfigFile(path));
+    EXPECT_EQ(RecordBytes(), before);
+    const Bytes file = ReadBytes(path);
+    EXPECT_EQ(file[0], 1);
+    EXPECT_EQ(file[2], 0x6A);
+    EXPECT_EQ(file[3], 0x03);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&file[84])), "smtp.example.com");
+}
+
+TEST_F(CellConfigFileTest, UnwritablePathsReportTheSaveError)
+{
+    ResetToFactoryDefaults();
+    const std::string blocker = dir_.file("plainfile");
+    WriteBytes(blocker, {1, 2, 3});
+    // A folder that is a file cannot hold the record, nor can a folder in the file's place;
+    // a device that accepts the open but no bytes fails the write itself.
+    std::filesystem::create_directories(dir_.path() / "adir");
+    for (const std::string& path :
+         {blocker + "/BRANTEL/LP2CEL.CFG", dir_.file("adir"), std::string("/dev/full")}) {
+        SCOPED_TRACE(path);
+        messages_.clear();
+        EXPECT_FALSE(SaveConfigFile(path));
+        EXPECT_EQ(messages_, std::vector<std::string>{SaveError()});
+    }
+}
+
+TEST_F(CellConfigFileTest, WriteProtectedFolderReportsTheSaveError)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes anywhere";
+    ResetToFactoryDefaults();
+    std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::owner_exec);
+    EXPECT_FALSE(SaveConfigFile(dir_.file("LP2CEL.CFG")));
+    EXPECT_EQ(messages_, std::vector<std::string>{SaveError()});
+}
+}  // namespace

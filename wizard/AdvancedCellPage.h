@@ -1,0 +1,180 @@
+#pragma once
+// The setup wizard: one panel that owns every page and control and walks the user through them.
+
+#include "wizard/WizardPage.h"
+
+#include <wx/panel.h>
+#include <wx/string.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class CAppFrame;
+class wxBitmapButton;
+class wxBoxSizer;
+class wxButton;
+class wxChoice;
+class wxConfigBase;
+class wxFlexGridSizer;
+class wxRadioButton;
+class wxStaticBitmap;
+class wxStaticBox;
+class wxStaticBoxSizer;
+class wxStaticText;
+class wxTextCtrl;
+class wxUpdateUIEvent;
+
+constexpr int kCountryCount = 4;
+constexpr int kCarrierCount = 13;
+
+class CAdvancedCellPage : public wxPanel
+{
+public:
+    explicit CAdvancedCellPage(CAppFrame* frame);
+    ~CAdvancedCellPage() override;
+
+    bool CreateControls(CAppFrame* frame);
+
+    // Navigation (AdvancedCellPageNavigation.cpp)
+    void ShowPage(std::uint16_t page);
+    void GoBack();
+    void GoNext();
+    std::uint16_t GetPage() const { return m_page; }
+
+    // Transfer between the controls and g_cellConfig (AdvancedCellPageTransfer.cpp)
+    void TransferSettings(bool toRecord);
+    void SaveCountryAndCarrier();
+
+    // Validation and the suggested-settings summary (AdvancedCellPageValidation.cpp)
+    bool Validate() override;
+    void ShowPresetSummary(int presetPosition);
+
+private:
+    // Building (AdvancedCellPagePages.cpp)
+    wxPanel* CreatePagePanel();
+    wxStaticText* AddTitle(wxPanel* page, wxFlexGridSizer* grid, const wxString& text);
+
+    // Event handlers
+    void OnUpdateUI(wxUpdateUIEvent& event);
+    void OnCountryRadio(wxCommandEvent& event);
+    void OnCarrierRadio(wxCommandEvent& event);
+    void OnGooglePlayButton(wxCommandEvent& event);
+    void OnAppStoreButton(wxCommandEvent& event);
+
+    // State
+    std::uint16_t m_page = WelcomePage;
+    wxString m_validationErrors;
+    wxString m_customServerText;
+    std::unique_ptr<wxConfigBase> m_config;
+
+    // Layout
+    wxBoxSizer* m_mainSizer = nullptr;
+    wxBoxSizer* m_pageRowSizer = nullptr;
+    wxBoxSizer* m_imageSizer = nullptr;
+
+    // Picture column
+    wxPanel* m_imagePanel = nullptr;
+    wxStaticBitmap* m_logoPicture = nullptr;
+    wxStaticBitmap* m_cameraPicture = nullptr;
+    wxStaticBitmap* m_connectPicture = nullptr;
+
+    // Page panels, indexed by WizardPage number (page 10 and unused numbers stay null)
+    std::array<wxPanel*, kWizardPageSlots> m_pages{};
+    std::array<wxStaticText*, kWizardPageSlots> m_titles{};
+
+    // SimSourcePage
+    wxRadioButton* m_simFromCarrierRadio = nullptr;
+    wxRadioButton* m_simIncludedRadio = nullptr;
+
+    // ConnectAppPage
+    wxStaticText* m_connectAppText = nullptr;
+    wxBitmapButton* m_googlePlayButton = nullptr;
+    wxBitmapButton* m_appStoreButton = nullptr;
+
+    // CountryPage and CarrierPage
+    std::array<wxRadioButton*, kCountryCount> m_countryRadios{};
+    std::array<wxRadioButton*, kCarrierCount> m_carrierRadios{};
+
+    // SuggestedSettingsPage
+    wxStaticText* m_suggestedText = nullptr;
+    wxStaticText* m_suggestedApnLabel = nullptr;
+    wxStaticText* m_suggestedUserLabel = nullptr;
+    wxStaticText* m_suggestedPasswordLabel = nullptr;
+    wxRadioButton* m_suggestedYesRadio = nullptr;
+    wxRadioButton* m_suggestedNoRadio = nullptr;
+
+    // ApnSettingsPage
+    wxStaticText* m_apnIntroText = nullptr;
+    wxStaticText* m_apnLabel = nullptr;
+    wxTextCtrl* m_apnText = nullptr;
+    wxStaticText* m_apnUserLabel = nullptr;
+    wxTextCtrl* m_apnUserText = nullptr;
+    wxStaticText* m_apnPasswordLabel = nullptr;
+    wxTextCtrl* m_apnPasswordText = nullptr;
+
+    // SimPinPage
+    wxStaticText* m_pinIntroText = nullptr;
+    wxStaticText* m_pinLabel = nullptr;
+    wxTextCtrl* m_pinText = nullptr;
+
+    // DeliveryPage
+    wxStaticText* m_smtpText = nullptr;
+    wxRadioButton* m_smtpRadio = nullptr;
+    wxRadioButton* m_mmsRadio = nullptr;
+
+    // SmtpServerPage
+    wxStaticText* m_smtpIntroText = nullptr;
+    wxStaticText* m_serverInfoLabel = nullptr;
+    wxStaticText* m_logonInfoLabel = nullptr;
+    wxStaticText* m_smtpServerLabel = nullptr;
+    wxTextCtrl* m_smtpServerText = nullptr;
+    wxStaticText* m_smtpPortLabel = nullptr;
+    wxTextCtrl* m_smtpPortText = nullptr;
+    wxStaticText* m_smtpSecurityLabel = nullptr;
+    wxChoice* m_smtpSecurityChoice = nullptr;
+    wxStaticText* m_senderEmailLabel = nullptr;
+    wxTextCtrl* m_senderEmailText = nullptr;
+    wxStaticText* m_smtpUserLabel = nullptr;
+    wxTextCtrl* m_smtpUserText = nullptr;
+    wxStaticText* m_smtpPasswordLabel = nullptr;
+    wxTextCtrl* m_smtpPasswordText = nullptr;
+
+    // RecipientsPage
+    wxStaticText* m_recipientEmail1Label = nullptr;
+    wxTextCtrl* m_recipientEmail1Text = nullptr;
+    wxStaticText* m_recipientEmail2Label = nullptr;
+    wxTextCtrl* m_recipientEmail2Text = nullptr;
+
+    // OtherDeliveryPage: the "MMS Settings" group, with one label per field row
+    wxStaticBox* m_mmsGroup = nullptr;
+    wxStaticBoxSizer* m_mmsGroupSizer = nullptr;
+    wxTextCtrl* m_mmsApnText = nullptr;
+    wxTextCtrl* m_mmsUserText = nullptr;
+    wxTextCtrl* m_mmsPasswordText = nullptr;
+    wxChoice* m_mmsContextChoice = nullptr;
+    wxTextCtrl* m_mmscText = nullptr;
+    wxTextCtrl* m_mmsProxyAddressText = nullptr;
+    wxTextCtrl* m_mmsProxyPortText = nullptr;
+    wxTextCtrl* m_mmsRecipientEmail1Text = nullptr;
+    wxTextCtrl* m_mmsRecipientEmail2Text = nullptr;
+    wxTextCtrl* m_mmsRecipientMobile1Text = nullptr;
+    wxTextCtrl* m_mmsRecipientMobile2Text = nullptr;
+    std::array<wxStaticText*, 11> m_mmsLabels{};
+    wxStaticText* m_mmsProxyPortLabel = nullptr;
+
+    // ErrorsPage and SavePage
+    wxStaticText* m_errorsText = nullptr;
+    wxStaticText* m_saveText = nullptr;
+
+    // Button row
+    wxButton* m_backButton = nullptr;
+    wxButton* m_nextButton = nullptr;
+    wxButton* m_okButton = nullptr;
+    wxButton* m_cancelButton = nullptr;
+
+    // Tests reach the controls the way a user would see them, through this friend.
+    friend class WizardProbe;
+
+    wxDECLARE_EVENT_TABLE();
+};

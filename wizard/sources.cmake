@@ -1,0 +1,1 @@
+list(APPEND LP2CEL_GUI_SOURCES wizard/AdvancedCellPage.cpp)
