@@ -50,10 +50,6 @@ bool CAdvancedCellPage::CreateControls(CAppFrame* frame)
 void CAdvancedCellPage::ShowPage(std::uint16_t page) { m_page = page; }
 void CAdvancedCellPage::GoBack() {}
 void CAdvancedCellPage::GoNext() {}
-void CAdvancedCellPage::TransferSettings(bool) {}
-void CAdvancedCellPage::SaveCountryAndCarrier() {}
-bool CAdvancedCellPage::Validate() { return wxPanel::Validate(); }
-void CAdvancedCellPage::ShowPresetSummary(int) {}
 void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&) {}
 void CAdvancedCellPage::OnCountryRadio(wxCommandEvent&) {}
 void CAdvancedCellPage::OnCarrierRadio(wxCommandEvent&) {}

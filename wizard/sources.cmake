@@ -1,1 +1,11 @@
-list(APPEND LP2CEL_GUI_SOURCES wizard/AdvancedCellPage.cpp)
+# wizard/*.cpp are the panel's windows; wizard/logic/*.cpp the rules that need none.
+# Files ending in Win.cpp or Posix.cpp are the platform's own.
+file(GLOB _wizard_gui CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+file(GLOB _wizard_core CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/logic/*.cpp)
+if(WIN32)
+  list(FILTER _wizard_core EXCLUDE REGEX "Posix\\.cpp$")
+else()
+  list(FILTER _wizard_core EXCLUDE REGEX "Win\\.cpp$")
+endif()
+list(APPEND LP2CEL_GUI_SOURCES ${_wizard_gui})
+list(APPEND LP2CEL_CORE_SOURCES ${_wizard_core})
