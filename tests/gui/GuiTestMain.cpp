@@ -6,7 +6,9 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/dialog.h>
 #include <wx/init.h>
+#include <wx/modalhook.h>
 #include <wx/utils.h>
 
 namespace
@@ -16,6 +18,28 @@ class TestApp : public CApp
 {
 public:
     bool OnInit() override { return true; }
+};
+
+// A failed toolkit assertion (an unmet dialog expectation among them) fails the test
+// instead of opening a dialog of its own.
+void FailTestOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                      const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_string().c_str(), line)
+        << func << ": " << cond << " " << msg;
+}
+
+// A modal dialog that no test expects would wait for a user forever: fail and dismiss it.
+// Expectations set with wxTEST_DIALOG are consulted before this hook.
+class UnexpectedDialogGuard : public wxModalDialogHook
+{
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ADD_FAILURE() << "unexpected modal dialog \"" << dialog->GetTitle().utf8_string() << "\"";
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
 };
 
 bool IsolateUserFolders()
@@ -36,10 +60,14 @@ int main(int argc, char** argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();  // listing needs no display
 
+    wxSetAssertHandler(FailTestOnAssert);
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv) || !IsolateUserFolders() || !wxTheApp->CallOnInit())
         return 2;
+    UnexpectedDialogGuard guard;
+    guard.Register();
     const int result = RUN_ALL_TESTS();
+    guard.Unregister();
     wxTheApp->OnExit();
     wxEntryCleanup();
     return result;

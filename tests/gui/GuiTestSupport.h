@@ -10,6 +10,7 @@
 #include <wx/window.h>
 
 #include <functional>
+#include <ostream>
 
 // Processes pending events until `done` holds or the time runs out; returns `done()`.
 inline bool YieldUntil(const std::function<bool()>& done, long timeoutMs = 5000)
@@ -62,4 +63,10 @@ inline bool StartProgram()
 inline bool WaitForMainFrameClosed()
 {
     return YieldUntil([] { return FindMainFrame() == nullptr; });
+}
+
+// Lets test failures show texts as texts.
+inline void PrintTo(const wxString& text, std::ostream* os)
+{
+    *os << '"' << text.utf8_string() << '"';
 }

@@ -1,0 +1,192 @@
+// Start-up, the main window and the save sequence, driven through the real program.
+#include "GuiTestSupport.h"
+
+#include "config/CellConfig.h"
+#include "wizard/AdvancedCellPage.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/utils.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Bytes = std::vector<unsigned char>;
+
+Bytes ReadFile(const wxString& path)
+{
+    std::ifstream in(path.utf8_string(), std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const wxString& path, const Bytes& bytes)
+{
+    std::ofstream out(path.utf8_string(), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes RecordBytes()
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(&g_cellConfig);
+    return Bytes(p, p + sizeof g_cellConfig);
+}
+
+// A message box that must carry exactly this caption and text.
+class ExpectMessage : public wxExpectModal<wxMessageDialog>
+{
+public:
+    ExpectMessage(const wxString& caption, const wxString& text)
+        : wxExpectModal<wxMessageDialog>(wxID_OK), caption_(caption), text_(text)
+    {
+    }
+
+protected:
+    int OnInvoked(wxMessageDialog* dlg) const override
+    {
+        EXPECT_EQ(dlg->GetCaption(), caption_);
+        EXPECT_EQ(dlg->GetMessage(), text_);
+        return wxID_OK;
+    }
+
+private:
+    wxString caption_;
+    wxString text_;
+};
+
+// A run with one simulated card that already carries a configuration, so start-up takes it
+// without a dialog, and a working copy beside the test program.
+class StartupTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        workCopy_ = WorkingCopyPathForThisProgram();
+        wxRemoveFile(workCopy_);
+        card_ = wxFileName::CreateTempFileName("lp2cel-card");
+        wxRemoveFile(card_);
+        ASSERT_TRUE(wxFileName::Mkdir(card_ + "/BRANTEL", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        WriteFile(card_ + "/BRANTEL/LUMEN2.CFG", Bytes{1, 2, 3});
+        wxSetEnv("LP2CEL_SIMULATED_CARDS", card_);
+    }
+    void TearDown() override
+    {
+        if (CAppFrame* frame = FindMainFrame())
+            frame->Destroy();
+        Settle();
+        wxRemoveFile(workCopy_);
+        wxFileName::Rmdir(card_, wxPATH_RMDIR_RECURSIVE);
+    }
+
+    // A record whose answers pass the wizard's checks, as a saved run would leave it.
+    static Bytes ValidRecord()
+    {
+        ResetToFactoryDefaults();
+        std::strcpy(g_cellConfig.carrierApn, "vzwinternet");
+        g_cellConfig.simPlanId = 4;
+        std::strcpy(g_cellConfig.smtpServer, "smtp.example.com");
+        std::strcpy(g_cellConfig.senderEmail, "camera@example.com");
+        std::strcpy(g_cellConfig.smtpPassword, "secret");
+        g_cellConfig.smtpPort = 465;
+        g_cellConfig.smtpSecurity = 1;
+        g_cellConfig.deliveryFlags = kDeliverySmtpBit;
+        std::strcpy(g_cellConfig.recipientEmail1, "me@example.com");
+        std::strcpy(g_cellConfig.customServer, "upload.example.com");
+        Bytes bytes = RecordBytes();
+        ResetToFactoryDefaults();
+        return bytes;
+    }
+
+    wxButton* OkButton() const
+    {
+        return wxDynamicCast(FindMainFrame()->FindWindow(wxID_OK), wxButton);
+    }
+
+    wxString CardFile() const { return card_ + "/BRANTEL/LP2CEL.CFG"; }
+
+    wxString workCopy_;
+    wxString card_;
+};
+
+TEST_F(StartupTest, FirstRunOpensTheFixedMainWindowWithTheFactoryRecord)
+{
+    std::memset(&g_cellConfig, 0x5A, sizeof g_cellConfig);
+    ASSERT_TRUE(StartProgram());
+    CAppFrame* frame = FindMainFrame();
+    EXPECT_EQ(frame->GetTitle(), "Lumenpost 2 Cellular SIM Configuration v2.3.20211203a");
+    EXPECT_EQ(frame->GetName(), "frame");
+    const long style = frame->GetWindowStyleFlag();
+    EXPECT_FALSE(style & wxRESIZE_BORDER);
+    EXPECT_FALSE(style & wxMAXIMIZE_BOX);
+    EXPECT_TRUE((style & (wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX)) ==
+                (wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX));
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(frame->GetMenuBar(), nullptr);
+    EXPECT_EQ(frame->GetStatusBar(), nullptr);
+    EXPECT_FALSE(GetCApp().IsReadOnly());
+    EXPECT_EQ(GetCApp().GetCardCfgPath(), CardFile());
+
+    ResetToFactoryDefaults();
+    const Bytes factory = RecordBytes();
+    ASSERT_TRUE(LoadConfigFile(workCopy_.utf8_string()));  // absent: factory again
+    EXPECT_EQ(RecordBytes(), factory);
+}
+
+TEST_F(StartupTest, DamagedWorkingCopyShowsTheLoadErrorAndStartsFromFactory)
+{
+    Bytes damaged = ValidRecord();
+    damaged[0] = 2;  // an unknown version
+    WriteFile(workCopy_, damaged);
+    {
+        wxTEST_DIALOG(ASSERT_TRUE(StartProgram()),
+                      ExpectMessage("Message",
+                                    "An unexpected error occured while reading the configuration file."));
+    }
+    Bytes factory = RecordBytes();
+    ResetToFactoryDefaults();
+    EXPECT_EQ(factory, RecordBytes());
+}
+
+TEST_F(StartupTest, OkWritesBothCopiesTellsTheUserAndCloses)
+{
+    const Bytes record = ValidRecord();
+    WriteFile(workCopy_, record);
+    ASSERT_TRUE(StartProgram());
+    wxTEST_DIALOG(Press(OkButton()),
+                  ExpectMessage("Information",
+                                "Your new settings have been saved on the removable card.  To use "
+                                "these settings\nyou must insert this card into the camera and turn it on."));
+    EXPECT_TRUE(WaitForMainFrameClosed());
+    EXPECT_EQ(ReadFile(CardFile()), record);
+    EXPECT_EQ(ReadFile(workCopy_), record);
+}
+
+TEST_F(StartupTest, CardThatCannotBeWrittenShowsTheSaveErrorAndStillCloses)
+{
+    const Bytes record = ValidRecord();
+    WriteFile(workCopy_, record);
+    ASSERT_TRUE(wxMkdir(CardFile()));  // a folder where the file should go: it cannot be opened
+    ASSERT_TRUE(StartProgram());
+    wxTEST_DIALOG(Press(OkButton()), ExpectMessage("Message", "Error saving configuration file."));
+    EXPECT_TRUE(WaitForMainFrameClosed());
+    EXPECT_EQ(ReadFile(workCopy_), record);
+    EXPECT_TRUE(wxDirExists(CardFile()));
+}
+
+TEST_F(StartupTest, CancelClosesWithoutWriting)
+{
+    ASSERT_TRUE(StartProgram());
+    Press(wxDynamicCast(FindMainFrame()->FindWindow(wxID_CANCEL), wxButton));
+    EXPECT_TRUE(WaitForMainFrameClosed());
+    EXPECT_FALSE(wxFileExists(workCopy_));
+    EXPECT_FALSE(wxFileExists(CardFile()));
+}
+}  // namespace
