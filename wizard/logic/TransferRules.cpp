@@ -1,0 +1,53 @@
+#include "wizard/logic/TransferRules.h"
+
+#include "catalogue/Catalogue.h"
+#include "config/CellConfig.h"
+
+#include <algorithm>
+
+std::uint16_t StoreDeliveryFlags(std::uint16_t flags, bool smtpChecked, bool mmsChecked)
+{
+    const auto kept = static_cast<std::uint16_t>(flags & ~(kDeliverySmtpBit | kDeliveryMmsBit));
+    const std::uint16_t chosen = smtpChecked ? kDeliverySmtpBit : mmsChecked ? kDeliveryMmsBit : 0;
+    return static_cast<std::uint16_t>(kept | chosen);
+}
+
+bool ShowsMmsDelivery(std::uint16_t flags)
+{
+    return (flags & kDeliveryMmsBit) && !(flags & kDeliverySmtpBit);
+}
+
+namespace
+{
+// Position of the first label equal to `text`, else 0 (the "Other" radio).
+int PositionOfLabel(const std::vector<std::string>& labels, const std::string& text)
+{
+    const auto it = std::find(labels.begin(), labels.end(), text);
+    return it == labels.end() ? 0 : static_cast<int>(it - labels.begin());
+}
+
+// A carrier's radio and the radio of its country (country values run 1 to 4 in list order).
+RadioSelection CarrierWithCountry(int row, bool suggestedYes)
+{
+    const int countryId = presetAt(row).countryId;
+    return {row, countryId > 0 ? countryId - 1 : 0, suggestedYes};
+}
+}  // namespace
+
+RadioSelection SelectionForShowing(const std::string& apn, const std::string& userName,
+                                   const std::string& password, std::uint16_t simPlanId,
+                                   const RememberedLabels& remembered,
+                                   const std::vector<std::string>& countryLabels,
+                                   const std::vector<std::string>& carrierLabels)
+{
+    if (const int row = findMatchingPreset(apn, userName, password, simPlanId); row != 0)
+        return CarrierWithCountry(row, true);
+
+    if (remembered.country && remembered.carrier)
+        return {PositionOfLabel(carrierLabels, *remembered.carrier),
+                PositionOfLabel(countryLabels, *remembered.country), false};
+
+    if (const int row = defaultPresetForPlan(simPlanId); row != 0)
+        return CarrierWithCountry(row, false);
+    return {0, 0, false};
+}
