@@ -12,8 +12,8 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include <array>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -66,16 +66,6 @@ void StoreChoice(LeU16& field, const LabelledChoice& list, const wxChoice* contr
 void ShowChoice(wxChoice* control, const LabelledChoice& list, std::uint16_t value)
 {
     control->SetSelection(list.indexOfValue(value));
-}
-
-// The label the user sees, without mnemonic markers: what the settings store keeps.
-template <std::size_t N>
-std::vector<std::string> LabelsOf(const std::array<wxRadioButton*, N>& radios)
-{
-    std::vector<std::string> labels;
-    for (const wxRadioButton* radio : radios)
-        labels.push_back(radio->GetLabelText().utf8_string());
-    return labels;
 }
 
 template <std::size_t N>
@@ -188,8 +178,7 @@ void CAdvancedCellPage::ShowCarrierAndCountry()
 
     const RadioSelection selection = SelectionForShowing(
         m_apnText->GetValue().utf8_string(), m_apnUserText->GetValue().utf8_string(),
-        m_apnPasswordText->GetValue().utf8_string(), g_cellConfig.simPlanId, remembered,
-        LabelsOf(m_countryRadios), LabelsOf(m_carrierRadios));
+        m_apnPasswordText->GetValue().utf8_string(), g_cellConfig.simPlanId, remembered);
 
     m_carrierRadios[selection.carrier]->SetValue(true);
     m_countryRadios[selection.country]->SetValue(true);
@@ -198,11 +187,13 @@ void CAdvancedCellPage::ShowCarrierAndCountry()
         ShowPresetSummary(selection.carrier);
 }
 
+// The radios carry the list names as labels; the names are taken from the lists so that
+// the stored text never depends on how a toolkit marks mnemonics ("AT&T").
 void CAdvancedCellPage::SaveCountryAndCarrier()
 {
     if (const int country = FirstChecked(m_countryRadios); country >= 0)
-        m_config->Write(kCountryKey, m_countryRadios[country]->GetLabelText());
+        m_config->Write(kCountryKey, wxString::FromUTF8(CountryRadioLabel(country)));
     if (const int carrier = FirstChecked(m_carrierRadios); carrier >= 0)
-        m_config->Write(kCarrierKey, m_carrierRadios[carrier]->GetLabelText());
+        m_config->Write(kCarrierKey, wxString::FromUTF8(CarrierRadioLabel(carrier)));
     m_config->Flush();
 }

@@ -1,12 +1,9 @@
 // The window-free decisions of moving answers between the wizard and the record.
 #include "wizard/logic/TransferRules.h"
 
-#include "catalogue/Catalogue.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -41,15 +38,6 @@ TEST(TransferRules, ShowingDeliveryChoosesMmsOnlyForBit1Alone)
         EXPECT_EQ(ShowsMmsDelivery(flags), mms) << std::hex << flags;
 }
 
-std::vector<std::string> CountryLabels() { return entryNames(CountryList); }
-std::vector<std::string> CarrierLabels()
-{
-    std::vector<std::string> labels;
-    for (int p = 0; p < presetCount; ++p)
-        labels.push_back(presetAt(p).displayName);
-    return labels;
-}
-
 TEST(TransferRules, ShowingRestoresCarrierAndCountry)
 {
     const std::optional<std::string> none;
@@ -80,11 +68,19 @@ TEST(TransferRules, ShowingRestoresCarrierAndCountry)
         {"plan 2 has no default", "mine", "", 2, {none, none}, 0, 0, false},
     };
     for (const Case& c : cases) {
-        const RadioSelection s = SelectionForShowing(c.apn, c.user, "", c.plan, c.remembered,
-                                                     CountryLabels(), CarrierLabels());
+        const RadioSelection s = SelectionForShowing(c.apn, c.user, "", c.plan, c.remembered);
         EXPECT_EQ(s.carrier, c.carrier) << c.name;
         EXPECT_EQ(s.country, c.country) << c.name;
         EXPECT_EQ(s.suggestedYes, c.suggestedYes) << c.name;
     }
+}
+
+TEST(TransferRules, RadioLabelsAreTheListNames)
+{
+    EXPECT_EQ(CountryRadioLabel(0), "Other");
+    EXPECT_EQ(CountryRadioLabel(3), "United States");
+    EXPECT_EQ(CarrierRadioLabel(0), "Other");
+    EXPECT_EQ(CarrierRadioLabel(1), "AT&T (Smartphone option)");
+    EXPECT_EQ(CarrierRadioLabel(12), "Telus (Device option)");
 }
 }  // namespace

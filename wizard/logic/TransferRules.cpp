@@ -3,7 +3,6 @@
 #include "catalogue/Catalogue.h"
 #include "config/CellConfig.h"
 
-#include <algorithm>
 
 std::uint16_t StoreDeliveryFlags(std::uint16_t flags, bool smtpChecked, bool mmsChecked)
 {
@@ -19,11 +18,13 @@ bool ShowsMmsDelivery(std::uint16_t flags)
 
 namespace
 {
-// Position of the first label equal to `text`, else 0 (the "Other" radio).
-int PositionOfLabel(const std::vector<std::string>& labels, const std::string& text)
+// Position of the first radio labelled `text`, else 0 (the "Other" radio).
+int PositionOfLabel(int count, std::string (*label)(int), const std::string& text)
 {
-    const auto it = std::find(labels.begin(), labels.end(), text);
-    return it == labels.end() ? 0 : static_cast<int>(it - labels.begin());
+    for (int position = 0; position < count; ++position)
+        if (label(position) == text)
+            return position;
+    return 0;
 }
 
 // A carrier's radio and the radio of its country (country values run 1 to 4 in list order).
@@ -36,18 +37,26 @@ RadioSelection CarrierWithCountry(int row, bool suggestedYes)
 
 RadioSelection SelectionForShowing(const std::string& apn, const std::string& userName,
                                    const std::string& password, std::uint16_t simPlanId,
-                                   const RememberedLabels& remembered,
-                                   const std::vector<std::string>& countryLabels,
-                                   const std::vector<std::string>& carrierLabels)
+                                   const RememberedLabels& remembered)
 {
     if (const int row = findMatchingPreset(apn, userName, password, simPlanId); row != 0)
         return CarrierWithCountry(row, true);
 
     if (remembered.country && remembered.carrier)
-        return {PositionOfLabel(carrierLabels, *remembered.carrier),
-                PositionOfLabel(countryLabels, *remembered.country), false};
+        return {PositionOfLabel(presetCount, CarrierRadioLabel, *remembered.carrier),
+                PositionOfLabel(static_cast<int>(entryNames(CountryList).size()), CountryRadioLabel, *remembered.country), false};
 
     if (const int row = defaultPresetForPlan(simPlanId); row != 0)
         return CarrierWithCountry(row, false);
     return {0, 0, false};
+}
+
+std::string CountryRadioLabel(int position)
+{
+    return CountryList[position].name;
+}
+
+std::string CarrierRadioLabel(int position)
+{
+    return presetAt(position).displayName;
 }

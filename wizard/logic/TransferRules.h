@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 // deliveryFlags after storing: bit 0 for e-mail, bit 1 for MMS; bits 2 to 15 are kept.
 std::uint16_t StoreDeliveryFlags(std::uint16_t flags, bool smtpChecked, bool mmsChecked);
@@ -27,9 +26,12 @@ struct RememberedLabels
 };
 
 // The catalogue row matching the stored APN settings and plan, else the remembered labels
-// compared with the radios' labels, else the plan's default carrier.
+// compared exactly with the radios' labels, else the plan's default carrier.
 RadioSelection SelectionForShowing(const std::string& apn, const std::string& userName,
                                    const std::string& password, std::uint16_t simPlanId,
-                                   const RememberedLabels& remembered,
-                                   const std::vector<std::string>& countryLabels,
-                                   const std::vector<std::string>& carrierLabels);
+                                   const RememberedLabels& remembered);
+
+// The labels of the radios, as the settings store keeps them: the country list's names and
+// the catalogue's display names, by radio position.
+std::string CountryRadioLabel(int position);
+std::string CarrierRadioLabel(int position);
