@@ -87,8 +87,9 @@ TEST_F(CardDialogs, NoCardDialogWindow)
         EXPECT_EQ(buttons[i]->GetId(), expected[i].first);
         EXPECT_EQ(buttons[i]->GetLabelText(), expected[i].second);
         EXPECT_GT(buttons[i]->GetPosition().y, texts[0]->GetRect().GetBottom()) << "below the text";
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(buttons[i]->GetPosition().x, buttons[i - 1]->GetRect().GetRight()) << "in a row";
+        }
     }
     dialog.Show();
     ASSERT_TRUE(YieldUntil([&] { return dialog.IsShownOnScreen(); }));
