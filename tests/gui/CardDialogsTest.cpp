@@ -114,6 +114,7 @@ TEST_F(CardDialogs, NoCardDialogCloseBoxEndsItWithCancel)
 {
     CNoMediaDialog dialog(nullptr);
     dialog.CreateControls();
+    AllowRealModalDialogs realLoop;
     wxTimer giveUp;
     giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { dialog.EndModal(wxID_ABORT); });
     giveUp.StartOnce(10000);
