@@ -28,6 +28,9 @@ set(LP2CEL_WINDOWS_PREFIX "${LP2CEL_WINDOWS_PREFIX}" CACHE PATH
     "Prefix with static Windows libraries, as printed by scripts/windows-deps")
 if(LP2CEL_WINDOWS_PREFIX)
   set(ENV{LP2CEL_WINDOWS_PREFIX} "${LP2CEL_WINDOWS_PREFIX}")
+else()
+  message(WARNING "LP2CEL_WINDOWS_PREFIX is not set: wxWidgets and GTest will not be found. "
+                  "Use scripts/build-windows, or pass -DLP2CEL_WINDOWS_PREFIX=$(scripts/windows-deps)")
 endif()
 
 set(CMAKE_FIND_ROOT_PATH /usr/${LP2CEL_WINDOWS_TRIPLET} ${LP2CEL_WINDOWS_PREFIX})
@@ -44,5 +47,7 @@ endif()
 # Static C and C++ runtimes and winpthread: the executable imports only
 # Windows' own DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# Release executables ship without symbol tables (halves the size).
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
 
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../scripts/windows-run")
