@@ -14,12 +14,12 @@ namespace
 {
 constexpr int kMessageWrapWidth = 300;
 
-struct ButtonSpec
+struct NoMediaButton
 {
     int id;
     const char* label;
 };
-const ButtonSpec kButtons[] = {
+const NoMediaButton kButtons[] = {
     {wxID_RETRY, "Retry"},
     {wxID_IGNORE, "Continue read-only"},
     {wxID_EXIT, "Exit"},
@@ -50,8 +50,8 @@ void CNoMediaDialog::CreateControls()
     column->Add(messageRow, 0, wxEXPAND | wxALL, 2 * border);
 
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
-    for (const ButtonSpec& spec : kButtons)
-        buttonRow->Add(new wxButton(this, spec.id, wxString::FromUTF8(spec.label)), 0,
+    for (const NoMediaButton& button : kButtons)
+        buttonRow->Add(new wxButton(this, button.id, wxString::FromUTF8(button.label)), 0,
                        wxALIGN_CENTER | wxLEFT, border);
     column->Add(buttonRow, 0, wxEXPAND | wxALL, border);
 

@@ -62,17 +62,16 @@ int CSelectDriveDialog::Run(wxString& cfgPath)
     CNoMediaDialog noMedia(nullptr);
     noMedia.CreateControls();
 
-    if (!ScanDrives()) {
-        for (;;) {
-            const int answer = noMedia.ShowModal();
-            const bool found = ScanDrives();
-            if (answer == wxID_RETRY && found)
-                break;
-            if (answer == wxID_RETRY)
-                continue;
+    bool found = ScanDrives();
+    while (!found) {
+        const int answer = noMedia.ShowModal();
+        found = ScanDrives();
+        // Anything but Retry and Continue read-only, the close box included, means exit.
+        if (answer != wxID_RETRY)
             return answer == wxID_IGNORE ? wxID_IGNORE : wxID_CANCEL;
-        }
     }
+
+    // The lists hold drive paths; start-up gets the path the program opens.
 
     const DriveScanResult scan{ToVector(m_drives), ToVector(m_mainCfgPaths), ToVector(m_cellCfgPaths)};
     if (const std::optional<std::string> picked = AutomaticPick(scan)) {

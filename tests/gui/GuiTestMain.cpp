@@ -1,6 +1,7 @@
 // Runs the GUI tests inside a real application object, with the user's folders redirected
 // so no test touches the real settings store or configuration folder.
 #include "app/App.h"
+#include "GuiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/dialog.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/utils.h>
 
@@ -42,6 +44,8 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
+UnexpectedDialogGuard g_guard;
+
 bool IsolateUserFolders()
 {
     const wxString home = wxFileName::CreateTempFileName("lp2cel-gui");
@@ -54,6 +58,16 @@ bool IsolateUserFolders()
 }
 }
 
+AllowRealModalDialogs::AllowRealModalDialogs()
+{
+    g_guard.Unregister();
+}
+
+AllowRealModalDialogs::~AllowRealModalDialogs()
+{
+    g_guard.Register();
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
@@ -64,10 +78,11 @@ int main(int argc, char** argv)
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv) || !IsolateUserFolders() || !wxTheApp->CallOnInit())
         return 2;
-    UnexpectedDialogGuard guard;
-    guard.Register();
+    // Toolkit log messages go to the error stream: a log window would wait for a user.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    g_guard.Register();
     const int result = RUN_ALL_TESTS();
-    guard.Unregister();
+    g_guard.Unregister();
     wxTheApp->OnExit();
     wxEntryCleanup();
     return result;

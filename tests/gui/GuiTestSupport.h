@@ -65,6 +65,17 @@ inline bool WaitForMainFrameClosed()
     return YieldUntil([] { return FindMainFrame() == nullptr; });
 }
 
+// While alive, a modal dialog may run its own loop for real instead of failing the test;
+// the test must end that loop itself.
+class AllowRealModalDialogs
+{
+public:
+    AllowRealModalDialogs();
+    ~AllowRealModalDialogs();
+    AllowRealModalDialogs(const AllowRealModalDialogs&) = delete;
+    AllowRealModalDialogs& operator=(const AllowRealModalDialogs&) = delete;
+};
+
 // Lets test failures show texts as texts.
 inline void PrintTo(const wxString& text, std::ostream* os)
 {

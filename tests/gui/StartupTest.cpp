@@ -34,6 +34,12 @@ void WriteFile(const wxString& path, const Bytes& bytes)
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+void RemoveIfPresent(const wxString& path)
+{
+    if (wxFileExists(path))
+        wxRemoveFile(path);
+}
+
 Bytes RecordBytes()
 {
     const auto* p = reinterpret_cast<const unsigned char*>(&g_cellConfig);
@@ -70,7 +76,7 @@ protected:
     void SetUp() override
     {
         workCopy_ = WorkingCopyPathForThisProgram();
-        wxRemoveFile(workCopy_);
+        RemoveIfPresent(workCopy_);
         card_ = wxFileName::CreateTempFileName("lp2cel-card");
         wxRemoveFile(card_);
         ASSERT_TRUE(wxFileName::Mkdir(card_ + "/BRANTEL", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
@@ -82,7 +88,7 @@ protected:
         if (CAppFrame* frame = FindMainFrame())
             frame->Destroy();
         Settle();
-        wxRemoveFile(workCopy_);
+        RemoveIfPresent(workCopy_);
         wxFileName::Rmdir(card_, wxPATH_RMDIR_RECURSIVE);
     }
 

@@ -40,8 +40,9 @@ public:
         for (char c : folder)
             escaped += c == ' ' ? std::string("\\040") : std::string(1, c);
         fs::create_directories(m_dir.path() / "proc" / "self");
+        ++m_mountId;
         std::ofstream(m_dir.path() / "proc" / "self" / "mountinfo", std::ios::app)
-            << ++m_mountId << " 1 " << device << ' ' << root << ' ' << escaped
+            << m_mountId << " 1 " << device << ' ' << root << ' ' << escaped
             << " rw,nosuid,nodev shared:" << m_mountId << " - " << type << " /dev/x rw\n";
     }
 

@@ -12,7 +12,7 @@ namespace
 {
 struct FakeDrive
 {
-    char letter;
+    char letter = 'E';
     DriveType type = DriveType::Removable;
     std::optional<VolumeInfo> volume = VolumeInfo{"SDCARD", "FAT32"};  // nothing: no card
     std::set<std::string> files;  // on the drive, e.g. "\BRANTEL\LUMEN2.CFG"
@@ -77,7 +77,8 @@ const std::string kCell = "\\BRANTEL\\LP2CEL.CFG";
 
 FakeDrive Card(char letter, std::set<std::string> files = {}, const char* fileSystem = "FAT32")
 {
-    FakeDrive d{letter};
+    FakeDrive d;
+    d.letter = letter;
     d.volume = VolumeInfo{"SDCARD", fileSystem};
     d.files = std::move(files);
     return d;
@@ -91,7 +92,8 @@ FakeDrive WithType(FakeDrive d, DriveType type)
 
 FakeDrive EmptyReader(char letter)
 {
-    FakeDrive d{letter};
+    FakeDrive d;
+    d.letter = letter;
     d.volume.reset();
     return d;
 }

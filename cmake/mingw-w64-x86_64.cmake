@@ -1,0 +1,53 @@
+# Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (posix threads),
+# producing executables that need no DLL beside them.
+#
+# Set LP2CEL_WINDOWS_PREFIX (cache variable or environment variable) to the
+# prefix printed by scripts/windows-deps; it holds static wxMSW, zlib,
+# libpng and GoogleTest. From it this file sets:
+#   wxWidgets_CONFIG_EXECUTABLE  <prefix>/bin/wx-config (for find_package(wxWidgets))
+#   CMAKE_FIND_ROOT_PATH         so find_package(GTest) finds <prefix>/lib/cmake/GTest
+# Test executables run through CMAKE_CROSSCOMPILING_EMULATOR, a wine wrapper
+# (scripts/windows-run), so ctest works unchanged.
+
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(LP2CEL_WINDOWS_TRIPLET x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER   ${LP2CEL_WINDOWS_TRIPLET}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${LP2CEL_WINDOWS_TRIPLET}-g++-posix)
+set(CMAKE_RC_COMPILER  ${LP2CEL_WINDOWS_TRIPLET}-windres)
+set(CMAKE_AR           ${LP2CEL_WINDOWS_TRIPLET}-gcc-ar-posix CACHE FILEPATH "")
+set(CMAKE_RANLIB       ${LP2CEL_WINDOWS_TRIPLET}-gcc-ranlib-posix CACHE FILEPATH "")
+
+# The toolchain file is read again for every try_compile project, which sees
+# no cache variables; carry the prefix over through the environment.
+if(NOT LP2CEL_WINDOWS_PREFIX AND DEFINED ENV{LP2CEL_WINDOWS_PREFIX})
+  set(LP2CEL_WINDOWS_PREFIX "$ENV{LP2CEL_WINDOWS_PREFIX}")
+endif()
+set(LP2CEL_WINDOWS_PREFIX "${LP2CEL_WINDOWS_PREFIX}" CACHE PATH
+    "Prefix with static Windows libraries, as printed by scripts/windows-deps")
+if(LP2CEL_WINDOWS_PREFIX)
+  set(ENV{LP2CEL_WINDOWS_PREFIX} "${LP2CEL_WINDOWS_PREFIX}")
+else()
+  message(WARNING "LP2CEL_WINDOWS_PREFIX is not set: wxWidgets and GTest will not be found. "
+                  "Use scripts/build-windows, or pass -DLP2CEL_WINDOWS_PREFIX=$(scripts/windows-deps)")
+endif()
+
+set(CMAKE_FIND_ROOT_PATH /usr/${LP2CEL_WINDOWS_TRIPLET} ${LP2CEL_WINDOWS_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+if(LP2CEL_WINDOWS_PREFIX AND EXISTS "${LP2CEL_WINDOWS_PREFIX}/bin/wx-config")
+  set(wxWidgets_CONFIG_EXECUTABLE "${LP2CEL_WINDOWS_PREFIX}/bin/wx-config"
+      CACHE FILEPATH "wx-config of the static wxMSW build")
+endif()
+
+# Static C and C++ runtimes and winpthread: the executable imports only
+# Windows' own DLLs.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# Release executables ship without symbol tables (halves the size).
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
+
+set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../scripts/windows-run")
