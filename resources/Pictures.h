@@ -1,4 +1,14 @@
+// The program's built-in pictures and window icon, embedded in the executable.
 #pragma once
-// Placeholder until the pictures are drawn.
+
+#include <wx/bitmap.h>
 #include <wx/icon.h>
-inline wxIcon LoadAppIcon() { return wxNullIcon; }
+
+// The five pictures of the wizard.
+enum class Picture { Logo, CameraPhoto, ConnectApp, GooglePlay, AppStore };
+
+// Loads a picture from its embedded PNG; needs the PNG image handler registered.
+wxBitmap LoadPicture(Picture which);
+
+// The main window's icon "sample" at its default size.
+wxIcon LoadAppIcon();
