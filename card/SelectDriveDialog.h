@@ -1,11 +1,50 @@
 #pragma once
-// Placeholder card selection: no card support yet, so every run is read-only.
+// Card selection at start-up: finds the SD card that receives the configuration, asking the
+// user through the no-card dialog or the drive list when it cannot decide alone.
 
+#include <wx/arrstr.h>
 #include <wx/dialog.h>
+
+#include <memory>
+
+class HostVolumes;
+class wxListBox;
+class wxStaticText;
+
+extern const char* const kSelectDrivePromptText;
 
 class CSelectDriveDialog : public wxDialog
 {
 public:
-    explicit CSelectDriveDialog(wxWindow* parent) {}
-    int Run(wxString& cfgPath) { return wxID_IGNORE; }
+    explicit CSelectDriveDialog(wxWindow* parent);
+    ~CSelectDriveDialog() override;
+
+    // wxID_OK with `cfgPath` set to the card's configuration file as the program opens it,
+    // wxID_IGNORE to continue read-only, wxID_CANCEL to exit; `cfgPath` changes only on wxID_OK.
+    int Run(wxString& cfgPath);
+
+    // Rebuilds the three drive lists; true when a usable drive was found.
+    bool ScanDrives();
+    // Builds the drive dialog and fills its list, the first entry selected.
+    void CreateControls();
+
+private:
+    void OnOK(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+
+    void Finish(int result);
+
+    wxStaticText* m_prompt = nullptr;
+
+    // The last scan, in drive-letter order; paths are formed from drive names ("E:\BRANTEL\...").
+    wxArrayString m_drives;
+    wxArrayString m_mainCfgPaths;  // configured drives' LUMEN2.CFG
+    wxArrayString m_cellCfgPaths;  // the same drives' LP2CEL.CFG
+
+    wxString m_cfgPath;  // set by OK, in drive form
+    wxListBox* m_driveList = nullptr;  // each entry's client data is its drive name
+
+    std::unique_ptr<HostVolumes> m_volumes;
+
+    wxDECLARE_EVENT_TABLE();
 };

@@ -1,0 +1,16 @@
+# The card rules and the simulated and Linux providers are plain C++ and build everywhere
+# (the Linux provider is tested against fixture trees on any host); each host adds its own
+# provider choice.
+list(APPEND LP2CEL_CORE_SOURCES
+  card/DriveScan.cpp
+  card/HostVolumes.cpp
+  card/LinuxVolumes.cpp
+  card/SimulatedVolumes.cpp)
+if(WIN32)
+  list(APPEND LP2CEL_CORE_SOURCES card/WindowsVolumes.cpp)
+else()
+  list(APPEND LP2CEL_CORE_SOURCES card/HostVolumesPosix.cpp)
+endif()
+list(APPEND LP2CEL_GUI_SOURCES
+  card/NoMediaDialog.cpp
+  card/SelectDriveDialog.cpp)

@@ -100,6 +100,11 @@ private:
     void OnGooglePlayButton(wxCommandEvent& event);
     void OnAppStoreButton(wxCommandEvent& event);
 
+    // Transfer, one direction each (AdvancedCellPageTransfer.cpp)
+    void StoreSettings();
+    void ShowSettings();
+    void ShowCarrierAndCountry();
+
     // State
     std::uint16_t m_page = WelcomePage;
     wxString m_validationErrors;

@@ -1,0 +1,35 @@
+#include "card/HostVolumes.h"
+
+#include "app/WorkingCopy.h"
+#include "card/SimulatedVolumes.h"
+
+std::unique_ptr<HostVolumes> MakeHostVolumes()
+{
+    if (const std::optional<std::string> folders = ReadEnvironmentUtf8(kSimulatedCardsVariable))
+        return MakeSimulatedVolumes(*folders, HostPathStyle());
+    return MakePlatformVolumes();
+}
+
+std::optional<DrivePath> SplitDrivePath(const std::string& path)
+{
+    if (path.size() < 2 || path[0] < 'A' || path[0] > 'Z' || path[1] != ':')
+        return std::nullopt;
+    if (path.size() > 2 && path[2] != '\\')
+        return std::nullopt;
+    return DrivePath{path[0], path.substr(2)};
+}
+
+std::string JoinUnderFolder(const std::string& folder, const std::string& rest, char separator)
+{
+    std::string joined = folder;
+    std::string tail = rest;
+    for (char& c : tail)
+        if (c == '\\')
+            c = separator;
+    if (tail.empty())
+        return joined;
+    while (!joined.empty() && (joined.back() == separator || joined.back() == '\\' ||
+                               joined.back() == '/'))
+        joined.pop_back();
+    return joined + tail;
+}

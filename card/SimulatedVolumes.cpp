@@ -1,0 +1,117 @@
+#include "card/SimulatedVolumes.h"
+
+#include <filesystem>
+#include <vector>
+
+const char* const kSimulatedCardsVariable = "LP2CEL_SIMULATED_CARDS";
+
+namespace
+{
+constexpr int kFirstLetter = 'E' - 'A';
+constexpr int kLetterCount = 26;
+
+class SimulatedVolumes : public HostVolumes
+{
+public:
+    SimulatedVolumes(const std::string& folderList, PathStyle style)
+        : m_separator(style == PathStyle::Windows ? '\\' : '/'), m_style(style)
+    {
+        const char listSeparator = style == PathStyle::Windows ? ';' : ':';
+        std::size_t start = 0;
+        while (start <= folderList.size()) {
+            std::size_t end = folderList.find(listSeparator, start);
+            if (end == std::string::npos)
+                end = folderList.size();
+            const std::string folder = folderList.substr(start, end - start);
+            if (!folder.empty() && kFirstLetter + m_folders.size() < kLetterCount)
+                m_folders.push_back(folder);
+            start = end + 1;
+        }
+    }
+
+    std::uint32_t DriveMask() override
+    {
+        std::uint32_t mask = 0;
+        for (std::size_t i = 0; i < m_folders.size(); ++i)
+            mask |= std::uint32_t{1} << (kFirstLetter + i);
+        return mask;
+    }
+
+    DriveType DriveTypeOf(const std::string& drive) override
+    {
+        return FolderOf(drive) ? DriveType::Removable : DriveType::NoRootDir;
+    }
+
+    std::optional<VolumeInfo> QueryVolume(const std::string& driveOrRoot) override
+    {
+        const std::string* folder = FolderOf(driveOrRoot);
+        std::error_code ec;
+        if (!folder || !std::filesystem::is_directory(std::filesystem::u8path(*folder), ec))
+            return std::nullopt;
+        return VolumeInfo{BaseName(*folder), "FAT32"};
+    }
+
+    void MakeDirectory(const std::string& path) override
+    {
+        const std::string real = RealPath(path);
+        std::error_code ec;
+        if (!real.empty())
+            std::filesystem::create_directory(std::filesystem::u8path(real), ec);
+    }
+
+    bool FileExists(const std::string& path) override
+    {
+        const std::string real = RealPath(path);
+        std::error_code ec;
+        return !real.empty() && std::filesystem::is_regular_file(std::filesystem::u8path(real), ec);
+    }
+
+    std::string RealPath(const std::string& drivePath) const override
+    {
+        const std::optional<DrivePath> split = SplitDrivePath(drivePath);
+        const std::string* folder = split ? FolderAt(split->letter) : nullptr;
+        return folder ? JoinUnderFolder(*folder, split->rest, m_separator) : std::string();
+    }
+
+private:
+    const std::string* FolderAt(char letter) const
+    {
+        const int index = letter - 'A' - kFirstLetter;
+        return index >= 0 && index < static_cast<int>(m_folders.size()) ? &m_folders[index] : nullptr;
+    }
+
+    // The folder of a drive name or of its root.
+    const std::string* FolderOf(const std::string& driveOrRoot) const
+    {
+        const std::optional<DrivePath> split = SplitDrivePath(driveOrRoot);
+        if (!split || (split->rest != "" && split->rest != "\\"))
+            return nullptr;
+        return FolderAt(split->letter);
+    }
+
+    std::string BaseName(std::string folder) const
+    {
+        const auto isSeparator = [&](char c) {
+            return c == '/' || (m_style == PathStyle::Windows && c == '\\');
+        };
+        while (!folder.empty() && isSeparator(folder.back()))
+            folder.pop_back();
+        std::size_t start = folder.size();
+        while (start > 0 && !isSeparator(folder[start - 1]))
+            --start;
+        std::string name = folder.substr(start);
+        if (m_style == PathStyle::Windows && name.size() == 2 && name[1] == ':')
+            name.clear();  // a whole drive has no folder name
+        return name;
+    }
+
+    std::vector<std::string> m_folders;  // [0] is E:
+    char m_separator;
+    PathStyle m_style;
+};
+}  // namespace
+
+std::unique_ptr<HostVolumes> MakeSimulatedVolumes(const std::string& folderList, PathStyle style)
+{
+    return std::make_unique<SimulatedVolumes>(folderList, style);
+}

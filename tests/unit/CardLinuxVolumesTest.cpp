@@ -1,0 +1,257 @@
+// The Linux provider against small copies of /proc, /sys and /dev/disk/by-label.
+#include "card/DriveScan.h"
+#include "card/LinuxVolumes.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+// A made-up machine: its mount table, block devices and label links, with mount folders
+// that really exist under the same temporary folder.
+class FakeLinuxHost
+{
+public:
+    LinuxRoots Roots() const
+    {
+        return {(m_dir.path() / "proc").string(), (m_dir.path() / "sys").string(),
+                (m_dir.path() / "dev" / "disk" / "by-label").string()};
+    }
+
+    // A folder for a mount point, e.g. "media/ann/SDCARD".
+    std::string Folder(const std::string& relative) const
+    {
+        const fs::path folder = m_dir.path() / relative;
+        fs::create_directories(folder);
+        return folder.string();
+    }
+
+    // A line of /proc/self/mountinfo; the mount folder is escaped as the kernel does.
+    void Mount(const std::string& device, const std::string& folder, const std::string& type,
+               const std::string& root = "/")
+    {
+        std::string escaped;
+        for (char c : folder)
+            escaped += c == ' ' ? std::string("\\040") : std::string(1, c);
+        fs::create_directories(m_dir.path() / "proc" / "self");
+        std::ofstream(m_dir.path() / "proc" / "self" / "mountinfo", std::ios::app)
+            << ++m_mountId << " 1 " << device << ' ' << root << ' ' << escaped
+            << " rw,nosuid,nodev shared:" << m_mountId << " - " << type << " /dev/x rw\n";
+    }
+
+    void ClearMounts() { fs::remove(m_dir.path() / "proc" / "self" / "mountinfo"); }
+
+    // A disk in sysfs and, with `partition`, one partition on it; /sys/dev/block/<device>
+    // links to the one that is mounted.
+    void BlockDevice(const std::string& device, const std::string& diskPath, const char* removable,
+                     const std::string& partition = "")
+    {
+        const fs::path disk = m_dir.path() / "sys" / "devices" / diskPath;
+        fs::create_directories(disk);
+        if (removable)
+            std::ofstream(disk / "removable") << removable << "\n";
+        fs::path mounted = disk;
+        if (!partition.empty()) {
+            mounted = disk / partition;
+            fs::create_directories(mounted);
+            std::ofstream(mounted / "partition") << "1\n";
+        }
+        fs::create_directories(m_dir.path() / "sys" / "dev" / "block");
+        fs::create_directory_symlink(mounted, m_dir.path() / "sys" / "dev" / "block" / device);
+    }
+
+    void MmcType(const std::string& diskPath, const char* type)
+    {
+        const fs::path device = m_dir.path() / "sys" / "devices" / diskPath / "device";
+        fs::create_directories(device);
+        std::ofstream(device / "type") << type << "\n";
+    }
+
+    // udev's link, named with its escapes ("TRAIL\x20CAM"), to the kernel's device name.
+    void Label(const std::string& linkName, const std::string& kernelName)
+    {
+        const fs::path dir = m_dir.path() / "dev" / "disk" / "by-label";
+        fs::create_directories(dir);
+        fs::create_symlink("../../" + kernelName, dir / linkName);
+    }
+
+private:
+    TempDir m_dir;
+    int m_mountId = 20;
+};
+
+// Building the fake needs symbolic links, which some hosts do not allow.
+#define BUILD_OR_SKIP(statements)                                                     \
+    try {                                                                             \
+        statements;                                                                   \
+    } catch (const fs::filesystem_error& e) {                                         \
+        GTEST_SKIP() << "cannot build the fixture tree here: " << e.what();           \
+    }
+
+// A desktop with a system disk, a data eMMC, a USB card reader, an NTFS stick and a built-in
+// SD slot, plus the pseudo file systems every system has.
+struct Desktop
+{
+    FakeLinuxHost host;
+    std::string data, sdcard, stick, trail;
+
+    void Build()
+    {
+        data = host.Folder("data");
+        sdcard = host.Folder("media/ann/SDCARD");
+        stick = host.Folder("media/ann/STICK");
+        trail = host.Folder("run/media/ann/TRAIL CAM");
+
+        host.BlockDevice("8:1", "pci0000:00/ata1/host0/block/sda", "0", "sda1");
+        host.BlockDevice("8:17", "pci0000:00/usb1/1-1/host6/block/sdb", "1", "sdb1");
+        host.BlockDevice("8:32", "pci0000:00/usb1/1-2/host7/block/sdc", "1");  // no partitions
+        host.BlockDevice("179:1", "pci0000:00/mmc_host/mmc0/mmc0:0001/block/mmcblk0", "0", "mmcblk0p1");
+        host.MmcType("pci0000:00/mmc_host/mmc0/mmc0:0001/block/mmcblk0", "SD");
+        host.BlockDevice("179:34", "platform/mmc1/mmc1:0001/block/mmcblk1", "0", "mmcblk1p2");
+        host.MmcType("platform/mmc1/mmc1:0001/block/mmcblk1", "MMC");
+
+        host.Label("SDCARD", "sdb1");
+        host.Label("TRAIL\\x20CAM", "mmcblk0p1");
+        host.Label("rootfs", "sda1");
+
+        host.Mount("0:21", "/proc", "proc");
+        host.Mount("8:1", "/", "ext4");
+        host.Mount("0:25", "/run", "tmpfs");
+        host.Mount("179:34", data, "ext4");
+        host.Mount("8:17", host.Folder("mnt/brantel"), "vfat", "/BRANTEL");  // a folder of sdb1
+        host.Mount("8:17", sdcard, "vfat");
+        host.Mount("8:32", stick, "fuseblk");
+        host.Mount("179:1", trail, "exfat");
+    }
+};
+
+TEST(CardLinuxVolumes, MountedVolumesAsDrives)
+{
+    Desktop desktop;
+    BUILD_OR_SKIP(desktop.Build());
+    const auto volumes = MakeLinuxVolumes(desktop.host.Roots());
+
+    // Drives follow the mount folders' order: "/" first, then the fixture's folders.
+    EXPECT_EQ(volumes->DriveMask(), 0x7Cu) << "C: to G:, nothing for proc, tmpfs or the bind mount";
+    struct Expected
+    {
+        const char* drive;
+        DriveType type;
+        const char* label;
+        const char* fileSystem;
+        std::string folder;
+    };
+    const Expected drives[] = {
+        {"C:", DriveType::Fixed, "rootfs", "ext4", "/"},
+        {"D:", DriveType::Fixed, "data", "ext4", desktop.data},
+        {"E:", DriveType::Removable, "SDCARD", "FAT32", desktop.sdcard},
+        {"F:", DriveType::Removable, "STICK", "NTFS", desktop.stick},
+        {"G:", DriveType::Removable, "TRAIL CAM", "EXFAT", desktop.trail},
+    };
+    for (const Expected& e : drives) {
+        SCOPED_TRACE(e.drive);
+        EXPECT_EQ(volumes->DriveTypeOf(e.drive), e.type);
+        const std::optional<VolumeInfo> volume = volumes->QueryVolume(std::string(e.drive) + "\\");
+        ASSERT_TRUE(volume);
+        EXPECT_EQ(volume->label, e.label);
+        EXPECT_EQ(volume->fileSystem, e.fileSystem);
+        EXPECT_EQ(volumes->RealPath(e.drive), e.folder);
+    }
+    EXPECT_EQ(volumes->DriveTypeOf("H:"), DriveType::NoRootDir);
+    EXPECT_FALSE(volumes->QueryVolume("H:"));
+}
+
+TEST(CardLinuxVolumes, TheCardRulesFindTheCardsAndPathsLeadIntoThem)
+{
+    Desktop desktop;
+    BUILD_OR_SKIP(desktop.Build());
+    const auto volumes = MakeLinuxVolumes(desktop.host.Roots());
+
+    const DriveScanResult scan = ScanDrives(*volumes);
+    EXPECT_EQ(scan.drives, (std::vector<std::string>{"E:", "G:"}));
+    const std::vector<DriveListEntry> entries = DriveListEntries(*volumes, scan.drives);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].text, "TRAIL CAM (G:)");
+
+    const std::string cfg = PrepareCard(*volumes, "G:");
+    EXPECT_TRUE(fs::is_directory(fs::path(desktop.trail) / "BRANTEL"));
+    EXPECT_EQ(volumes->RealPath(cfg), desktop.trail + "/BRANTEL/LP2CEL.CFG");
+
+    std::ofstream(fs::path(desktop.trail) / "BRANTEL" / "LP2CEL.CFG") << "x";
+    EXPECT_TRUE(volumes->FileExists("G:\\BRANTEL\\LP2CEL.CFG"));
+    EXPECT_FALSE(volumes->FileExists("G:\\BRANTEL"));
+    EXPECT_FALSE(volumes->FileExists("E:\\BRANTEL\\LP2CEL.CFG"));
+    EXPECT_EQ(AutomaticPick(ScanDrives(*volumes)), std::nullopt) << "two cards: the user chooses";
+}
+
+TEST(CardLinuxVolumes, NoRemovableVolume)
+{
+    FakeLinuxHost host;
+    BUILD_OR_SKIP({
+        host.BlockDevice("8:1", "pci0000:00/ata1/host0/block/sda", "0", "sda1");
+        host.BlockDevice("259:1", "pci0000:00/nvme/nvme0/nvme0n1", "0", "nvme0n1p1");
+        host.Mount("8:1", "/", "ext4");
+        host.Mount("259:1", host.Folder("home"), "vfat");  // FAT, but a fixed disk
+        host.Mount("0:50", host.Folder("media/ann/FAKE"), "tmpfs");
+    });
+    const auto volumes = MakeLinuxVolumes(host.Roots());
+    EXPECT_EQ(ScanDrives(*volumes).drives, std::vector<std::string>{});
+}
+
+TEST(CardLinuxVolumes, TheListIsReadAgainForEveryScan)
+{
+    FakeLinuxHost host;
+    std::string card;
+    BUILD_OR_SKIP({
+        host.BlockDevice("8:1", "pci0000:00/ata1/host0/block/sda", "0", "sda1");
+        host.BlockDevice("8:17", "pci0000:00/usb1/1-1/host6/block/sdb", "1", "sdb1");
+        host.Mount("8:1", "/", "ext4");
+        card = host.Folder("media/ann/NO NAME");
+    });
+    const auto volumes = MakeLinuxVolumes(host.Roots());
+    EXPECT_TRUE(ScanDrives(*volumes).drives.empty());
+
+    host.Mount("8:17", card, "vfat");  // inserted; udev gave it no label
+    const DriveScanResult scan = ScanDrives(*volumes);
+    ASSERT_EQ(scan.drives, std::vector<std::string>{"D:"});
+    EXPECT_EQ(DriveListEntries(*volumes, scan.drives).at(0).text, "NO NAME (D:)");
+
+    fs::remove_all(card);  // pulled out: the drive list no longer gets it
+    EXPECT_TRUE(DriveListEntries(*volumes, scan.drives).empty());
+    host.ClearMounts();
+    EXPECT_EQ(volumes->DriveMask(), 0u);
+}
+
+TEST(CardLinuxVolumes, CardsKeepADriveWhenVolumesOutnumberTheLetters)
+{
+    FakeLinuxHost host;
+    BUILD_OR_SKIP({
+        for (int i = 0; i < 30; ++i) {
+            const std::string device = "7:" + std::to_string(i);
+            host.BlockDevice(device, "virtual/block/loop" + std::to_string(i), "0");
+            host.Mount(device, host.Folder("a/snap" + std::to_string(10 + i)), "squashfs");
+        }
+        host.BlockDevice("8:17", "pci0000:00/usb1/1-1/host6/block/sdb", "1", "sdb1");
+        host.Mount("8:17", host.Folder("media/ann/SDCARD"), "vfat");
+    });
+    const auto volumes = MakeLinuxVolumes(host.Roots());
+    EXPECT_EQ(volumes->DriveMask(), 0x03FFFFFCu) << "C: to Z:";
+    EXPECT_EQ(ScanDrives(*volumes).drives, std::vector<std::string>{"Z:"});
+}
+
+TEST(CardLinuxVolumes, KernelFileSystemNames)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"vfat", "FAT32"}, {"msdos", "FAT"},   {"exfat", "EXFAT"}, {"ntfs", "NTFS"},
+        {"ntfs3", "NTFS"}, {"fuseblk", "NTFS"}, {"ext4", "ext4"},   {"btrfs", "btrfs"},
+    };
+    for (const auto& [kernel, name] : cases)
+        EXPECT_EQ(CardFileSystemName(kernel), name) << kernel;
+}
+}  // namespace
