@@ -110,9 +110,11 @@ private:
     wxString m_validationErrors;
     wxString m_customServerText;
     std::unique_ptr<wxConfigBase> m_config;
-    // Set when the window must be laid out and fitted at the next refresh even though no
-    // window was shown, hidden or relabelled by the refresh itself.
+    // What the last fit was made for; the refresh lays out and fits again only when a window
+    // was shown, hidden or relabelled, or when this size no longer holds.
     bool m_fitPending = true;
+    bool m_remeasurePending = false;
+    wxSize m_fittedMinSize;
 
     // Fonts and input filters shared by every page
     wxFont m_titleFont;

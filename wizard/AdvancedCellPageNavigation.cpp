@@ -30,6 +30,14 @@ void EnableAll(std::initializer_list<wxWindow*> windows, bool enable)
     for (wxWindow* w : windows)
         w->Enable(enable);
 }
+
+// Drops the remembered sizes of a window and everything in it, so they are measured again.
+void ForgetBestSizes(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren())
+        ForgetBestSizes(child);
+    window->InvalidateBestSize();
+}
 }  // namespace
 
 // ---- Page changes -----------------------------------------------------------------------
@@ -75,7 +83,8 @@ bool CAdvancedCellPage::IsEditableRun() const
 // Every step sets a state from the current answers, so running it again changes nothing.
 // The toolkit runs it for every shown child at every idle cycle; only the layout and the fit
 // are expensive (and re-fitting makes the window system send events that start yet another
-// idle cycle), so they run only when a window was shown, hidden or relabelled.
+// idle cycle), so they run only when a window was shown, hidden or relabelled or the space
+// the shown page needs has changed.
 void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&)
 {
     const bool e = IsEditableRun();
@@ -162,7 +171,14 @@ void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&)
     // SavePage
     EnableAll({m_titles[SavePage], m_saveText}, e);
 
-    if (layoutChanged || m_fitPending)
+    // A page measured while hidden or before the window was first shown was measured
+    // without its fonts, which the toolkit applies only once the page is on screen: measure
+    // the page now shown once more at the first refresh after a fit.
+    if (m_remeasurePending) {
+        m_remeasurePending = false;
+        ForgetBestSizes(this);
+    }
+    if (layoutChanged || m_fitPending || m_mainSizer->GetMinSize() != m_fittedMinSize)
         FitToShownPage();
 }
 
@@ -170,9 +186,11 @@ void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&)
 void CAdvancedCellPage::FitToShownPage()
 {
     m_fitPending = false;
+    m_remeasurePending = true;
     m_pageRowSizer->Layout();
     m_mainSizer->Layout();
     m_mainSizer->Fit(GetParent());
+    m_fittedMinSize = m_mainSizer->GetMinSize();
 }
 
 // ---- Radio handlers ---------------------------------------------------------------------

@@ -253,7 +253,9 @@ void CAdvancedCellPage::BuildCarrierPage()
     wxFlexGridSizer* grid = CreatePageGrid(page);
     m_titles[CarrierPage] = AddTitle(page, grid, "What carrier/plan are you using?");
     for (int j = 0; j < kCarrierCount; ++j) {
-        m_carrierRadios[j] = AddRadio(page, grid, Utf8(presetAt(j).displayName), false);
+        // "AT&T" must show its ampersand rather than underline the next letter.
+        m_carrierRadios[j] = AddRadio(
+            page, grid, wxControl::EscapeMnemonics(Utf8(presetAt(j).displayName)), false);
         m_carrierRadios[j]->Bind(wxEVT_RADIOBUTTON, &CAdvancedCellPage::OnCarrierRadio, this);
     }
     m_carrierRadios[0]->SetValue(true);
