@@ -17,6 +17,7 @@
 #include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <cstdint>
@@ -132,8 +133,9 @@ private:
 
 // ---- User actions ------------------------------------------------------------------------
 
-// A click on a radio button: it becomes checked and tells its handlers.
-inline void Click(wxRadioButton* radio)
+// A radio button chosen as a click would choose it, wherever it is: it becomes checked and
+// tells its handlers.
+inline void Choose(wxRadioButton* radio)
 {
     radio->SetValue(true);
     wxCommandEvent click(wxEVT_RADIOBUTTON, radio->GetId());
@@ -147,6 +149,27 @@ inline void Click(wxRadioButton* radio)
 inline void Type(wxTextCtrl* field, const wxString& text)
 {
     field->SetValue(text);
+    Settle();
+}
+
+// A real mouse click on a radio button of the page shown. A page shown for the first time
+// may still move once its fonts take effect, so aim again until it stays put.
+inline void ClickOnScreen(wxRadioButton* radio)
+{
+    ASSERT_TRUE(YieldUntil([radio] { return radio->IsShownOnScreen(); }));
+    wxUIActionSimulator sim;
+    for (int aim = 0; aim < 5; ++aim) {
+        const wxRect r = radio->GetScreenRect();
+        const wxPoint target(r.GetLeft() + r.GetHeight() / 2, r.GetTop() + r.GetHeight() / 2);
+        sim.MouseMove(target);
+        ASSERT_TRUE(YieldUntil([target] { return wxGetMousePosition() == target; }));
+        Settle();
+        if (radio->GetScreenRect() == r)
+            break;
+    }
+    sim.MouseClick();
+    ASSERT_TRUE(YieldUntil([radio] { return radio->GetValue(); }))
+        << radio->GetLabel() << " not checked by a click";
     Settle();
 }
 
@@ -231,6 +254,14 @@ protected:
 
     void Next() { Press(Probe().nextButton()); }
     void Back() { Press(Probe().backButton()); }
+
+    // Presses Next until `page` shows, failing after a dozen pages.
+    void NextUntil(std::uint16_t page)
+    {
+        for (int i = 0; i < 12 && Page() != page; ++i)
+            Next();
+        ASSERT_EQ(Page(), page);
+    }
 
     // Closes the main window as the close box would and waits until it is gone.
     bool CloseProgram()

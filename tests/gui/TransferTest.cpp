@@ -290,7 +290,7 @@ TEST_F(TransferTest, StoringOnTheMmsRouteTakesTheRecipientsFromTheMmsGroup)
     EXPECT_EQ(static_cast<std::uint16_t>(g_cellConfig.deliveryFlags), 0xA5A6);
 
     // Choosing e-mail switches the route, the bits and the recipient pair; bits 2 to 15 stay.
-    Click(w.smtpRadio());
+    Choose(w.smtpRadio());
     Next();
     EXPECT_STREQ(g_cellConfig.recipientEmail1, "page9-first@example.com");
     EXPECT_STREQ(g_cellConfig.recipientEmail2, "page9-second@example.com");

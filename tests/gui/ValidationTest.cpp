@@ -240,7 +240,7 @@ TEST_F(ValidationTest, NextAfterTheLastDeliveryPageShowsTheReportOrTheSavePage)
 {
     const WizardProbe w = Probe();
     Type(w.recipientEmail1Text(), "");
-    Click(w.countryRadios()[0]);  // country "Other": straight to the APN page
+    Choose(w.countryRadios()[0]);  // country "Other": straight to the APN page
     for (int i = 0; i < 3; ++i)
         Next();
     ASSERT_EQ(Page(), ApnSettingsPage);
@@ -280,12 +280,12 @@ TEST_F(ValidationTest, TheSummaryShowsACarriersSettingsOrBlank)
     }
 
     // Choosing a carrier on its page shows its summary.
-    Click(w.countryRadios()[3]);
+    Choose(w.countryRadios()[3]);
     Next();
     Next();
     Next();
     ASSERT_EQ(Page(), CarrierPage);
-    Click(w.carrierRadios()[3]);
+    Choose(w.carrierRadios()[3]);
     EXPECT_EQ(w.suggestedApnLabel()->GetLabel(), "APN: h2g2");
 }
 }  // namespace
