@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         workCopy_ = WorkingCopyPathForThisProgram();
-        wxRemoveFile(workCopy_);
+        RemoveWorkingCopy();
         card_ = wxFileName::CreateTempFileName("lp2cel-card");
         wxRemoveFile(card_);
         ASSERT_TRUE(wxFileName::Mkdir(card_ + "/BRANTEL", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
@@ -40,8 +40,14 @@ protected:
         if (CAppFrame* frame = FindMainFrame())
             frame->Destroy();
         Settle();
-        wxRemoveFile(workCopy_);
+        RemoveWorkingCopy();
         wxFileName::Rmdir(card_, wxPATH_RMDIR_RECURSIVE);
+    }
+
+    void RemoveWorkingCopy()
+    {
+        if (wxFileExists(workCopy_))
+            wxRemoveFile(workCopy_);
     }
 
     // Leaves `record` as the working copy the program loads at start.
