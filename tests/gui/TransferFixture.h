@@ -27,33 +27,6 @@
 #include <string>
 #include <vector>
 
-using Bytes = std::vector<unsigned char>;
-
-// ---- Files (std::filesystem: a missing file must not make the toolkit log an error) -------
-
-inline std::filesystem::path FsPath(const wxString& path)
-{
-    return std::filesystem::u8path(path.utf8_string());
-}
-
-inline bool FileThere(const wxString& path)
-{
-    std::error_code ec;
-    return std::filesystem::exists(FsPath(path), ec);
-}
-
-inline Bytes ReadFileBytes(const wxString& path)
-{
-    std::ifstream in(FsPath(path), std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteFileBytes(const wxString& path, const Bytes& bytes)
-{
-    std::ofstream out(FsPath(path), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 // ---- The record, byte by byte from the layout table ---------------------------------------
 
 struct Field
@@ -182,28 +155,6 @@ inline void Pick(wxChoice* choice, int position)
     choice->ProcessWindowEvent(pick);
     Settle();
 }
-
-// A message box that must carry exactly this caption and text.
-class ExpectMessageBox : public wxExpectModal<wxMessageDialog>
-{
-public:
-    ExpectMessageBox(const wxString& caption, const wxString& text)
-        : wxExpectModal<wxMessageDialog>(wxID_OK), caption_(caption), text_(text)
-    {
-    }
-
-protected:
-    int OnInvoked(wxMessageDialog* dlg) const override
-    {
-        EXPECT_EQ(dlg->GetCaption(), caption_);
-        EXPECT_EQ(dlg->GetMessage(), text_);
-        return wxID_OK;
-    }
-
-private:
-    wxString caption_;
-    wxString text_;
-};
 
 inline const char* const kSavedNotice =
     "Your new settings have been saved on the removable card.  To use these settings\n"
