@@ -1,0 +1,79 @@
+// The two store badges on the app page hand their fixed addresses to the default browser.
+// The browser is stood in for by an xdg-open of the test's own, which writes down the address
+// it was given; no desktop handler is visible to the test, so the toolkit falls back to it.
+#include "WizardFixture.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/ffile.h>
+
+namespace
+{
+class WizardStoreButtonsTest : public WizardTest
+{
+protected:
+    void SetUp() override
+    {
+        WizardTest::SetUp();
+        bin_ = card_ + "-bin";
+        ASSERT_TRUE(wxMkdir(bin_));
+        opened_ = bin_ + "/opened";
+        {
+            wxFFile script(bin_ + "/xdg-open", "w");
+            ASSERT_TRUE(script.Write("#!/bin/sh\nprintf '%s' \"$1\" > \"" + opened_ + ".tmp\" && mv \"" +
+                                     opened_ + ".tmp\" \"" + opened_ + "\"\n"));
+        }
+        ASSERT_EQ(wxExecute("chmod +x " + bin_ + "/xdg-open", wxEXEC_SYNC | wxEXEC_NODISABLE), 0);
+        wxString path;
+        wxGetEnv("PATH", &path);
+        wxSetEnv("PATH", bin_ + ":" + path);
+        // No desktop entry claims web addresses; the types of files are still known.
+        ASSERT_EQ(wxExecute("ln -s /usr/share/mime " + bin_ + "/mime", wxEXEC_SYNC | wxEXEC_NODISABLE), 0);
+        wxSetEnv("XDG_DATA_DIRS", bin_);
+        wxSetEnv("XDG_DATA_HOME", bin_);
+    }
+
+    void TearDown() override
+    {
+        WizardTest::TearDown();
+        wxFileName::Rmdir(bin_, wxPATH_RMDIR_RECURSIVE);
+    }
+
+    wxString Opened() const
+    {
+        wxString text;
+        wxFFile file(opened_);
+        if (file.IsOpened())
+            file.ReadAll(&text);
+        return text;
+    }
+
+    wxString bin_;
+    wxString opened_;
+};
+
+TEST_F(WizardStoreButtonsTest, EachBadgeOpensItsStorePage)
+{
+    StartEditable();
+    Next();
+    Click(probe_->simIncludedRadio());
+    Next();
+    ASSERT_EQ(Page(), ConnectAppPage);
+
+    struct Case
+    {
+        wxBitmapButton* badge;
+        const char* address;
+    };
+    const Case cases[] = {
+        {probe_->googlePlayButton(), "https://play.google.com/store/apps/details?id=com.brantel.connect"},
+        {probe_->appStoreButton(), "https://apps.apple.com/app/brantel-connect"},
+    };
+    for (const Case& c : cases) {
+        wxRemoveFile(opened_ + "");
+        ASSERT_TRUE(c.badge->IsShownOnScreen());
+        Press(c.badge);
+        EXPECT_TRUE(YieldUntil([&] { return Opened() == c.address; })) << Opened();
+        EXPECT_EQ(Page(), ConnectAppPage);
+    }
+}
+}  // namespace
