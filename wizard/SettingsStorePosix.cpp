@@ -17,12 +17,44 @@ wxString UserConfigFolder()
         return xdg;
     return wxGetHomeDir() + "/.config";
 }
+
+// The file store, which creates its vendor folder only when it first has something to write.
+class UserFileStore : public wxFileConfig
+{
+public:
+    explicit UserFileStore(const wxFileName& file)
+        : wxFileConfig("LP2_cell_sim_cfg", "Brantel", file.GetFullPath(), wxString(),
+                       wxCONFIG_USE_LOCAL_FILE),
+          folder_(file.GetPath())
+    {
+    }
+
+protected:
+    bool DoWriteString(const wxString& key, const wxString& value) override
+    {
+        MakeFolder();
+        return wxFileConfig::DoWriteString(key, value);
+    }
+
+    bool DoWriteLong(const wxString& key, long value) override
+    {
+        MakeFolder();
+        return wxFileConfig::DoWriteLong(key, value);
+    }
+
+private:
+    void MakeFolder()
+    {
+        if (!wxFileName::DirExists(folder_))
+            wxFileName::Mkdir(folder_, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    }
+
+    wxString folder_;
+};
 }  // namespace
 
 std::unique_ptr<wxConfigBase> CreateSettingsStore()
 {
-    const wxString file = UserConfigFolder() + "/Brantel/LP2_cell_sim_cfg.conf";
-    // wxCONFIG_USE_SUBDIR makes the store create the Brantel folder when it first writes.
-    return std::make_unique<wxFileConfig>("LP2_cell_sim_cfg", "Brantel", file, wxString(),
-                                          wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_SUBDIR);
+    return std::make_unique<UserFileStore>(
+        wxFileName(UserConfigFolder() + "/Brantel", "LP2_cell_sim_cfg.conf"));
 }
