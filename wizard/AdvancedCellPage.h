@@ -110,8 +110,10 @@ private:
     wxString m_validationErrors;
     wxString m_customServerText;
     std::unique_ptr<wxConfigBase> m_config;
-    // What the last fit was made for; the refresh lays out and fits again only when a window
-    // was shown, hidden or relabelled, or when this size no longer holds.
+
+    // Refresh: the layout and fit are redone only when a window was shown, hidden or
+    // relabelled, when the page's measured size differs from the one last fitted, or once
+    // after each fit (a page is measured right only once its fonts are on screen).
     bool m_fitPending = true;
     bool m_remeasurePending = false;
     wxSize m_fittedMinSize;

@@ -41,6 +41,8 @@ protected:
     wxString Opened() const
     {
         wxString text;
+        if (!wxFileExists(opened_))
+            return text;
         wxFFile file(opened_);
         if (file.IsOpened())
             file.ReadAll(&text);
@@ -69,7 +71,8 @@ TEST_F(WizardStoreButtonsTest, EachBadgeOpensItsStorePage)
         {probe_->appStoreButton(), "https://apps.apple.com/app/brantel-connect"},
     };
     for (const Case& c : cases) {
-        wxRemoveFile(opened_ + "");
+        if (wxFileExists(opened_))
+            wxRemoveFile(opened_);
         ASSERT_TRUE(c.badge->IsShownOnScreen());
         Press(c.badge);
         EXPECT_TRUE(YieldUntil([&] { return Opened() == c.address; })) << Opened();
