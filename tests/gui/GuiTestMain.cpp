@@ -8,6 +8,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
@@ -81,6 +82,10 @@ int main(int argc, char** argv)
     // Toolkit log messages go to the error stream: a log window would wait for a user.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     g_guard.Register();
+    // The tests yield instead of running a loop; on Windows a yield dispatches the system's
+    // messages (WM_PAINT among them) only through an active loop, as the program has.
+    wxEventLoop loop;
+    wxEventLoopActivator activate(&loop);
     const int result = RUN_ALL_TESTS();
     g_guard.Unregister();
     wxTheApp->OnExit();

@@ -116,7 +116,13 @@ protected:
         return wxDynamicCast(FindMainFrame()->FindWindow(wxID_OK), wxButton);
     }
 
-    wxString CardFile() const { return card_ + "/BRANTEL/LP2CEL.CFG"; }
+    // With the host's separators, as start-up gets the path from the card's provider.
+    wxString CardFile() const
+    {
+        wxFileName file(card_, "LP2CEL.CFG");
+        file.AppendDir("BRANTEL");
+        return file.GetFullPath();
+    }
 
     wxString workCopy_;
     wxString card_;
