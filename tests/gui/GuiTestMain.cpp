@@ -2,6 +2,7 @@
 // so no test touches the real settings store or configuration folder.
 #include "app/App.h"
 #include "GuiTestSupport.h"
+#include "UserFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -47,16 +48,6 @@ protected:
 
 UnexpectedDialogGuard g_guard;
 
-bool IsolateUserFolders()
-{
-    const wxString home = wxFileName::CreateTempFileName("lp2cel-gui");
-    if (home.empty() || !wxRemoveFile(home) || !wxMkdir(home))
-        return false;
-    wxSetEnv("HOME", home);
-    wxSetEnv("XDG_CONFIG_HOME", home + "/.config");
-    wxUnsetEnv("LP2CEL_SIMULATED_CARDS");
-    return true;
-}
 }
 
 AllowRealModalDialogs::AllowRealModalDialogs()
