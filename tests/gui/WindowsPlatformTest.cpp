@@ -1,14 +1,16 @@
-// The Windows-only parts of the running program: the quiet error mode the toolkit's start
-// sets, the working copy beside the program or, under Program Files, in the roaming
+// The Windows-only parts of the running program: its resources and manifest, the quiet
+// error mode the toolkit's start sets, the working copy beside the program or, under Program Files, in the roaming
 // application-data folder, and the country and carrier remembered in the registry.
 #include "CardTesting.h"
 #include "WizardProbe.h"
 
 #include "catalogue/Catalogue.h"
 #include "config/CellConfig.h"
+#include "resources/Pictures.h"
 
 #include <windows.h>
 
+#include <wx/image.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -108,6 +110,28 @@ protected:
 
     static WizardProbe Wizard() { return WizardProbe(*FindMainFrame()->GetCellPage()); }
 };
+
+// The test program carries the program's resource script, so this is what the program finds.
+TEST(WindowsResources, PicturesIconAndManifest)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);  // as start-up does
+    for (const Picture picture : {Picture::Logo, Picture::CameraPhoto, Picture::ConnectApp,
+                                  Picture::GooglePlay, Picture::AppStore}) {
+        const wxBitmap bitmap = LoadPicture(picture);
+        ASSERT_TRUE(bitmap.IsOk()) << static_cast<int>(picture);
+        EXPECT_GT(bitmap.GetWidth(), 16);
+        EXPECT_GT(bitmap.GetHeight(), 16);
+    }
+    EXPECT_TRUE(LoadAppIcon().IsOk());
+    // The manifest asks for the common controls 6: the process's activation context sends
+    // comctl32.dll to that assembly. (Its DPI awareness wine grants without asking;
+    // scripts/build-windows checks the manifest asks for it.)
+    ACTCTX_SECTION_KEYED_DATA redirect{};
+    redirect.cbSize = sizeof redirect;
+    EXPECT_TRUE(FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION,
+                                         L"comctl32.dll", &redirect));
+}
 
 TEST_F(WindowsProgram, TheToolkitsStartSetsTheQuietErrorMode)
 {
