@@ -1,5 +1,6 @@
 // Start-up, the main window and the save sequence, driven through the real program.
 #include "GuiTestSupport.h"
+#include "SavedRecords.h"
 
 #include "config/CellConfig.h"
 #include "wizard/AdvancedCellPage.h"
@@ -179,6 +180,7 @@ TEST_F(StartupTest, OkWritesBothCopiesTellsTheUserAndCloses)
     EXPECT_TRUE(WaitForMainFrameClosed());
     EXPECT_EQ(ReadFile(CardFile()), record);
     EXPECT_EQ(ReadFile(workCopy_), record);
+    KeepSavedRecord(CardFile());
 }
 
 TEST_F(StartupTest, CardThatCannotBeWrittenShowsTheSaveErrorAndStillCloses)
