@@ -1,12 +1,22 @@
-// Placeholder wizard: the button row only, until the pages are built.
+// The wizard panel's frame: the event table, the fonts and input filters, the picture column,
+// the button row and the order in which everything is built.
 #include "wizard/AdvancedCellPage.h"
 
 #include "app/App.h"
 #include "app/AppFrame.h"
+#include "resources/Pictures.h"
+#include "wizard/SettingsStore.h"
 
 #include <wx/button.h>
-#include <wx/config.h>
+#include <wx/event.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
+
+namespace
+{
+constexpr int kPageRowHeight = 550;  // the page width doubles as the page row's least height
+constexpr int kStrutWidth = 20;
+}  // namespace
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(CAdvancedCellPage, wxPanel)
@@ -26,32 +36,98 @@ CAdvancedCellPage::~CAdvancedCellPage() = default;
 bool CAdvancedCellPage::CreateControls(CAppFrame* frame)
 {
     m_validationErrors.clear();
-    m_config = std::make_unique<wxConfig>("LP2_cell_sim_cfg", "Brantel");
+    m_config = CreateSettingsStore();
+
     m_page = WelcomePage;
     if (!Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE,
                 "panel"))
         return false;
+
     m_mainSizer = new wxBoxSizer(wxVERTICAL);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
-    m_backButton = new wxButton(this, wxID_BACKWARD, "Back", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
-    m_nextButton = new wxButton(this, wxID_FORWARD, "Next", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
-    m_okButton = new wxButton(this, wxID_OK, "OK", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
-    m_cancelButton = new wxButton(this, wxID_CANCEL, "Cancel", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
-    m_okButton->Enable(!GetCApp().IsReadOnly());
-    for (wxButton* b : {m_backButton, m_nextButton, m_okButton, m_cancelButton})
-        buttons->Add(b, wxSizerFlags().Centre().Border(wxLEFT));
-    m_mainSizer->Add(buttons, wxSizerFlags().Expand().Border());
+    m_pageRowSizer = new wxBoxSizer(wxHORIZONTAL);
+    m_imageSizer = new wxBoxSizer(wxVERTICAL);
+    CreateFontsAndValidators();
+
+    m_pageRowSizer->Add(kStrutWidth, kPageRowHeight);
+    BuildImageColumn();
+
+    BuildWelcomePage();
+    BuildSimSourcePage();
+    BuildConnectAppPage();
+    BuildCountryPage();
+    BuildCarrierPage();
+    BuildSuggestedSettingsPage();
+    BuildApnSettingsPage();
+    BuildSimPinPage();
+    BuildDeliveryPage();
+    BuildSmtpServerPage();
+    BuildRecipientsPage();
+    BuildMmsGroup();
+    BuildErrorsPage();
+    BuildSavePage();
+
+    BuildButtonRow();
+
+    TransferSettings(false);
     SetSizerAndFit(m_mainSizer);
-    frame->SetClientSize(GetSize());
+
+    wxUpdateUIEvent refresh;
+    OnUpdateUI(refresh);
+    ShowPage(WelcomePage);
     return true;
 }
 
-void CAdvancedCellPage::ShowPage(std::uint16_t page) { m_page = page; }
-void CAdvancedCellPage::GoBack() {}
-void CAdvancedCellPage::GoNext() {}
-void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&) {}
-void CAdvancedCellPage::OnCountryRadio(wxCommandEvent&) {}
-void CAdvancedCellPage::OnCarrierRadio(wxCommandEvent&) {}
-void CAdvancedCellPage::OnGooglePlayButton(wxCommandEvent&) {}
-void CAdvancedCellPage::OnAppStoreButton(wxCommandEvent&) {}
+void CAdvancedCellPage::CreateFontsAndValidators()
+{
+    m_titleFont = wxFont(wxFontInfo(18).Family(wxFONTFAMILY_DEFAULT));
+    m_bodyFont = wxFont(wxFontInfo(12).Family(wxFONTFAMILY_DEFAULT));
+    m_smallFont = wxFont(wxFontInfo(10).Family(wxFONTFAMILY_DEFAULT));
+    m_boldBodyFont = m_bodyFont.Bold();
+
+    m_digitsFilter.SetStyle(wxFILTER_DIGITS);
+    m_asciiFilter.SetStyle(wxFILTER_ASCII);
+    m_phoneFilter.SetStyle(wxFILTER_INCLUDE_CHAR_LIST);
+    m_phoneFilter.SetCharIncludes("9876543210+");
+}
+
+void CAdvancedCellPage::BuildImageColumn()
+{
+    m_imagePanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                               wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
+    m_imagePanel->SetDoubleBuffered(true);
+
+    auto picture = [this](Picture which) {
+        return new wxStaticBitmap(m_imagePanel, wxID_ANY, LoadPicture(which), wxDefaultPosition,
+                                  wxDefaultSize, 0, "staticBitmap");
+    };
+    m_cameraPicture = picture(Picture::CameraPhoto);
+    m_connectPicture = picture(Picture::ConnectApp);
+    m_logoPicture = picture(Picture::Logo);
+
+    m_imageSizer->Add(m_logoPicture);
+    m_imageSizer->Add(m_cameraPicture);
+    m_imageSizer->Add(m_connectPicture);
+    m_imagePanel->SetSizer(m_imageSizer);
+    m_pageRowSizer->Add(m_imagePanel);
+    m_pageRowSizer->AddSpacer(kStrutWidth);
+}
+
+void CAdvancedCellPage::BuildButtonRow()
+{
+    auto button = [this](wxWindowID id, const wxString& label) {
+        return new wxButton(this, id, label, wxDefaultPosition, wxDefaultSize, 0,
+                            wxDefaultValidator, "button");
+    };
+    m_backButton = button(wxID_BACKWARD, "Back");
+    m_nextButton = button(wxID_FORWARD, "Next");
+    m_okButton = button(wxID_OK, "OK");
+    m_cancelButton = button(wxID_CANCEL, "Cancel");
+    m_okButton->Enable(!GetCApp().IsReadOnly());
+
+    m_mainSizer->Add(m_pageRowSizer, wxSizerFlags().Expand().Border());
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddStretchSpacer();
+    for (wxButton* b : {m_backButton, m_nextButton, m_okButton, m_cancelButton})
+        row->Add(b, wxSizerFlags().Centre().Border(wxLEFT));
+    m_mainSizer->Add(row, wxSizerFlags().Expand().Border());
+}

@@ -3,8 +3,10 @@
 
 #include "wizard/WizardPage.h"
 
+#include <wx/font.h>
 #include <wx/panel.h>
 #include <wx/string.h>
+#include <wx/valtext.h>
 
 #include <array>
 #include <cstdint>
@@ -27,6 +29,7 @@ class wxUpdateUIEvent;
 
 constexpr int kCountryCount = 4;
 constexpr int kCarrierCount = 13;
+constexpr int kMmsRowCount = 11;
 
 class CAdvancedCellPage : public wxPanel
 {
@@ -51,9 +54,44 @@ public:
     void ShowPresetSummary(int presetPosition);
 
 private:
-    // Building (AdvancedCellPagePages.cpp)
+    // Building: the frame of the window (AdvancedCellPage.cpp) and each page
+    // (AdvancedCellPagePages.cpp), in the order they are added to the page row.
+    void CreateFontsAndValidators();
+    void BuildImageColumn();
+    void BuildWelcomePage();
+    void BuildSimSourcePage();
+    void BuildConnectAppPage();
+    void BuildCountryPage();
+    void BuildCarrierPage();
+    void BuildSuggestedSettingsPage();
+    void BuildApnSettingsPage();
+    void BuildSimPinPage();
+    void BuildDeliveryPage();
+    void BuildSmtpServerPage();
+    void BuildRecipientsPage();
+    void BuildMmsGroup();
+    void BuildErrorsPage();
+    void BuildSavePage();
+    void BuildButtonRow();
+
+    // Building blocks shared by the pages
     wxPanel* CreatePagePanel();
+    wxFlexGridSizer* CreatePageGrid(wxPanel* page);
+    void AddPage(WizardPage number, wxPanel* page);
     wxStaticText* AddTitle(wxPanel* page, wxFlexGridSizer* grid, const wxString& text);
+    wxStaticText* AddExplanation(wxPanel* page, wxFlexGridSizer* grid, const wxString& text);
+    wxStaticText* CreateText(wxWindow* parent, const wxString& text, const wxFont& font);
+    wxRadioButton* AddRadio(wxPanel* page, wxFlexGridSizer* grid, const wxString& text,
+                            bool startsGroup);
+    wxTextCtrl* AddField(wxWindow* parent, wxFlexGridSizer* grid, const wxString& label,
+                         wxStaticText*& labelOut, unsigned long maxLength,
+                         const wxTextValidator& filter, const wxString& tooltip = {},
+                         long style = 0);
+    wxFlexGridSizer* CreateFieldGrid(bool withStruts);
+
+    // Refresh helpers (AdvancedCellPageNavigation.cpp)
+    bool IsEditableRun() const;
+    void FitToShownPage();
 
     // Event handlers
     void OnUpdateUI(wxUpdateUIEvent& event);
@@ -62,11 +100,30 @@ private:
     void OnGooglePlayButton(wxCommandEvent& event);
     void OnAppStoreButton(wxCommandEvent& event);
 
+    // Transfer, one direction each (AdvancedCellPageTransfer.cpp)
+    void StoreSettings();
+    void ShowSettings();
+    void ShowCarrierAndCountry();
+
     // State
     std::uint16_t m_page = WelcomePage;
     wxString m_validationErrors;
     wxString m_customServerText;
     std::unique_ptr<wxConfigBase> m_config;
+    // What the last fit was made for; the refresh lays out and fits again only when a window
+    // was shown, hidden or relabelled, or when this size no longer holds.
+    bool m_fitPending = true;
+    bool m_remeasurePending = false;
+    wxSize m_fittedMinSize;
+
+    // Fonts and input filters shared by every page
+    wxFont m_titleFont;
+    wxFont m_bodyFont;
+    wxFont m_smallFont;
+    wxFont m_boldBodyFont;
+    wxTextValidator m_digitsFilter;
+    wxTextValidator m_asciiFilter;
+    wxTextValidator m_phoneFilter;
 
     // Layout
     wxBoxSizer* m_mainSizer = nullptr;
@@ -89,6 +146,7 @@ private:
 
     // ConnectAppPage
     wxStaticText* m_connectAppText = nullptr;
+    wxStaticText* m_welcomeText = nullptr;
     wxBitmapButton* m_googlePlayButton = nullptr;
     wxBitmapButton* m_appStoreButton = nullptr;
 
@@ -160,8 +218,9 @@ private:
     wxTextCtrl* m_mmsRecipientEmail2Text = nullptr;
     wxTextCtrl* m_mmsRecipientMobile1Text = nullptr;
     wxTextCtrl* m_mmsRecipientMobile2Text = nullptr;
-    std::array<wxStaticText*, 11> m_mmsLabels{};
-    wxStaticText* m_mmsProxyPortLabel = nullptr;
+    std::array<wxStaticText*, kMmsRowCount> m_mmsLabels{};
+    std::array<wxWindow*, kMmsRowCount> m_mmsFields{};  // the field beside each label, in order
+    wxStaticText* m_mmsProxyPortLabel = nullptr;        // also m_mmsLabels[6]
 
     // ErrorsPage and SavePage
     wxStaticText* m_errorsText = nullptr;

@@ -4,12 +4,21 @@
 #include "app/App.h"
 #include "app/AppFrame.h"
 
+#include <gtest/gtest.h>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/stopwatch.h>
 #include <wx/window.h>
 
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <vector>
 #include <ostream>
 
 // Processes pending events until `done` holds or the time runs out; returns `done()`.
@@ -64,6 +73,61 @@ inline bool WaitForMainFrameClosed()
 {
     return YieldUntil([] { return FindMainFrame() == nullptr; });
 }
+
+using Bytes = std::vector<unsigned char>;
+
+// ---- Files (std::filesystem: a missing file must not make the toolkit log an error) -------
+
+inline std::filesystem::path FsPath(const wxString& path)
+{
+    return std::filesystem::u8path(path.utf8_string());
+}
+
+inline bool FileThere(const wxString& path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(FsPath(path), ec);
+}
+
+inline void RemoveFileIfThere(const wxString& path)
+{
+    std::error_code ec;
+    std::filesystem::remove(FsPath(path), ec);
+}
+
+inline Bytes ReadFileBytes(const wxString& path)
+{
+    std::ifstream in(FsPath(path), std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteFileBytes(const wxString& path, const Bytes& bytes)
+{
+    std::ofstream out(FsPath(path), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A message box that must carry exactly this caption and text.
+class ExpectMessageBox : public wxExpectModal<wxMessageDialog>
+{
+public:
+    ExpectMessageBox(const wxString& caption, const wxString& text)
+        : wxExpectModal<wxMessageDialog>(wxID_OK), caption_(caption), text_(text)
+    {
+    }
+
+protected:
+    int OnInvoked(wxMessageDialog* dlg) const override
+    {
+        EXPECT_EQ(dlg->GetCaption(), caption_);
+        EXPECT_EQ(dlg->GetMessage(), text_);
+        return wxID_OK;
+    }
+
+private:
+    wxString caption_;
+    wxString text_;
+};
 
 // While alive, a modal dialog may run its own loop for real instead of failing the test;
 // the test must end that loop itself.

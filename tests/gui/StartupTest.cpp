@@ -21,53 +21,11 @@
 
 namespace
 {
-using Bytes = std::vector<unsigned char>;
-
-Bytes ReadFile(const wxString& path)
-{
-    std::ifstream in(path.utf8_string(), std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const wxString& path, const Bytes& bytes)
-{
-    std::ofstream out(path.utf8_string(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-void RemoveIfPresent(const wxString& path)
-{
-    if (wxFileExists(path))
-        wxRemoveFile(path);
-}
-
 Bytes RecordBytes()
 {
     const auto* p = reinterpret_cast<const unsigned char*>(&g_cellConfig);
     return Bytes(p, p + sizeof g_cellConfig);
 }
-
-// A message box that must carry exactly this caption and text.
-class ExpectMessage : public wxExpectModal<wxMessageDialog>
-{
-public:
-    ExpectMessage(const wxString& caption, const wxString& text)
-        : wxExpectModal<wxMessageDialog>(wxID_OK), caption_(caption), text_(text)
-    {
-    }
-
-protected:
-    int OnInvoked(wxMessageDialog* dlg) const override
-    {
-        EXPECT_EQ(dlg->GetCaption(), caption_);
-        EXPECT_EQ(dlg->GetMessage(), text_);
-        return wxID_OK;
-    }
-
-private:
-    wxString caption_;
-    wxString text_;
-};
 
 // A run with one simulated card that already carries a configuration, so start-up takes it
 // without a dialog, and a working copy beside the test program.
@@ -77,11 +35,11 @@ protected:
     void SetUp() override
     {
         workCopy_ = WorkingCopyPathForThisProgram();
-        RemoveIfPresent(workCopy_);
+        RemoveFileIfThere(workCopy_);
         card_ = wxFileName::CreateTempFileName("lp2cel-card");
         wxRemoveFile(card_);
         ASSERT_TRUE(wxFileName::Mkdir(card_ + "/BRANTEL", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
-        WriteFile(card_ + "/BRANTEL/LUMEN2.CFG", Bytes{1, 2, 3});
+        WriteFileBytes(card_ + "/BRANTEL/LUMEN2.CFG", Bytes{1, 2, 3});
         wxSetEnv("LP2CEL_SIMULATED_CARDS", card_);
     }
     void TearDown() override
@@ -89,7 +47,7 @@ protected:
         if (CAppFrame* frame = FindMainFrame())
             frame->Destroy();
         Settle();
-        RemoveIfPresent(workCopy_);
+        RemoveFileIfThere(workCopy_);
         wxFileName::Rmdir(card_, wxPATH_RMDIR_RECURSIVE);
     }
 
@@ -157,10 +115,10 @@ TEST_F(StartupTest, DamagedWorkingCopyShowsTheLoadErrorAndStartsFromFactory)
 {
     Bytes damaged = ValidRecord();
     damaged[0] = 2;  // an unknown version
-    WriteFile(workCopy_, damaged);
+    WriteFileBytes(workCopy_, damaged);
     {
         wxTEST_DIALOG(ASSERT_TRUE(StartProgram()),
-                      ExpectMessage("Message",
+                      ExpectMessageBox("Message",
                                     "An unexpected error occured while reading the configuration file."));
     }
     Bytes factory = RecordBytes();
@@ -171,27 +129,27 @@ TEST_F(StartupTest, DamagedWorkingCopyShowsTheLoadErrorAndStartsFromFactory)
 TEST_F(StartupTest, OkWritesBothCopiesTellsTheUserAndCloses)
 {
     const Bytes record = ValidRecord();
-    WriteFile(workCopy_, record);
+    WriteFileBytes(workCopy_, record);
     ASSERT_TRUE(StartProgram());
     wxTEST_DIALOG(Press(OkButton()),
-                  ExpectMessage("Information",
+                  ExpectMessageBox("Information",
                                 "Your new settings have been saved on the removable card.  To use "
                                 "these settings\nyou must insert this card into the camera and turn it on."));
     EXPECT_TRUE(WaitForMainFrameClosed());
-    EXPECT_EQ(ReadFile(CardFile()), record);
-    EXPECT_EQ(ReadFile(workCopy_), record);
+    EXPECT_EQ(ReadFileBytes(CardFile()), record);
+    EXPECT_EQ(ReadFileBytes(workCopy_), record);
     KeepSavedRecord(CardFile());
 }
 
 TEST_F(StartupTest, CardThatCannotBeWrittenShowsTheSaveErrorAndStillCloses)
 {
     const Bytes record = ValidRecord();
-    WriteFile(workCopy_, record);
+    WriteFileBytes(workCopy_, record);
     ASSERT_TRUE(wxMkdir(CardFile()));  // a folder where the file should go: it cannot be opened
     ASSERT_TRUE(StartProgram());
-    wxTEST_DIALOG(Press(OkButton()), ExpectMessage("Message", "Error saving configuration file."));
+    wxTEST_DIALOG(Press(OkButton()), ExpectMessageBox("Message", "Error saving configuration file."));
     EXPECT_TRUE(WaitForMainFrameClosed());
-    EXPECT_EQ(ReadFile(workCopy_), record);
+    EXPECT_EQ(ReadFileBytes(workCopy_), record);
     EXPECT_TRUE(wxDirExists(CardFile()));
 }
 

@@ -14,6 +14,10 @@ public:
     const wxString& validationErrors() const { return w_.m_validationErrors; }
     const wxString& customServerText() const { return w_.m_customServerText; }
     wxConfigBase* config() const { return w_.m_config.get(); }
+    const wxFont& titleFont() const { return w_.m_titleFont; }
+    const wxFont& bodyFont() const { return w_.m_bodyFont; }
+    const wxFont& smallFont() const { return w_.m_smallFont; }
+    const wxFont& boldBodyFont() const { return w_.m_boldBodyFont; }
     wxBoxSizer* mainSizer() const { return w_.m_mainSizer; }
     wxBoxSizer* pageRowSizer() const { return w_.m_pageRowSizer; }
     wxBoxSizer* imageSizer() const { return w_.m_imageSizer; }
@@ -26,6 +30,7 @@ public:
     wxRadioButton* simFromCarrierRadio() const { return w_.m_simFromCarrierRadio; }
     wxRadioButton* simIncludedRadio() const { return w_.m_simIncludedRadio; }
     wxStaticText* connectAppText() const { return w_.m_connectAppText; }
+    wxStaticText* welcomeText() const { return w_.m_welcomeText; }
     wxBitmapButton* googlePlayButton() const { return w_.m_googlePlayButton; }
     wxBitmapButton* appStoreButton() const { return w_.m_appStoreButton; }
     const std::array<wxRadioButton*, kCountryCount>& countryRadios() const { return w_.m_countryRadios; }
@@ -81,7 +86,8 @@ public:
     wxTextCtrl* mmsRecipientEmail2Text() const { return w_.m_mmsRecipientEmail2Text; }
     wxTextCtrl* mmsRecipientMobile1Text() const { return w_.m_mmsRecipientMobile1Text; }
     wxTextCtrl* mmsRecipientMobile2Text() const { return w_.m_mmsRecipientMobile2Text; }
-    const std::array<wxStaticText*, 11>& mmsLabels() const { return w_.m_mmsLabels; }
+    const std::array<wxStaticText*, kMmsRowCount>& mmsLabels() const { return w_.m_mmsLabels; }
+    const std::array<wxWindow*, kMmsRowCount>& mmsFields() const { return w_.m_mmsFields; }
     wxStaticText* mmsProxyPortLabel() const { return w_.m_mmsProxyPortLabel; }
     wxStaticText* errorsText() const { return w_.m_errorsText; }
     wxStaticText* saveText() const { return w_.m_saveText; }

@@ -1,0 +1,291 @@
+// The checks before saving, seen as the user sees them: the report on the errors page, the
+// red captions, and the suggested-settings summary.
+#include "TransferFixture.h"
+
+#include <wx/tokenzr.h>
+
+#include <functional>
+#include <set>
+
+namespace
+{
+const wxString kHeader =
+    "There are configuration errors that need be corrected before the file can be saved.\r\n"
+    "Go back and fix these errors:\r\n";
+const wxString kApnLine = "\r\n- Missing a valid APN for your cellular account";
+const wxString kServerLine = "\r\n- Missing the SMTP server address";
+const wxString kSenderLine =
+    "\r\n- Missing the SMTP sender email address and user name. Must include at least one.";
+const wxString kPasswordLine = "\r\n- Missing the SMTP account password";
+const wxString kPortLine = "\r\n- Missing the SMTP server port";
+const wxString kPortRangeLine = "\r\n- The SMTP server port must be 65535 or less";
+const wxString kRecipientLine = "\r\n- Missing at least one SMTP recipient email address";
+const wxString kProxyPortRangeLine = "\r\n- The MMS proxy port must be 65535 or less";
+
+// The label as it was before wrapping: the wrap turns a blank into a bare line feed, while
+// the report's own line breaks are carriage return and line feed pairs.
+wxString Unwrapped(const wxString& label)
+{
+    wxString text;
+    for (size_t i = 0; i < label.length(); ++i) {
+        const bool wrapBreak = label[i] == '\n' && (i == 0 || label[i - 1] != '\r');
+        text += wrapBreak ? wxUniChar(' ') : label[i];
+    }
+    return text;
+}
+
+class ValidationTest : public WizardRun
+{
+protected:
+    void SetUp() override
+    {
+        WizardRun::SetUp();
+        MarkCardConfigured();
+        ASSERT_TRUE(StartProgram());
+        FillCompleteSmtpAnswers();
+    }
+
+    void FillCompleteSmtpAnswers()
+    {
+        const WizardProbe w = Probe();
+        w.smtpRadio()->SetValue(true);
+        Type(w.apnText(), "vzwinternet");
+        Type(w.smtpServerText(), "smtp.example.com");
+        Type(w.senderEmailText(), "camera@example.com");
+        Type(w.smtpUserText(), "");
+        Type(w.smtpPasswordText(), "secret");
+        Type(w.smtpPortText(), "465");
+        Type(w.recipientEmail1Text(), "me@example.com");
+        Type(w.recipientEmail2Text(), "");
+        Type(w.mmsProxyPortText(), "");
+        Type(w.pinText(), "");
+    }
+
+    // Passing checks on both routes reset every caption; the answers end complete, on e-mail.
+    void ClearMarks()
+    {
+        FillCompleteSmtpAnswers();
+        Probe().mmsRadio()->SetValue(true);
+        ASSERT_TRUE(Wizard().Validate());
+        Probe().smtpRadio()->SetValue(true);
+        ASSERT_TRUE(Wizard().Validate());
+        ASSERT_TRUE(MarkedCaptions().empty());
+    }
+
+    // Every caption that a check can colour.
+    std::vector<wxStaticText*> Captions() const
+    {
+        const WizardProbe w = Probe();
+        return {w.apnLabel(),           w.smtpServerLabel(),      w.senderEmailLabel(),
+                w.smtpUserLabel(),      w.smtpPasswordLabel(),    w.smtpPortLabel(),
+                w.recipientEmail1Label(), w.recipientEmail2Label(), w.mmsProxyPortLabel()};
+    }
+
+    std::set<wxStaticText*> MarkedCaptions() const
+    {
+        std::set<wxStaticText*> marked;
+        for (wxStaticText* caption : Captions())
+            if (IsMarked(caption))
+                marked.insert(caption);
+        return marked;
+    }
+};
+
+TEST_F(ValidationTest, CaptionsAreTheOnesBesideTheirFields)
+{
+    const WizardProbe w = Probe();
+    EXPECT_EQ(w.apnLabel()->GetLabel(), "APN:");
+    EXPECT_EQ(w.smtpServerLabel()->GetLabel(), "Server address:");
+    EXPECT_EQ(w.senderEmailLabel()->GetLabel(), "Sender email address:");
+    EXPECT_EQ(w.smtpUserLabel()->GetLabel(), "Account user name\r\n(if different than email):");
+    EXPECT_EQ(w.smtpPasswordLabel()->GetLabel(), "Password:");
+    EXPECT_EQ(w.smtpPortLabel()->GetLabel(), "Port number:");
+    EXPECT_EQ(w.recipientEmail1Label()->GetLabel(), "Email address #1:");
+    EXPECT_EQ(w.recipientEmail2Label()->GetLabel(), "Email address #2:");
+    EXPECT_EQ(w.mmsProxyPortLabel()->GetLabel(), "Proxy port:");
+}
+
+TEST_F(ValidationTest, EachFailedCheckAddsItsLineAndMarksItsCaptions)
+{
+    using Change = std::function<void(const WizardProbe&)>;
+    struct Case
+    {
+        const char* name;
+        Change change;
+        wxString report;
+        std::function<std::set<wxStaticText*>(const WizardProbe&)> marked;
+    };
+    const Case cases[] = {
+        {"APN of blanks", [](const WizardProbe& w) { Type(w.apnText(), "   "); }, kApnLine,
+         [](const WizardProbe& w) { return std::set<wxStaticText*>{w.apnLabel()}; }},
+        {"no server", [](const WizardProbe& w) { Type(w.smtpServerText(), ""); }, kServerLine,
+         [](const WizardProbe& w) { return std::set<wxStaticText*>{w.smtpServerLabel()}; }},
+        {"no sender and no user name",
+         [](const WizardProbe& w) { Type(w.senderEmailText(), "\t"); }, kSenderLine,
+         [](const WizardProbe& w) {
+             return std::set<wxStaticText*>{w.senderEmailLabel(), w.smtpUserLabel()};
+         }},
+        {"no password", [](const WizardProbe& w) { Type(w.smtpPasswordText(), ""); },
+         kPasswordLine,
+         [](const WizardProbe& w) { return std::set<wxStaticText*>{w.smtpPasswordLabel()}; }},
+        {"port 00000", [](const WizardProbe& w) { Type(w.smtpPortText(), "00000"); }, kPortLine,
+         [](const WizardProbe& w) { return std::set<wxStaticText*>{w.smtpPortLabel()}; }},
+        {"port 70000", [](const WizardProbe& w) { Type(w.smtpPortText(), "70000"); },
+         kPortRangeLine,
+         [](const WizardProbe& w) { return std::set<wxStaticText*>{w.smtpPortLabel()}; }},
+        {"no recipient", [](const WizardProbe& w) { Type(w.recipientEmail1Text(), " "); },
+         kRecipientLine,
+         [](const WizardProbe& w) {
+             return std::set<wxStaticText*>{w.recipientEmail1Label(), w.recipientEmail2Label()};
+         }},
+        {"MMS route, proxy port 70000",
+         [](const WizardProbe& w) {
+             w.mmsRadio()->SetValue(true);
+             Type(w.smtpServerText(), "");
+             Type(w.mmsProxyPortText(), "70000");
+         },
+         kProxyPortRangeLine,
+         [](const WizardProbe& w) { return std::set<wxStaticText*>{w.mmsProxyPortLabel()}; }},
+        {"everything missing, in order",
+         [](const WizardProbe& w) {
+             for (wxTextCtrl* t : {w.apnText(), w.smtpServerText(), w.senderEmailText(),
+                                   w.smtpPasswordText(), w.smtpPortText(), w.recipientEmail1Text()})
+                 Type(t, "");
+         },
+         kApnLine + kServerLine + kSenderLine + kPasswordLine + kPortLine + kRecipientLine,
+         [](const WizardProbe& w) {
+             return std::set<wxStaticText*>{w.apnLabel(),           w.smtpServerLabel(),
+                                            w.senderEmailLabel(),   w.smtpUserLabel(),
+                                            w.smtpPasswordLabel(),  w.smtpPortLabel(),
+                                            w.recipientEmail1Label(), w.recipientEmail2Label()};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearMarks();
+        c.change(Probe());
+
+        EXPECT_FALSE(Wizard().Validate());
+        EXPECT_EQ(Probe().validationErrors(), c.report);
+        EXPECT_EQ(Unwrapped(Probe().errorsText()->GetLabel()), kHeader + c.report);
+        EXPECT_EQ(MarkedCaptions(), c.marked(Probe()));
+    }
+}
+
+TEST_F(ValidationTest, AllAnswersPresentMarksNothingAndLeavesTheErrorsPageAlone)
+{
+    EXPECT_TRUE(Wizard().Validate());
+    EXPECT_EQ(Probe().validationErrors(), "");
+    EXPECT_TRUE(MarkedCaptions().empty());
+    EXPECT_EQ(Probe().errorsText()->GetLabel(), "Go back and fix these errors");
+}
+
+TEST_F(ValidationTest, TheReportIsWrappedAt525Pixels)
+{
+    for (wxTextCtrl* t : {Probe().apnText(), Probe().senderEmailText(), Probe().smtpPortText()})
+        Type(t, "");
+    ASSERT_FALSE(Wizard().Validate());
+    wxStaticText* report = Probe().errorsText();
+    const wxString label = report->GetLabel();
+    EXPECT_EQ(Unwrapped(label), kHeader + kApnLine + kSenderLine + kPortLine);
+    EXPECT_NE(label, Unwrapped(label)) << "the header is wider than 525 pixels at 10 points";
+    for (const wxString& line : wxStringTokenize(label, "\n", wxTOKEN_RET_EMPTY_ALL)) {
+        int width = 0;
+        report->GetTextExtent(line, &width, nullptr);
+        EXPECT_LE(width, 525) << line;
+    }
+}
+
+TEST_F(ValidationTest, AFixedFieldsCaptionReturnsToThePanelsColour)
+{
+    Type(Probe().smtpPasswordText(), "");
+    ASSERT_FALSE(Wizard().Validate());
+    ASSERT_TRUE(IsMarked(Probe().smtpPasswordLabel()));
+    const wxString firstReport = Probe().errorsText()->GetLabel();
+
+    Type(Probe().smtpPasswordText(), "secret");
+    EXPECT_TRUE(Wizard().Validate());
+    EXPECT_EQ(Probe().smtpPasswordLabel()->GetBackgroundColour(), Wizard().GetBackgroundColour());
+    EXPECT_EQ(Probe().errorsText()->GetLabel(), firstReport);  // kept until the next failure
+}
+
+TEST_F(ValidationTest, TheMmsRouteChecksNoSmtpFieldAndLeavesTheirCaptions)
+{
+    Type(Probe().smtpServerText(), "");
+    ASSERT_FALSE(Wizard().Validate());
+    ASSERT_TRUE(IsMarked(Probe().smtpServerLabel()));
+
+    Probe().mmsRadio()->SetValue(true);
+    Type(Probe().smtpPortText(), "");
+    Type(Probe().mmsProxyPortText(), "65535");
+    EXPECT_TRUE(Wizard().Validate());
+    EXPECT_TRUE(IsMarked(Probe().smtpServerLabel()));
+    EXPECT_FALSE(IsMarked(Probe().mmsProxyPortLabel()));
+}
+
+TEST_F(ValidationTest, TheFieldsOwnValidatorsRunLastAndOnlyOnAnEmptyReport)
+{
+    Type(Probe().pinText(), "12a4");  // pasted past the digits filter
+    Type(Probe().apnText(), "");
+    EXPECT_FALSE(Wizard().Validate());  // the report fails first: no message from the toolkit
+
+    Type(Probe().apnText(), "vzwinternet");
+    bool valid = true;
+    wxTEST_DIALOG(valid = Wizard().Validate(), wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_FALSE(valid);
+    EXPECT_EQ(Probe().validationErrors(), "");
+}
+
+TEST_F(ValidationTest, NextAfterTheLastDeliveryPageShowsTheReportOrTheSavePage)
+{
+    const WizardProbe w = Probe();
+    Type(w.recipientEmail1Text(), "");
+    Choose(w.countryRadios()[0]);  // country "Other": straight to the APN page
+    for (int i = 0; i < 3; ++i)
+        Next();
+    ASSERT_EQ(Page(), ApnSettingsPage);
+    Type(w.apnText(), "internet");
+    for (int i = 0; i < 4; ++i)
+        Next();
+    ASSERT_EQ(Page(), RecipientsPage);
+
+    Next();
+    EXPECT_EQ(Page(), ErrorsPage);
+    EXPECT_EQ(Unwrapped(w.errorsText()->GetLabel()), kHeader + kRecipientLine);
+    EXPECT_TRUE(IsMarked(w.recipientEmail1Label()));
+    EXPECT_FALSE(w.nextButton()->IsEnabled());
+
+    Back();
+    ASSERT_EQ(Page(), RecipientsPage);
+    Type(w.recipientEmail2Text(), "you@example.com");
+    Next();
+    EXPECT_EQ(Page(), SavePage);
+    EXPECT_FALSE(IsMarked(w.recipientEmail1Label()));
+}
+
+TEST_F(ValidationTest, TheSummaryShowsACarriersSettingsOrBlank)
+{
+    const WizardProbe w = Probe();
+    struct Case
+    {
+        int row;
+        const char* apn;
+    };
+    for (const Case& c : {Case{0, "APN: <blank>"}, Case{5, "APN: vzwinternet"},
+                          Case{2, "APN: Broadband"}}) {
+        Wizard().ShowPresetSummary(c.row);
+        EXPECT_EQ(w.suggestedApnLabel()->GetLabel(), c.apn);
+        EXPECT_EQ(w.suggestedUserLabel()->GetLabel(), "User name: <blank>");
+        EXPECT_EQ(w.suggestedPasswordLabel()->GetLabel(), "Password: <blank>");
+    }
+
+    // Choosing a carrier on its page shows its summary.
+    Choose(w.countryRadios()[3]);
+    Next();
+    Next();
+    Next();
+    ASSERT_EQ(Page(), CarrierPage);
+    Choose(w.carrierRadios()[3]);
+    EXPECT_EQ(w.suggestedApnLabel()->GetLabel(), "APN: h2g2");
+}
+}  // namespace

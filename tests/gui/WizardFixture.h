@@ -1,0 +1,159 @@
+#pragma once
+// A started program with a simulated card, and the user's actions on the wizard: presses of
+// the frame's buttons and real clicks on radio buttons.
+
+#include "GuiTestSupport.h"
+#include "WizardProbe.h"
+
+#include "card/NoMediaDialog.h"
+#include "config/CellConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/testing.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+class WizardTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        workCopy_ = WorkingCopyPathForThisProgram();
+        RemoveWorkingCopy();
+        card_ = wxFileName::CreateTempFileName("lp2cel-card");
+        wxRemoveFile(card_);
+        ASSERT_TRUE(wxFileName::Mkdir(card_ + "/BRANTEL", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        std::ofstream(card_.utf8_string() + "/BRANTEL/LUMEN2.CFG") << "configured";
+    }
+
+    void TearDown() override
+    {
+        if (CAppFrame* frame = FindMainFrame())
+            frame->Destroy();
+        Settle();
+        RemoveWorkingCopy();
+        wxFileName::Rmdir(card_, wxPATH_RMDIR_RECURSIVE);
+    }
+
+    void RemoveWorkingCopy()
+    {
+        if (wxFileExists(workCopy_))
+            wxRemoveFile(workCopy_);
+    }
+
+    // Leaves `record` as the working copy the program loads at start.
+    void UseWorkingCopy(const CellConfig& record)
+    {
+        std::ofstream out(workCopy_.utf8_string(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(&record), sizeof record);
+    }
+
+    // Starts with one configured card, which start-up takes without asking.
+    void StartEditable()
+    {
+        wxSetEnv("LP2CEL_SIMULATED_CARDS", card_);
+        ASSERT_TRUE(StartProgram());
+        Attach();
+    }
+
+    // Starts with an empty card reader; the user continues read-only.
+    void StartReadOnly()
+    {
+        wxSetEnv("LP2CEL_SIMULATED_CARDS", card_ + "/no-card-here");
+        bool started = false;
+        wxTEST_DIALOG(started = StartProgram(), wxExpectDismissableModal<CNoMediaDialog>(wxID_IGNORE));
+        ASSERT_TRUE(started);
+        ASSERT_TRUE(GetCApp().IsReadOnly());
+        Attach();
+    }
+
+    void Attach()
+    {
+        frame_ = FindMainFrame();
+        wizard_ = frame_->GetCellPage();
+        probe_ = std::make_unique<WizardProbe>(*wizard_);
+        ASSERT_TRUE(YieldUntil([this] { return frame_->IsShownOnScreen(); }));
+        Settle();
+    }
+
+    int Page() const { return probe_->page(); }
+    void Next()
+    {
+        Press(probe_->nextButton());
+        WaitFitted();
+    }
+    void Back()
+    {
+        Press(probe_->backButton());
+        WaitFitted();
+    }
+
+    // Waits until the window has taken the size of the page shown.
+    void WaitFitted()
+    {
+        EXPECT_TRUE(YieldUntil([this] {
+            return frame_->GetClientSize() == probe_->mainSizer()->GetMinSize();
+        })) << "page " << Page() << " not fitted";
+    }
+
+    // A mouse click on the radio's label, as the user makes it. A page shown for the first
+    // time may still move once its fonts take effect, so aim again until it stays put.
+    void Click(wxRadioButton* radio)
+    {
+        ASSERT_TRUE(radio->IsShownOnScreen());
+        wxUIActionSimulator sim;
+        for (int aim = 0; aim < 5; ++aim) {
+            const wxRect r = radio->GetScreenRect();
+            const wxPoint target(r.GetLeft() + r.GetHeight(), r.GetTop() + r.GetHeight() / 2);
+            sim.MouseMove(target);
+            ASSERT_TRUE(YieldUntil([target] { return wxGetMousePosition() == target; }));
+            Settle();
+            if (radio->GetScreenRect() == r)
+                break;
+        }
+        sim.MouseClick();
+        ASSERT_TRUE(YieldUntil([radio] { return radio->GetValue(); }))
+            << radio->GetLabel() << " not selected by a click";
+        Settle();
+    }
+
+    // Goes Next until `page` shows, failing after a few pages.
+    void NextUntil(int page)
+    {
+        for (int i = 0; i < 12 && Page() != page; ++i)
+            Next();
+        ASSERT_EQ(Page(), page);
+    }
+
+    // A record whose answers pass every check: Verizon's settings, delivery by e-mail.
+    static CellConfig ValidRecord()
+    {
+        ResetToFactoryDefaults();
+        std::strcpy(g_cellConfig.carrierApn, "vzwinternet");
+        g_cellConfig.simPlanId = 4;
+        std::strcpy(g_cellConfig.smtpServer, "smtp.example.com");
+        std::strcpy(g_cellConfig.senderEmail, "camera@example.com");
+        std::strcpy(g_cellConfig.smtpPassword, "secret");
+        g_cellConfig.smtpPort = 465;
+        g_cellConfig.deliveryFlags = kDeliverySmtpBit;
+        std::strcpy(g_cellConfig.recipientEmail1, "me@example.com");
+        CellConfig record = g_cellConfig;
+        ResetToFactoryDefaults();
+        return record;
+    }
+
+    wxString workCopy_;
+    wxString card_;
+    CAppFrame* frame_ = nullptr;
+    CAdvancedCellPage* wizard_ = nullptr;
+    std::unique_ptr<WizardProbe> probe_;
+};

@@ -1,0 +1,161 @@
+// Number and text conversions between the record's fields and the wizard's texts.
+#include "wizard/logic/FieldConversions.h"
+#include "wizard/logic/NarrowText.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+
+namespace
+{
+TEST(ConversionNumber, StoringReadsTheWholeTextAndKeepsTheLow16Bits)
+{
+    struct Case
+    {
+        const char* text;
+        std::uint16_t value;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"465", 465, false},
+        {"0", 0, false},
+        {"00000", 0, false},
+        {"70000", 4464, false},  // 70000 - 65536
+        {"65535", 65535, false},
+        {"65536", 0, false},
+        {" 25", 25, false},      // leading white space is allowed
+        {"\t+7", 7, false},
+        {"-1", 65535, false},    // a sign is allowed; the low 16 bits of -1
+        {"2147483647", 65535, false},
+        {"-2147483648", 0, false},
+        {"2147483648", 0, true},  // does not fit 32 bits
+        {"12abc", 0, true},
+        {"25 ", 0, true},         // nothing may follow the digits
+        {"", 0, true},
+        {" ", 0, true},
+        {"-", 0, true},
+        {"0x1F", 0, true},
+        {"\xD9\xA3", 0, true},    // an Arabic-Indic digit is no digit here
+    };
+    for (const Case& c : cases) {
+        const StoredNumber stored = StoreNumberText(c.text);
+        EXPECT_EQ(stored.value, c.value) << '"' << c.text << '"';
+        EXPECT_EQ(stored.clearText, c.cleared) << '"' << c.text << '"';
+    }
+}
+
+TEST(ConversionNumber, ShowingGivesDecimalAndNothingForZero)
+{
+    const std::pair<std::uint16_t, const char*> cases[] = {
+        {465, "465"}, {0, ""}, {4464, "4464"}, {1, "1"}, {65535, "65535"}};
+    for (auto [value, text] : cases)
+        EXPECT_EQ(ShowNumberField(value), text) << value;
+}
+
+TEST(ConversionNumber, AStoredTextShowsAsItsFieldValue)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"465", "465"}, {"0", ""}, {"70000", "4464"}, {"12abc", ""}, {" 25", "25"}};
+    for (auto [typed, shown] : cases)
+        EXPECT_EQ(ShowNumberField(StoreNumberText(typed).value), shown) << typed;
+}
+
+TEST(ConversionNumber, ParseWholeNumberKeepsTheSignedValue)
+{
+    EXPECT_EQ(ParseWholeNumber("99999"), 99999);
+    EXPECT_EQ(ParseWholeNumber("-5"), -5);
+    EXPECT_EQ(ParseWholeNumber("\n\v\f\r 3"), 3);
+    EXPECT_EQ(ParseWholeNumber("+-3"), std::nullopt);
+    EXPECT_EQ(ParseWholeNumber("99999999999999999999"), std::nullopt);
+}
+
+// A field inside a larger buffer whose neighbours are not zero, to catch reads or writes
+// past the field's width.
+template <std::size_t N>
+struct Guarded
+{
+    std::array<char, N + 2> bytes;
+    Guarded() { bytes.fill('#'); }
+    char* field() { return bytes.data() + 1; }
+    std::string content() const { return std::string(bytes.data() + 1, N); }
+    bool guardsIntact() const { return bytes.front() == '#' && bytes.back() == '#'; }
+};
+
+TEST(ConversionText, StoringPadsWithZerosAndCutsAtTheWidth)
+{
+    struct Case
+    {
+        const wchar_t* text;
+        std::string bytes;  // the whole 8-byte field
+    };
+    const Case cases[] = {
+        {L"", std::string(8, '\0')},
+        {L"1234", std::string("1234") + std::string(4, '\0')},
+        {L"12345678", "12345678"},   // fills the field, no terminator
+        {L"123456789", "12345678"},  // cut to the width
+        {L"caf\u00E9", std::string("caf\xE9") + std::string(4, '\0')},
+        {L"a\u0100b", std::string(8, '\0')},  // no narrow form: stored empty
+        {L"\u4E2D", std::string(8, '\0')},
+    };
+    for (const Case& c : cases) {
+        Guarded<8> g;
+        StoreTextField(g.field(), 8, c.text);
+        EXPECT_EQ(g.content(), c.bytes);
+        EXPECT_TRUE(g.guardsIntact());
+    }
+}
+
+TEST(ConversionText, ShowingStopsAtTheFirstZeroOrTheWidth)
+{
+    struct Case
+    {
+        std::string bytes;  // the whole 8-byte field
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {std::string(8, '\0'), L""},
+        {std::string("ab\0cd\0\0\0", 8), L"ab"},
+        {"12345678", L"12345678"},
+        {std::string("\xE9t\xE9\0\0\0\0\0", 8), L"\u00E9t\u00E9"},
+        {std::string("\xFF\0\0\0\0\0\0\0", 8), L"\u00FF"},
+    };
+    for (const Case& c : cases) {
+        Guarded<8> g;
+        std::memcpy(g.field(), c.bytes.data(), 8);
+        EXPECT_EQ(ShowTextField(g.field(), 8), c.text);
+    }
+}
+
+TEST(ConversionText, AThirtySixCharacterAddressFillsItsFieldAndShowsBackUnchanged)
+{
+    const std::wstring address = L"north.ridge.camera@trailmail.example";
+    ASSERT_EQ(address.size(), 36u);
+    char field[36];
+    std::memset(field, 0x55, sizeof field);
+    StoreTextField(field, address);
+    EXPECT_EQ(std::string(field, 36), "north.ridge.camera@trailmail.example");
+    EXPECT_EQ(ShowTextField(field), address);
+}
+
+TEST(ConversionText, EveryByteFrom1To255ShowsAsOneCharacterAndStoresBackUnchanged)
+{
+    for (int b = 1; b <= 255; ++b) {
+        const char original[4] = {'a', static_cast<char>(b), 'z', '\0'};
+        const std::wstring shown = ShowTextField(original, 4);
+        EXPECT_EQ(shown.size(), 3u) << "byte " << b;
+        char stored[4];
+        StoreTextField(stored, 4, shown);
+        EXPECT_EQ(std::memcmp(stored, original, 4), 0) << "byte " << b;
+    }
+}
+
+TEST(ConversionText, NarrowEncodingIsAllOrNothing)
+{
+    EXPECT_EQ(EncodeNarrow(L"smtp.example.com"), "smtp.example.com");
+    EXPECT_EQ(EncodeNarrow(L"Gr\u00FC\u00DFe"), "Gr\xFC\xDF" "e");
+    EXPECT_EQ(EncodeNarrow(L"user\u0100"), "");  // no best-fit "A"
+    EXPECT_EQ(DecodeNarrow("Gr\xFC\xDF" "e"), L"Gr\u00FC\u00DFe");
+}
+}  // namespace

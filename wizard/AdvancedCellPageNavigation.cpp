@@ -1,0 +1,241 @@
+// Page navigation and the refresh: which page follows which, what each page shows and
+// enables, and the radio and store-button handlers.
+#include "wizard/AdvancedCellPage.h"
+
+#include "app/App.h"
+#include "catalogue/Catalogue.h"
+#include "wizard/logic/PageRules.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include <initializer_list>
+
+namespace
+{
+const char* const kGooglePlayAddress =
+    "https://play.google.com/store/apps/details?id=com.brantel.connect";
+const char* const kAppStoreAddress = "https://apps.apple.com/app/brantel-connect";
+
+void EnableAll(std::initializer_list<wxWindow*> windows, bool enable)
+{
+    for (wxWindow* w : windows)
+        w->Enable(enable);
+}
+
+// Drops the remembered sizes of a window and everything in it, so they are measured again.
+void ForgetBestSizes(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren())
+        ForgetBestSizes(child);
+    window->InvalidateBestSize();
+}
+}  // namespace
+
+// ---- Page changes -----------------------------------------------------------------------
+
+void CAdvancedCellPage::ShowPage(std::uint16_t page)
+{
+    m_page = page;
+    wxUpdateUIEvent refresh;
+    OnUpdateUI(refresh);
+    SetSizerAndFit(m_mainSizer);
+
+    auto usable = [](wxWindow* w) { return w->IsShown() && w->IsEnabled(); };
+    if (usable(m_nextButton))
+        m_nextButton->SetFocus();
+    else if (usable(m_okButton))
+        m_okButton->SetFocus();
+    else
+        m_backButton->SetFocus();
+}
+
+void CAdvancedCellPage::GoNext()
+{
+    const RouteAnswers answers{m_simIncludedRadio->GetValue(), m_countryRadios[0]->GetValue(),
+                               m_suggestedYesRadio->GetValue(), m_smtpRadio->GetValue()};
+    const NextStep step = nextPage(m_page, answers);
+    ShowPage(step.validate ? pageAfterValidation(Validate()) : step.page);
+}
+
+void CAdvancedCellPage::GoBack()
+{
+    const RouteAnswers answers{m_simIncludedRadio->GetValue(), m_countryRadios[0]->GetValue(),
+                               m_suggestedYesRadio->GetValue(), m_smtpRadio->GetValue()};
+    ShowPage(previousPage(m_page, answers));
+}
+
+// ---- The refresh ------------------------------------------------------------------------
+
+bool CAdvancedCellPage::IsEditableRun() const
+{
+    return !GetCApp().IsReadOnly();
+}
+
+// Every step sets a state from the current answers, so running it again changes nothing.
+// The toolkit runs it for every shown child at every idle cycle; only the layout and the fit
+// are expensive (and re-fitting makes the window system send events that start yet another
+// idle cycle), so they run only when a window was shown, hidden or relabelled or the space
+// the shown page needs has changed.
+void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&)
+{
+    const bool e = IsEditableRun();
+    bool layoutChanged = false;
+    auto show = [&layoutChanged](wxWindow* w, bool shown) { layoutChanged |= w->Show(shown); };
+
+    // Buttons and pictures by page
+    const PageButtons& buttons = buttonsForPage(m_page);
+    show(m_cancelButton, true);
+    show(m_backButton, buttons.backShown);
+    show(m_nextButton, buttons.nextShown);
+    m_nextButton->Enable(buttons.nextEnabled);
+    show(m_okButton, buttons.okShown);
+    const bool mmsShown =
+        showsMmsGroup(m_page, m_smtpRadio->GetValue(), m_mmsRadio->GetValue());
+    const wxString cancelLabel = buttons.cancelLabel;
+    if (m_cancelButton->GetLabel() != cancelLabel) {
+        m_cancelButton->SetLabel(cancelLabel);
+        layoutChanged = true;
+    }
+    const bool appPicture = showsConnectAppPicture(m_page);
+    show(m_cameraPicture, !appPicture);
+    show(m_connectPicture, appPicture);
+    for (int n = 0; n < kWizardPageSlots; ++n)
+        if (m_pages[n])
+            show(m_pages[n], n == m_page);
+
+    // SimSourcePage and CountryPage; the chosen country picks the carriers offered
+    EnableAll({m_titles[SimSourcePage], m_simFromCarrierRadio, m_simIncludedRadio,
+               m_titles[CountryPage]},
+              e);
+    std::uint16_t countryId = 0;
+    for (int i = 0; i < kCountryCount; ++i) {
+        m_countryRadios[i]->Enable(e);
+        if (countryId == 0 && m_countryRadios[i]->GetValue())
+            countryId = static_cast<std::uint16_t>(i + 1);
+    }
+
+    // CarrierPage
+    m_titles[CarrierPage]->Enable(e);
+    for (int j = 0; j < kCarrierCount; ++j) {
+        m_carrierRadios[j]->Enable(e);
+        show(m_carrierRadios[j], isPresetShownForCountry(j, countryId));
+    }
+
+    // ApnSettingsPage explanation and SuggestedSettingsPage
+    m_titles[ApnSettingsPage]->Enable(e);
+    m_apnIntroText->Enable(e);
+    show(m_apnIntroText, !m_suggestedYesRadio->GetValue());
+    EnableAll({m_titles[SuggestedSettingsPage], m_suggestedText, m_suggestedApnLabel,
+               m_suggestedUserLabel, m_suggestedPasswordLabel, m_suggestedYesRadio,
+               m_suggestedNoRadio},
+              e);
+
+    // ApnSettingsPage fields: the APN itself only while its page is shown
+    const bool apnEnabled = e && m_page == ApnSettingsPage;
+    EnableAll({m_apnLabel, m_apnText}, apnEnabled);
+    EnableAll({m_apnUserLabel, m_apnUserText, m_apnPasswordLabel, m_apnPasswordText}, e);
+
+    // SimPinPage and DeliveryPage; the MMS radio is never shown
+    EnableAll({m_titles[SimPinPage], m_pinIntroText, m_pinLabel, m_pinText}, e);
+    EnableAll({m_titles[DeliveryPage], m_smtpText, m_smtpRadio, m_mmsRadio}, e);
+    show(m_mmsRadio, false);
+
+    // SmtpServerPage and RecipientsPage
+    EnableAll({m_smtpIntroText, m_titles[SmtpServerPage], m_serverInfoLabel, m_logonInfoLabel,
+               m_smtpServerLabel, m_smtpServerText, m_smtpPortLabel, m_smtpPortText,
+               m_smtpSecurityLabel, m_smtpSecurityChoice, m_senderEmailLabel, m_senderEmailText,
+               m_smtpUserLabel, m_smtpUserText, m_smtpPasswordLabel, m_smtpPasswordText},
+              e);
+    EnableAll({m_titles[RecipientsPage], m_recipientEmail1Label, m_recipientEmail1Text,
+               m_recipientEmail2Label, m_recipientEmail2Text},
+              e);
+
+    // The "MMS Settings" group stands for page 10
+    show(m_mmsGroup, mmsShown);
+    for (int r = 0; r < kMmsRowCount; ++r) {
+        m_mmsLabels[r]->Enable(e);
+        m_mmsFields[r]->Enable(e);
+        show(m_mmsLabels[r], mmsShown);
+        show(m_mmsFields[r], mmsShown);
+    }
+
+    // SavePage
+    EnableAll({m_titles[SavePage], m_saveText}, e);
+
+    // A page measured while hidden or before the window was first shown was measured
+    // without its fonts, which the toolkit applies only once the page is on screen: measure
+    // the page now shown once more at the first refresh after a fit.
+    if (m_remeasurePending) {
+        m_remeasurePending = false;
+        ForgetBestSizes(this);
+    }
+    if (layoutChanged || m_fitPending || m_mainSizer->GetMinSize() != m_fittedMinSize)
+        FitToShownPage();
+}
+
+// Lays the page row out again and sizes the main window to the page now shown.
+void CAdvancedCellPage::FitToShownPage()
+{
+    m_fitPending = false;
+    m_remeasurePending = true;
+    m_pageRowSizer->Layout();
+    m_mainSizer->Layout();
+    m_mainSizer->Fit(GetParent());
+    m_fittedMinSize = m_mainSizer->GetMinSize();
+}
+
+// ---- Radio handlers ---------------------------------------------------------------------
+
+// A new country starts the carrier page at "Other", as if the user had clicked it.
+void CAdvancedCellPage::OnCountryRadio(wxCommandEvent&)
+{
+    m_carrierRadios[0]->SetValue(true);
+    wxCommandEvent click(wxEVT_RADIOBUTTON, 0);
+    click.SetEventObject(m_carrierRadios[0]);
+    m_carrierRadios[0]->GetEventHandler()->ProcessEvent(click);
+}
+
+// Pre-fills the carrier settings from the chosen catalogue row; a hidden or disabled radio
+// (another country's carrier, or a read-only run) copies nothing.
+void CAdvancedCellPage::OnCarrierRadio(wxCommandEvent&)
+{
+    for (int j = 0; j < kCarrierCount; ++j) {
+        wxRadioButton* radio = m_carrierRadios[j];
+        if (!radio->IsShown() || !radio->IsEnabled() || !radio->GetValue())
+            continue;
+        const CarrierPreset& row = presetAt(j);
+        m_apnText->SetValue(wxString::FromUTF8(row.apn));
+        m_apnUserText->SetValue(wxString::FromUTF8(row.userName));
+        m_apnPasswordText->SetValue(wxString::FromUTF8(row.password));
+        ShowPresetSummary(j);
+        if (m_carrierRadios[0]->GetValue())
+            m_suggestedNoRadio->SetValue(true);
+        else
+            m_suggestedYesRadio->SetValue(true);
+        wxUpdateUIEvent refresh;
+        OnUpdateUI(refresh);
+    }
+}
+
+// ---- Store buttons ----------------------------------------------------------------------
+
+void CAdvancedCellPage::OnGooglePlayButton(wxCommandEvent&)
+{
+    wxBusyCursor busy;
+    wxLaunchDefaultBrowser(kGooglePlayAddress);
+}
+
+void CAdvancedCellPage::OnAppStoreButton(wxCommandEvent&)
+{
+    wxBusyCursor busy;
+    wxLaunchDefaultBrowser(kAppStoreAddress);
+}

@@ -1,0 +1,462 @@
+// The wizard's pages: every page panel with its texts, fields, limits and filters, built in
+// the order the page row shows them.
+#include "wizard/AdvancedCellPage.h"
+
+#include "catalogue/Catalogue.h"
+#include "resources/Pictures.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+constexpr int kPageWidth = 550;
+constexpr int kWrapWidth = 525;
+constexpr int kFieldWidth = 375;
+constexpr int kGooglePlayId = 6015;
+constexpr int kAppStoreId = 6016;
+
+// Field labels sit right-aligned against their fields; fields fill the field column.
+const wxSizerFlags kLabelFlags = wxSizerFlags().Border(wxLEFT | wxRIGHT).Right().CentreVertical();
+const wxSizerFlags kFieldFlags = wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT).CentreVertical();
+const wxSizerFlags kLineFlags = wxSizerFlags().Border(wxLEFT | wxRIGHT).CentreVertical();
+
+// clang-format off
+const char* const kWelcomeText =
+    "\r\nThis wizard will help you configure the SIM card settings on your Brantel Lumenpost 2 "
+    "Cellular camera.  Make sure your camera looks like the one on the left and click next.";
+const char* const kConnectAppText =
+    "To setup your camera with your Brantel SIM, download the Brantel Connect App to your mobile "
+    "device and follow the setup instructions.";
+const char* const kSuggestedText =
+    "The camera needs to be programmed with your carrier's APN settings.  Based on the carrier you "
+    "selected, these settings may work for you.  You should still verify this information with "
+    "your carrier.  It is usually found on their website, but certain accounts may require "
+    "different settings.";
+const char* const kApnIntroText =
+    "The camera needs to be programmed with your carrier's APN settings.  You should verify this "
+    "information with your carrier.  It is usually found on their website, but certain accounts "
+    "may require different settings.";
+const char* const kPinIntroText =
+    "This is not common, but some SIMs come locked from the carrier.  This PIN should be printed "
+    "on the larger plastic card the SIM was popped out of. Leave blank if not locked.";
+const char* const kSmtpDeliveryText =
+    "Send your images direct to email.  Requires you to provide an SMTP email server.";
+const char* const kSmtpIntroText =
+    "You need to provide the SMTP server for sending emails.  Contact your email provider or IT "
+    "department to see if you already have access to an SMTP server.\r\n\r\n"
+    "Most free email providers (e.g. Gmail or Yahoo) have an SMTP server available but:\r\n\r\n"
+    "- There may be limits such as number of emails per day.\r\n"
+    "- Not recommended for critical camera setups.\r\n"
+    "- Your account password may not work.\r\n"
+    "- You may need to log in via web browser and generate an \"application specific\" "
+    "password.\r\n"
+    "- Paid providers such as Mailjet or Sendgrid have more reliability and support.";
+const char* const kSaveText =
+    "1) Press OK to save the configuration file to your SD card.\r\n\r\n"
+    "2) Put the SD card in your camera.\r\n\r\n"
+    "3) Turn your camera on.\r\n\r\n"
+    "4) If the file was successfully loaded, during the boot process, you should see \"SAVED "
+    "CELL CFG\" on the camera LCD screen for a few seconds.";
+
+// The examples in the tooltips: only their "e.g. " form is fixed.
+const char* const kPinExample = "e.g. 1234";
+const char* const kSmtpServerExample = "e.g. smtp.example.com";
+const char* const kSmtpPortExample = "e.g. 465";
+const char* const kSenderExample = "e.g. camera@example.com";
+const char* const kRecipient1Example = "e.g. me@example.com";
+const char* const kRecipient2Example = "e.g. family@example.com";
+// clang-format on
+
+wxString Utf8(const char* text)
+{
+    return wxString::FromUTF8(text);
+}
+}  // namespace
+
+// ---- Building blocks --------------------------------------------------------------------
+
+wxPanel* CAdvancedCellPage::CreatePagePanel()
+{
+    auto* page = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                             wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
+    page->SetDoubleBuffered(true);
+    return page;
+}
+
+wxFlexGridSizer* CAdvancedCellPage::CreatePageGrid(wxPanel* page)
+{
+    auto* grid = new wxFlexGridSizer(1, 10, 5);
+    grid->Add(kPageWidth, 0);
+    page->SetSizer(grid);
+    return grid;
+}
+
+void CAdvancedCellPage::AddPage(WizardPage number, wxPanel* page)
+{
+    m_pages[number] = page;
+    m_pageRowSizer->Add(page, wxSizerFlags().Expand().Border());
+}
+
+wxStaticText* CAdvancedCellPage::CreateText(wxWindow* parent, const wxString& text,
+                                            const wxFont& font)
+{
+    auto* label = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0,
+                                   "staticText");
+    label->SetFont(font);
+    return label;
+}
+
+wxStaticText* CAdvancedCellPage::AddTitle(wxPanel* page, wxFlexGridSizer* grid,
+                                          const wxString& text)
+{
+    wxStaticText* title = CreateText(page, text, m_titleFont);
+    grid->Add(title, kLineFlags);
+    return title;
+}
+
+// A borderless block with a wrapped paragraph in the small font, set off by 5 px above and below.
+wxStaticText* CAdvancedCellPage::AddExplanation(wxPanel* page, wxFlexGridSizer* grid,
+                                                const wxString& text)
+{
+    auto* block = new wxPanel(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
+                              "panel");
+    auto* blockGrid = new wxFlexGridSizer(1, 0, 10);
+    wxStaticText* paragraph = CreateText(block, text, m_smallFont);
+    paragraph->Wrap(kWrapWidth);
+    blockGrid->AddSpacer(5);
+    blockGrid->Add(paragraph, wxSizerFlags().Border(wxLEFT | wxRIGHT));
+    blockGrid->AddSpacer(5);
+    block->SetSizer(blockGrid);
+    grid->Add(block);
+    return paragraph;
+}
+
+wxRadioButton* CAdvancedCellPage::AddRadio(wxPanel* page, wxFlexGridSizer* grid,
+                                           const wxString& text, bool startsGroup)
+{
+    auto* radio = new wxRadioButton(page, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
+                                    startsGroup ? wxRB_GROUP : 0, wxDefaultValidator,
+                                    "radioButton");
+    radio->SetFont(m_bodyFont);
+    grid->Add(radio, kLineFlags);
+    return radio;
+}
+
+// Two columns, label and field; with struts the field column is at least 375 px wide.
+wxFlexGridSizer* CAdvancedCellPage::CreateFieldGrid(bool withStruts)
+{
+    auto* grid = new wxFlexGridSizer(2, 5, 5);
+    if (withStruts) {
+        grid->Add(0, 0);
+        grid->Add(kFieldWidth, 0);
+    }
+    return grid;
+}
+
+// A label / field row; the field is limited to its record field's width and filtered.
+wxTextCtrl* CAdvancedCellPage::AddField(wxWindow* parent, wxFlexGridSizer* grid,
+                                        const wxString& label, wxStaticText*& labelOut,
+                                        unsigned long maxLength, const wxTextValidator& filter,
+                                        const wxString& tooltip, long style)
+{
+    // The MMS group keeps the toolkit's default GUI font.
+    const bool mmsGroup = parent == m_mmsGroup;
+    labelOut = new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0,
+                                "staticText");
+    auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                 style, filter, "text");
+    field->SetMaxLength(maxLength);
+    if (!mmsGroup) {
+        labelOut->SetFont(m_bodyFont);
+        field->SetFont(m_bodyFont);
+    }
+    if (!tooltip.empty())
+        field->SetToolTip(tooltip);
+    grid->Add(labelOut, kLabelFlags);
+    grid->Add(field, kFieldFlags);
+    return field;
+}
+
+// ---- The pages, in page-row order -------------------------------------------------------
+
+void CAdvancedCellPage::BuildWelcomePage()
+{
+    wxPanel* page = CreatePagePanel();
+    wxFlexGridSizer* grid = CreatePageGrid(page);
+    m_titles[WelcomePage] = AddTitle(page, grid, "Welcome!");
+    m_welcomeText = CreateText(page, wxString(), m_bodyFont);
+    m_welcomeText->SetLabelText(Utf8(kWelcomeText));  // an ampersand shows as itself
+    m_welcomeText->Wrap(kWrapWidth);
+    grid->Add(m_welcomeText, kLineFlags);
+    AddPage(WelcomePage, page);
+}
+
+void CAdvancedCellPage::BuildSimSourcePage()
+{
+    wxPanel* page = CreatePagePanel();
+    wxFlexGridSizer* grid = CreatePageGrid(page);
+    m_titles[SimSourcePage] = AddTitle(page, grid, "Where did you get your SIM Card?");
+    m_simFromCarrierRadio = AddRadio(page, grid, "From my cellular carrier", true);
+    m_simIncludedRadio = AddRadio(page, grid, "Included with the camera from Brantel", false);
+    m_simFromCarrierRadio->SetValue(true);
+    AddPage(SimSourcePage, page);
+}
+
+void CAdvancedCellPage::BuildConnectAppPage()
+{
+    wxPanel* page = CreatePagePanel();
+    wxFlexGridSizer* grid = CreatePageGrid(page);
+    m_titles[ConnectAppPage] = AddTitle(page, grid, "Brantel Connect Mobile App");
+    m_connectAppText = CreateText(page, Utf8(kConnectAppText), m_bodyFont);
+    m_connectAppText->Wrap(kWrapWidth);
+    grid->Add(m_connectAppText, kLineFlags);
+    grid->Add(0, 0);
+
+    auto* badges = new wxFlexGridSizer(2, 20, 5);
+    auto badge = [page](wxWindowID id, Picture picture) {
+        auto* b = new wxBitmapButton(page, id, LoadPicture(picture), wxDefaultPosition,
+                                     wxDefaultSize, wxBU_AUTODRAW, wxDefaultValidator, "button");
+        b->SetCursor(wxCursor(wxCURSOR_HAND));
+        return b;
+    };
+    m_googlePlayButton = badge(kGooglePlayId, Picture::GooglePlay);
+    m_appStoreButton = badge(kAppStoreId, Picture::AppStore);
+    badges->Add(m_googlePlayButton);
+    badges->Add(m_appStoreButton);
+    grid->Add(badges, wxSizerFlags().Border(wxLEFT | wxRIGHT));
+    AddPage(ConnectAppPage, page);
+}
+
+void CAdvancedCellPage::BuildCountryPage()
+{
+    wxPanel* page = CreatePagePanel();
+    wxFlexGridSizer* grid = CreatePageGrid(page);
+    m_titles[CountryPage] = AddTitle(page, grid, "Which country are you in?");
+    const std::vector<std::string> countries = entryNames(CountryList);
+    for (int i = 0; i < kCountryCount; ++i) {
+        m_countryRadios[i] = AddRadio(page, grid, wxString::FromUTF8(countries.at(i)), false);
+        m_countryRadios[i]->Bind(wxEVT_RADIOBUTTON, &CAdvancedCellPage::OnCountryRadio, this);
+    }
+    m_countryRadios[0]->SetValue(true);
+    AddPage(CountryPage, page);
+}
+
+void CAdvancedCellPage::BuildCarrierPage()
+{
+    wxPanel* page = CreatePagePanel();
+    wxFlexGridSizer* grid = CreatePageGrid(page);
+    m_titles[CarrierPage] = AddTitle(page, grid, "What carrier/plan are you using?");
+    for (int j = 0; j < kCarrierCount; ++j) {
+        // "AT&T" must show its ampersand rather than underline the next letter.
+        m_carrierRadios[j] = AddRadio(
+            page, grid, wxControl::EscapeMnemonics(Utf8(presetAt(j).displayName)), false);
+        m_carrierRadios[j]->Bind(wxEVT_RADIOBUTTON, &CAdvancedCellPage::OnCarrierRadio, this);
+    }
+    m_carrierRadios[0]->SetValue(true);
+    AddPage(CarrierPage, page);
+}
+
+void CAdvancedCellPage::BuildSuggestedSettingsPage()
+{
+    wxPanel* page = CreatePagePanel();
+    wxFlexGridSizer* grid = CreatePageGrid(page);
+    m_titles[SuggestedSettingsPage] = AddTitle(page, grid, "Suggested Carrier Settings");
+
+    // The explanation block also holds the three summary lines below the paragraph.
+    auto* block = new wxPanel(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
+                              "panel");
+    auto* blockGrid = new wxFlexGridSizer(1, 0, 10);
+    m_suggestedText = CreateText(block, Utf8(kSuggestedText), m_smallFont);
+    m_suggestedText->Wrap(kWrapWidth);
+    m_suggestedApnLabel = CreateText(block, wxString(), m_smallFont);
+    m_suggestedUserLabel = CreateText(block, wxString(), m_smallFont);
+    m_suggestedPasswordLabel = CreateText(block, wxString(), m_smallFont);
+    blockGrid->AddSpacer(5);
+    blockGrid->Add(m_suggestedText, wxSizerFlags().Border(wxLEFT | wxRIGHT));
+    blockGrid->AddSpacer(20);
+    for (wxStaticText* line : {m_suggestedApnLabel, m_suggestedUserLabel, m_suggestedPasswordLabel})
+        blockGrid->Add(line, wxSizerFlags().Border(wxLEFT | wxRIGHT));
+    blockGrid->AddSpacer(10);
+    block->SetSizer(blockGrid);
+    grid->Add(block);
+
+    m_suggestedYesRadio =
+        AddRadio(page, grid, "Yes, those match the settings to my carrier account", true);
+    m_suggestedNoRadio = AddRadio(page, grid, "No, I need to make a change", false);
+    m_suggestedYesRadio->SetValue(true);
+    AddPage(SuggestedSettingsPage, page);
+}
+
+void CAdvancedCellPage::BuildApnSettingsPage()
+{
+    wxPanel* page = CreatePagePanel();
+    wxFlexGridSizer* grid = CreatePageGrid(page);
+    m_titles[ApnSettingsPage] = AddTitle(page, grid, "Carrier Settings");
+    m_apnIntroText = AddExplanation(page, grid, Utf8(kApnIntroText));
+
+    wxFlexGridSizer* fields = CreateFieldGrid(true);
+    m_apnText = AddField(page, fields, "APN:", m_apnLabel, 30, m_asciiFilter);
+    m_apnUserText = AddField(page, fields, "User name:", m_apnUserLabel, 20, m_asciiFilter);
+    m_apnPasswordText = AddField(page, fields, "Password:", m_apnPasswordLabel, 20, m_asciiFilter);
+    grid->Add(fields);
+    AddPage(ApnSettingsPage, page);
+}
+
+void CAdvancedCellPage::BuildSimPinPage()
+{
+    wxPanel* page = CreatePagePanel();
+    wxFlexGridSizer* grid = CreatePageGrid(page);
+    m_titles[SimPinPage] = AddTitle(page, grid, "Is your SIM locked with a PIN?");
+    m_pinIntroText = AddExplanation(page, grid, Utf8(kPinIntroText));
+
+    wxFlexGridSizer* fields = CreateFieldGrid(false);
+    m_pinText = AddField(page, fields, "PIN:", m_pinLabel, 8, m_digitsFilter, kPinExample);
+    grid->Add(fields);
+    AddPage(SimPinPage, page);
+}
+
+void CAdvancedCellPage::BuildDeliveryPage()
+{
+    wxPanel* page = CreatePagePanel();
+    wxFlexGridSizer* grid = CreatePageGrid(page);
+    m_titles[DeliveryPage] = AddTitle(page, grid, "How do you want the images delivered?");
+    m_smtpText = AddExplanation(page, grid, Utf8(kSmtpDeliveryText));
+    m_smtpText->GetParent()->SetMaxSize(wxSize(525, 800));
+
+    const std::vector<std::string> methods = entryNames(DeliveryMethodList);
+    m_smtpRadio = AddRadio(page, grid, wxString::FromUTF8(methods.at(0)), true);
+    m_mmsRadio = AddRadio(page, grid, wxString::FromUTF8(methods.at(1)), false);
+    m_smtpRadio->SetValue(true);
+    AddPage(DeliveryPage, page);
+}
+
+void CAdvancedCellPage::BuildSmtpServerPage()
+{
+    wxPanel* page = CreatePagePanel();
+    wxFlexGridSizer* grid = CreatePageGrid(page);
+    m_titles[SmtpServerPage] =
+        AddTitle(page, grid, "What outgoing SMTP server will the camera use?");
+    m_smtpIntroText = AddExplanation(page, grid, Utf8(kSmtpIntroText));
+
+    wxFlexGridSizer* fields = CreateFieldGrid(false);
+    fields->Add(0, 15);
+    fields->Add(0, 15);
+    m_serverInfoLabel = CreateText(page, "Server Information", m_boldBodyFont);
+    fields->Add(m_serverInfoLabel, kLineFlags);
+    fields->Add(kFieldWidth, 0);
+    m_smtpServerText = AddField(page, fields, "Server address:", m_smtpServerLabel, 64,
+                                m_asciiFilter, kSmtpServerExample);
+    m_smtpPortText = AddField(page, fields, "Port number:", m_smtpPortLabel, 5, m_digitsFilter,
+                              kSmtpPortExample);
+
+    m_smtpSecurityLabel = CreateText(page, Utf8(SmtpSecurityChoice.labelText), m_bodyFont);
+    fields->Add(m_smtpSecurityLabel, kLabelFlags);
+    m_smtpSecurityChoice = new wxChoice(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0,
+                                        nullptr, 0, wxDefaultValidator, "choice");
+    for (const std::string& name : SmtpSecurityChoice.names())
+        m_smtpSecurityChoice->Append(wxString::FromUTF8(name));
+    m_smtpSecurityChoice->SetFont(m_bodyFont);
+    fields->Add(m_smtpSecurityChoice, kLineFlags);
+
+    fields->Add(0, 15);
+    fields->Add(0, 15);
+    m_logonInfoLabel = CreateText(page, "Logon Information", m_boldBodyFont);
+    fields->Add(m_logonInfoLabel, kLineFlags);
+    fields->Add(0, 0);
+    m_senderEmailText = AddField(page, fields, "Sender email address:", m_senderEmailLabel, 36,
+                                 m_asciiFilter, kSenderExample);
+    m_smtpUserText = AddField(page, fields, "Account user name\r\n(if different than email):",
+                              m_smtpUserLabel, 36, m_asciiFilter, kSenderExample);
+    m_smtpPasswordText = AddField(page, fields, "Password:", m_smtpPasswordLabel, 36,
+                                  m_asciiFilter, wxString(), wxTE_PASSWORD);
+    grid->Add(fields);
+    grid->AddSpacer(15);
+    AddPage(SmtpServerPage, page);
+}
+
+void CAdvancedCellPage::BuildRecipientsPage()
+{
+    wxPanel* page = CreatePagePanel();
+    wxFlexGridSizer* grid = CreatePageGrid(page);
+    m_titles[RecipientsPage] = AddTitle(page, grid, "Where will the images be sent?");
+    wxFlexGridSizer* fields = CreateFieldGrid(true);
+    m_recipientEmail1Text = AddField(page, fields, "Email address #1:", m_recipientEmail1Label,
+                                     36, m_asciiFilter, kRecipient1Example);
+    m_recipientEmail2Text = AddField(page, fields, "Email address #2:", m_recipientEmail2Label,
+                                     36, m_asciiFilter, kRecipient2Example);
+    grid->Add(fields);
+    AddPage(RecipientsPage, page);
+}
+
+// Page 10 has no panel: the group sits in the page row like a page.
+void CAdvancedCellPage::BuildMmsGroup()
+{
+    m_mmsGroupSizer = new wxStaticBoxSizer(
+        new wxStaticBox(this, wxID_ANY, "MMS Settings", wxDefaultPosition, wxDefaultSize, 0,
+                        "groupBox"),
+        wxVERTICAL);
+    m_mmsGroup = m_mmsGroupSizer->GetStaticBox();
+
+    auto* fields = new wxFlexGridSizer(2, 5, 5);
+    fields->Add(1, 0);
+    fields->Add(kFieldWidth, 0);
+    int row = 0;
+    auto field = [&](const wxString& label, unsigned long maxLength,
+                     const wxTextValidator& filter) {
+        wxTextCtrl* text = AddField(m_mmsGroup, fields, label, m_mmsLabels[row], maxLength, filter);
+        m_mmsFields[row++] = text;
+        return text;
+    };
+    m_mmsApnText = field("APN:", 30, m_asciiFilter);
+    m_mmsUserText = field("User name:", 20, m_asciiFilter);
+    m_mmsPasswordText = field("Password:", 20, m_asciiFilter);
+
+    m_mmsLabels[row] = new wxStaticText(m_mmsGroup, wxID_ANY, Utf8(MmsContextChoice.labelText),
+                                        wxDefaultPosition, wxDefaultSize, 0, "staticText");
+    m_mmsContextChoice = new wxChoice(m_mmsGroup, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0,
+                                      nullptr, 0, wxDefaultValidator, "choice");
+    for (const std::string& name : MmsContextChoice.names())
+        m_mmsContextChoice->Append(wxString::FromUTF8(name));
+    fields->Add(m_mmsLabels[row], kLabelFlags);
+    fields->Add(m_mmsContextChoice, kLineFlags);
+    m_mmsFields[row++] = m_mmsContextChoice;
+
+    m_mmscText = field("MMSC:", 64, m_asciiFilter);
+    m_mmsProxyAddressText = field("Proxy address:", 64, m_asciiFilter);
+    m_mmsProxyPortText = field("Proxy port:", 5, m_digitsFilter);
+    m_mmsProxyPortLabel = m_mmsLabels[row - 1];
+    m_mmsRecipientEmail1Text = field("Recipient email #1:", 36, m_asciiFilter);
+    m_mmsRecipientEmail2Text = field("Recipient email #2:", 36, m_asciiFilter);
+    m_mmsRecipientMobile1Text = field("Recipient mobile #1:", 16, m_asciiFilter);
+    m_mmsRecipientMobile2Text = field("Recipient mobile #2:", 16, m_phoneFilter);
+
+    m_mmsGroupSizer->Add(fields, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
+    m_pageRowSizer->Add(m_mmsGroupSizer, wxSizerFlags().Expand().Border());
+}
+
+void CAdvancedCellPage::BuildErrorsPage()
+{
+    wxPanel* page = CreatePagePanel();
+    wxFlexGridSizer* grid = CreatePageGrid(page);
+    m_titles[ErrorsPage] = AddTitle(page, grid, "Errors need to be corrected");
+    m_errorsText = AddExplanation(page, grid, "Go back and fix these errors");
+    AddPage(ErrorsPage, page);
+}
+
+void CAdvancedCellPage::BuildSavePage()
+{
+    wxPanel* page = CreatePagePanel();
+    wxFlexGridSizer* grid = CreatePageGrid(page);
+    m_titles[SavePage] = CreateText(page, "Save to SD Card", m_titleFont);
+    grid->Add(m_titles[SavePage]);
+    m_saveText = CreateText(page, Utf8(kSaveText), m_bodyFont);
+    m_saveText->Wrap(kWrapWidth);
+    grid->Add(m_saveText, wxSizerFlags().Border(wxLEFT | wxRIGHT));
+    AddPage(SavePage, page);
+}

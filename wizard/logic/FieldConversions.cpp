@@ -1,0 +1,68 @@
+#include "wizard/logic/FieldConversions.h"
+
+#include "wizard/logic/NarrowText.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+std::string ReadTextField(const char* field, std::size_t width)
+{
+    const char* end = static_cast<const char*>(std::memchr(field, '\0', width));
+    return std::string(field, end ? static_cast<std::size_t>(end - field) : width);
+}
+
+void WriteTextField(char* field, std::size_t width, const std::string& bytes)
+{
+    const std::size_t n = std::min(width, bytes.size());
+    std::memcpy(field, bytes.data(), n);
+    std::memset(field + n, 0, width - n);
+}
+
+std::wstring ShowTextField(const char* field, std::size_t width)
+{
+    return DecodeNarrow(ReadTextField(field, width));
+}
+
+void StoreTextField(char* field, std::size_t width, const std::wstring& text)
+{
+    WriteTextField(field, width, EncodeNarrow(text));
+}
+
+std::optional<std::int32_t> ParseWholeNumber(const std::string& text)
+{
+    auto isWhite = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::size_t i = 0;
+    while (i < text.size() && isWhite(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    if (i == text.size())
+        return std::nullopt;
+
+    long long magnitude = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return std::nullopt;
+        magnitude = magnitude * 10 + (text[i] - '0');
+        if (magnitude > static_cast<long long>(std::numeric_limits<std::int32_t>::max()) + 1)
+            return std::nullopt;
+    }
+    const long long value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+StoredNumber StoreNumberText(const std::string& text)
+{
+    if (const auto number = ParseWholeNumber(text))
+        return {static_cast<std::uint16_t>(static_cast<std::uint32_t>(*number) & 0xFFFFu), false};
+    return {0, true};
+}
+
+std::string ShowNumberField(std::uint16_t value)
+{
+    return value == 0 ? std::string() : std::to_string(value);
+}
