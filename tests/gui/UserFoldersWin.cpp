@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/utils.h>
 
 namespace
@@ -19,9 +21,17 @@ void RemoveScratchKey()
 }  // namespace
 
 // The settings store is the registry: HKEY_CURRENT_USER becomes a fresh key of its own for
-// this process, removed when the process ends.
+// this process, removed when the process ends. HOME and XDG_CONFIG_HOME name a fresh folder
+// as on POSIX: nothing of the program reads them here, but fixtures shared with the POSIX
+// build look for them.
 bool IsolateUserFolders()
 {
+    const wxString home = wxFileName::CreateTempFileName("lp2cel-gui");
+    if (home.empty() || !wxRemoveFile(home) || !wxMkdir(home))
+        return false;
+    wxSetEnv("HOME", home);
+    wxSetEnv("XDG_CONFIG_HOME", home + "\\.config");
+
     g_scratchKey = L"Software\\lp2cel-gui-tests\\" + std::to_wstring(GetCurrentProcessId()) +
                    L"-" + std::to_wstring(GetTickCount());
     HKEY scratch = nullptr;

@@ -216,8 +216,7 @@ TEST_F(WindowsProgram, UnderProgramFilesTheWorkingCopyGoesToTheRoamingFolder)
     fs::remove_all(folder, ec);
 }
 
-// --- The registry store. Needs the wizard's pages, which are built on another branch: until
-// they are on this one, these tests skip.
+// --- The registry store.
 
 // The positions of the country and the carrier the tests choose.
 int CountryPosition(const char* name)
@@ -280,14 +279,6 @@ protected:
         std::strcpy(g_cellConfig.recipientEmail1, "me@example.com");
     }
 
-    // Starts the program; false (and the test skips) while the wizard has no pages yet.
-    bool StartWithWizardPages()
-    {
-        if (!StartProgram())
-            return false;
-        return Wizard().countryRadios()[0] != nullptr;
-    }
-
     void ExpectChecked(int country, int carrier)
     {
         WizardProbe wizard = Wizard();
@@ -307,8 +298,7 @@ TEST_F(WindowsSettingsStore, ASaveRemembersCountryAndCarrierInTheRegistryForTheN
     const int rogers = CarrierPosition("Rogers");
     ASSERT_GE(canada, 0);
     ASSERT_GE(rogers, 0);
-    if (!StartWithWizardPages())
-        GTEST_SKIP() << "the wizard's pages are not on this branch yet";
+    ASSERT_TRUE(StartProgram());
 
     WizardProbe wizard = Wizard();
     Click(wizard.countryRadios()[canada]);
@@ -337,8 +327,7 @@ TEST_F(WindowsSettingsStore, TheMachineWideKeyAnswersWhenTheUsersHasNoValues)
     ASSERT_GE(australia, 0);
     ASSERT_GE(telstra, 0);
 
-    if (!StartWithWizardPages())
-        GTEST_SKIP() << "the wizard's pages are not on this branch yet";
+    ASSERT_TRUE(StartProgram());
     ExpectChecked(australia, telstra);
 }
 }  // namespace
