@@ -2,6 +2,7 @@
 // the card and the computer, the remembered country and carrier, and the next run.
 #include "CardTesting.h"  // first: it chooses the dialog hook that wx/testing.h uses
 #include "TransferFixture.h"
+#include "SavedRecords.h"
 
 #include "card/NoMediaDialog.h"
 #include "card/SelectDriveDialog.h"
@@ -51,6 +52,7 @@ protected:
     {
         EXPECT_EQ(ReadFileBytes(CardFile()), expected.bytes());
         EXPECT_EQ(ReadFileBytes(workCopy_), expected.bytes());
+        KeepSavedRecord(CardFile());
     }
 
     void ExpectNothingWritten()

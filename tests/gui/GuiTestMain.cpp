@@ -2,12 +2,14 @@
 // so no test touches the real settings store or configuration folder.
 #include "app/App.h"
 #include "GuiTestSupport.h"
+#include "UserFolders.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
@@ -46,16 +48,6 @@ protected:
 
 UnexpectedDialogGuard g_guard;
 
-bool IsolateUserFolders()
-{
-    const wxString home = wxFileName::CreateTempFileName("lp2cel-gui");
-    if (home.empty() || !wxRemoveFile(home) || !wxMkdir(home))
-        return false;
-    wxSetEnv("HOME", home);
-    wxSetEnv("XDG_CONFIG_HOME", home + "/.config");
-    wxUnsetEnv("LP2CEL_SIMULATED_CARDS");
-    return true;
-}
 }
 
 AllowRealModalDialogs::AllowRealModalDialogs()
@@ -81,6 +73,10 @@ int main(int argc, char** argv)
     // Toolkit log messages go to the error stream: a log window would wait for a user.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     g_guard.Register();
+    // The tests yield instead of running a loop; on Windows a yield dispatches the system's
+    // messages (WM_PAINT among them) only through an active loop, as the program has.
+    wxEventLoop loop;
+    wxEventLoopActivator activate(&loop);
     const int result = RUN_ALL_TESTS();
     g_guard.Unregister();
     wxTheApp->OnExit();

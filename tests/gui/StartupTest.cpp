@@ -1,5 +1,6 @@
 // Start-up, the main window and the save sequence, driven through the real program.
 #include "GuiTestSupport.h"
+#include "SavedRecords.h"
 
 #include "config/CellConfig.h"
 #include "wizard/AdvancedCellPage.h"
@@ -74,7 +75,13 @@ protected:
         return wxDynamicCast(FindMainFrame()->FindWindow(wxID_OK), wxButton);
     }
 
-    wxString CardFile() const { return card_ + "/BRANTEL/LP2CEL.CFG"; }
+    // With the host's separators, as start-up gets the path from the card's provider.
+    wxString CardFile() const
+    {
+        wxFileName file(card_, "LP2CEL.CFG");
+        file.AppendDir("BRANTEL");
+        return file.GetFullPath();
+    }
 
     wxString workCopy_;
     wxString card_;
@@ -131,6 +138,7 @@ TEST_F(StartupTest, OkWritesBothCopiesTellsTheUserAndCloses)
     EXPECT_TRUE(WaitForMainFrameClosed());
     EXPECT_EQ(ReadFileBytes(CardFile()), record);
     EXPECT_EQ(ReadFileBytes(workCopy_), record);
+    KeepSavedRecord(CardFile());
 }
 
 TEST_F(StartupTest, CardThatCannotBeWrittenShowsTheSaveErrorAndStillCloses)

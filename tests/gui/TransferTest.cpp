@@ -4,6 +4,7 @@
 
 #include "config/CellConfig.h"
 #include "wizard/SettingsStore.h"
+#include "wizard/logic/NarrowText.h"
 
 #include <optional>
 
@@ -223,7 +224,19 @@ TEST_F(TransferTest, ARecordWithEveryFieldSetSurvivesShowingAndStoring)
     EXPECT_EQ(w.mmsRecipientEmail2Text()->GetValue(), "second@example.com");
 
     Next();
-    const Bytes expected = RecordBuilder(loaded).Number(Layout::Reserved82, 0).bytes();
+    // What storing gives for the characters shown: the same bytes with ISO-8859-1; with a
+    // Windows code page, nothing for a text holding a character the code page lacks.
+    const auto storedBack = [](const std::string& bytes) {
+        std::wstring shown;
+        for (const char b : bytes)
+            shown.push_back(static_cast<wchar_t>(static_cast<unsigned char>(b)));
+        return EncodeNarrow(shown);
+    };
+    const Bytes expected = RecordBuilder(loaded)
+                               .Number(Layout::Reserved82, 0)
+                               .Text(Layout::SmtpServer, storedBack(high1))
+                               .Text(Layout::CustomServer, storedBack(high2))
+                               .bytes();
     EXPECT_EQ(LiveRecord(), expected);
 }
 
@@ -300,7 +313,8 @@ TEST_F(TransferTest, StoringOnTheMmsRouteTakesTheRecipientsFromTheMmsGroup)
 TEST_F(TransferTest, ATextWithoutANarrowFormIsStoredEmpty)
 {
     StartWith(RecordBuilder().Text(Layout::SmtpServer, "old.example.com"));
-    Type(Probe().smtpServerText(), wxString(L"caf\u20AC.example.com"));
+    // U+0100 is neither in ISO-8859-1 nor in the Windows code page 1252.
+    Type(Probe().smtpServerText(), wxString(L"caf\u0100.example.com"));
     Type(Probe().smtpUserText(), wxString(L"j\u00FCrgen"));
     Next();
     const Bytes record = LiveRecord();

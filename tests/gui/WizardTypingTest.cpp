@@ -1,5 +1,6 @@
 // Typed input through real keystrokes: every field stops at its record field's width and
 // refuses what its filter does not admit.
+#include "Keyboard.h"
 #include "WizardFixture.h"
 
 #include <wx/textctrl.h>
@@ -54,7 +55,7 @@ class WizardTypingTest : public WizardTest
 {
 protected:
     // Types one character at a time, as keystrokes, and lets the field react to each. The
-    // toolkit's simulator has keys for ASCII only; xdotool types the others.
+    // toolkit's simulator has keys for ASCII only; the platform's own input types the others.
     void Type(wxTextCtrl* field, const wxString& text)
     {
         field->SetFocus();
@@ -64,9 +65,7 @@ protected:
             if (c.IsAscii())
                 sim.Text(wxString(c).utf8_str());
             else
-                ASSERT_EQ(wxExecute("xdotool type \"" + wxString(c) + "\"",
-                                    wxEXEC_SYNC | wxEXEC_NODISABLE),
-                          0);
+                ASSERT_TRUE(TypeUnicodeCharacter(c));
             Settle();
         }
     }

@@ -75,7 +75,8 @@ TEST(CardSimulatedVolumes, NoMoreDrivesThanLettersUpToZ)
 TEST(CardSimulatedVolumes, EachFolderIsARemovableFat32CardNamedAfterIt)
 {
     TempDir dir;
-    const fs::path card = dir.path() / "  TRAIL  ";
+    // Leading blanks only: Windows drops blanks at the end of a folder name.
+    const fs::path card = dir.path() / "  TRAIL";
     const fs::path missing = dir.path() / "not-inserted";
     fs::create_directories(card / "BRANTEL");
     WriteBytes((card / "BRANTEL" / "LUMEN2.CFG").string(), {1});
@@ -89,7 +90,7 @@ TEST(CardSimulatedVolumes, EachFolderIsARemovableFat32CardNamedAfterIt)
     for (const char* name : {"E:", "E:\\"}) {
         const std::optional<VolumeInfo> volume = volumes->QueryVolume(name);
         ASSERT_TRUE(volume) << name;
-        EXPECT_EQ(volume->label, "  TRAIL  ");
+        EXPECT_EQ(volume->label, "  TRAIL");
         EXPECT_EQ(volume->fileSystem, "FAT32");
     }
     EXPECT_FALSE(volumes->QueryVolume("F:")) << "a listed folder that is not there is an empty reader";

@@ -1,10 +1,9 @@
 #include "config/CellConfig.h"
 #include "config/Report.h"
+#include "FileAccess.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -129,11 +128,11 @@ TEST_F(CellConfigFileTest, DamagedFilesAreRejectedWithTheLoadError)
 
 TEST_F(CellConfigFileTest, UnreadableFileIsRejected)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads any file";
+    if (const auto reason = UnreadableFile::ImpossibleBecause())
+        GTEST_SKIP() << *reason;
     const std::string path = dir_.file("locked.cfg");
     WriteBytes(path, FileImage(878, 1, 874));
-    chmod(path.c_str(), 0);
+    UnreadableFile locked(path);
     EXPECT_FALSE(LoadConfigFile(path));
     EXPECT_EQ(messages_, std::vector<std::string>{LoadError()});
 }
@@ -194,9 +193,8 @@ TEST_F(CellConfigFileTest, SaveCreatesTheFolderChainAndAPrivateFile)
     ASSERT_TRUE(SaveConfigFile(path));
     EXPECT_TRUE(messages_.empty());
     EXPECT_EQ(ReadBytes(path), FactoryBytes());
-    struct stat st {};
-    ASSERT_EQ(stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600) << "the file holds passwords";
+    if (const std::optional<unsigned> bits = PermissionBits(path))
+        EXPECT_EQ(*bits, 0600u) << "the file holds passwords";
 }
 
 TEST_F(CellConfigFileTest, SaveOverALongerFileKeepsItsTail)
@@ -237,8 +235,10 @@ TEST_F(CellConfigFileTest, UnwritablePathsReportTheSaveError)
     // A folder that is a file cannot hold the record, nor can a folder in the file's place;
     // a device that accepts the open but no bytes fails the write itself.
     std::filesystem::create_directories(dir_.path() / "adir");
-    for (const std::string& path :
-         {blocker + "/BRANTEL/LP2CEL.CFG", dir_.file("adir"), std::string("/dev/full")}) {
+    std::vector<std::string> paths{blocker + "/BRANTEL/LP2CEL.CFG", dir_.file("adir")};
+    if (const std::optional<std::string> device = DeviceThatRefusesWrites())
+        paths.push_back(*device);
+    for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         messages_.clear();
         EXPECT_FALSE(SaveConfigFile(path));
@@ -246,13 +246,29 @@ TEST_F(CellConfigFileTest, UnwritablePathsReportTheSaveError)
     }
 }
 
+TEST_F(CellConfigFileTest, ReadOnlyFileReportsTheSaveErrorAndStaysAsItWas)
+{
+    if (const auto reason = PermissionsIgnoredBecause())
+        GTEST_SKIP() << *reason;
+    const std::string path = dir_.file("LP2CEL.CFG");
+    const Bytes old = FileImage(878, 1, 874);
+    WriteBytes(path, old);
+    namespace fs = std::filesystem;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ResetToFactoryDefaults();
+    EXPECT_FALSE(SaveConfigFile(path));
+    EXPECT_EQ(messages_, std::vector<std::string>{SaveError()});
+    EXPECT_EQ(ReadBytes(path), old);
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+}
+
 TEST_F(CellConfigFileTest, WriteProtectedFolderReportsTheSaveError)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes anywhere";
+    if (const auto reason = PermissionsIgnoredBecause())
+        GTEST_SKIP() << *reason;
     ResetToFactoryDefaults();
-    std::filesystem::permissions(dir_.path(), std::filesystem::perms::owner_read |
-                                                  std::filesystem::perms::owner_exec);
+    if (const auto reason = RefuseNewFilesIn(dir_.path().string()))
+        GTEST_SKIP() << *reason;
     EXPECT_FALSE(SaveConfigFile(dir_.file("LP2CEL.CFG")));
     EXPECT_EQ(messages_, std::vector<std::string>{SaveError()});
 }

@@ -139,16 +139,26 @@ TEST(ConversionText, AThirtySixCharacterAddressFillsItsFieldAndShowsBackUnchange
     EXPECT_EQ(ShowTextField(field), address);
 }
 
-TEST(ConversionText, EveryByteFrom1To255ShowsAsOneCharacterAndStoresBackUnchanged)
+// Each byte shows as the character with its code; storing it back gives the byte again
+// wherever the narrow encoding has that character (always with ISO-8859-1; a Windows code
+// page lacks some), and an empty text elsewhere.
+TEST(ConversionText, EveryByteFrom1To255ShowsAsItsCodeAndStoresBackWhereTheEncodingHasIt)
 {
+    int unchanged = 0;
     for (int b = 1; b <= 255; ++b) {
         const char original[4] = {'a', static_cast<char>(b), 'z', '\0'};
         const std::wstring shown = ShowTextField(original, 4);
-        EXPECT_EQ(shown.size(), 3u) << "byte " << b;
+        EXPECT_EQ(shown, (std::wstring{L'a', static_cast<wchar_t>(b), L'z'})) << "byte " << b;
         char stored[4];
         StoreTextField(stored, 4, shown);
-        EXPECT_EQ(std::memcmp(stored, original, 4), 0) << "byte " << b;
+        if (EncodeNarrow(std::wstring(1, static_cast<wchar_t>(b))) == std::string(1, static_cast<char>(b))) {
+            EXPECT_EQ(std::memcmp(stored, original, 4), 0) << "byte " << b;
+            ++unchanged;
+        } else {
+            EXPECT_EQ(std::string(stored, 4), std::string(4, '\0')) << "byte " << b;
+        }
     }
+    EXPECT_GE(unchanged, 127 + 96) << "ASCII and 0xA0 to 0xFF at least";
 }
 
 TEST(ConversionText, NarrowEncodingIsAllOrNothing)

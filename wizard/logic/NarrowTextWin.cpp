@@ -1,5 +1,6 @@
-// The ANSI code page of the system. No best-fit mapping: a character the code page lacks
-// must not turn silently into a look-alike, so the whole text becomes empty instead.
+// Storing goes through the ANSI code page of the system. No best-fit mapping: a character
+// the code page lacks must not turn silently into a look-alike, so the whole text becomes
+// empty instead.
 #include "wizard/logic/NarrowText.h"
 
 #include <windows.h>
@@ -35,15 +36,13 @@ std::string EncodeNarrow(const std::wstring& text)
     return ToCodePage(text, WC_NO_BEST_FIT_CHARS, &usedDefault);
 }
 
+// Showing does not go through the code page: each byte becomes the character with its code,
+// as everywhere, so what a loaded file holds shows the same on every system.
 std::wstring DecodeNarrow(const std::string& bytes)
 {
-    if (bytes.empty())
-        return {};
-    const int narrowLength = static_cast<int>(bytes.size());
-    const int size = MultiByteToWideChar(CP_ACP, 0, bytes.data(), narrowLength, nullptr, 0);
-    if (size <= 0)
-        return {};
-    std::wstring text(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, bytes.data(), narrowLength, &text[0], size);
+    std::wstring text;
+    text.reserve(bytes.size());
+    for (const char b : bytes)
+        text.push_back(static_cast<wchar_t>(static_cast<unsigned char>(b)));
     return text;
 }

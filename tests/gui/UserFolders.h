@@ -1,0 +1,7 @@
+#pragma once
+// Keeps the GUI tests off the user's own settings: one implementation per platform
+// (UserFoldersPosix.cpp, UserFoldersWin.cpp), chosen by the build.
+
+// Points the per-user configuration folder and settings store of this process at fresh,
+// empty ones, and clears LP2CEL_SIMULATED_CARDS; false when that fails.
+bool IsolateUserFolders();

@@ -1,0 +1,17 @@
+#include "UserFolders.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+// The settings store and the working copy's fallback folder both follow the home folder.
+bool IsolateUserFolders()
+{
+    const wxString home = wxFileName::CreateTempFileName("lp2cel-gui");
+    if (home.empty() || !wxRemoveFile(home) || !wxMkdir(home))
+        return false;
+    wxSetEnv("HOME", home);
+    wxSetEnv("XDG_CONFIG_HOME", home + "/.config");
+    wxUnsetEnv("LP2CEL_SIMULATED_CARDS");
+    return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// File-system conditions the file tests need, set up the way this platform can: one
+// implementation per platform (FileAccessPosix.cpp, FileAccessWin.cpp), chosen by the build.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// Why permission bits and the read-only attribute do not stop this process, or nothing
+// when they do.
+std::optional<std::string> PermissionsIgnoredBecause();
+
+// While alive, the file cannot be opened for reading: POSIX takes its permission bits away;
+// Windows holds it open without sharing, as another program may.
+class UnreadableFile
+{
+public:
+    // Why this process can read the file all the same, or nothing.
+    static std::optional<std::string> ImpossibleBecause();
+
+    explicit UnreadableFile(const std::string& path);
+    ~UnreadableFile();
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+// Makes the folder refuse new files; nothing when done, else why this platform cannot.
+std::optional<std::string> RefuseNewFilesIn(const std::string& folder);
+
+// The permission bits of a file, where the file system has them.
+std::optional<unsigned> PermissionBits(const std::string& path);
+
+// A path that opens for writing but takes no bytes, where the platform has one.
+std::optional<std::string> DeviceThatRefusesWrites();
