@@ -57,16 +57,20 @@ def measure_program(path, title):
             proc.wait()
 
 
-def measure_page_changes(args):
-    try:
-        out = subprocess.run(args, capture_output=True, text=True, timeout=120).stdout
-    except subprocess.TimeoutExpired:  # the toolkit never went idle
-        return float("inf"), 0, {"max_ms": "inf"}
-    fields = {}
-    for line in out.splitlines():
-        words = line.split()
-        fields.update(zip(words[::2], words[1::2]))
-    return float(fields["median_ms"]), int(fields["page_changes"]), fields
+def measure_page_changes(args, attempts=2):
+    """A run that could not even start (the X server busy) is tried once more."""
+    for _ in range(attempts):
+        try:
+            out = subprocess.run(args, capture_output=True, text=True, timeout=120).stdout
+        except subprocess.TimeoutExpired:  # the toolkit never went idle
+            return float("inf"), 0, {"max_ms": "inf"}
+        fields = {}
+        for line in out.splitlines():
+            words = line.split()
+            fields.update(zip(words[::2], words[1::2]))
+        if "median_ms" in fields:
+            return float(fields["median_ms"]), int(fields["page_changes"]), fields
+    return float("inf"), 0, {"max_ms": "inf"}
 
 
 def ratio(a, b):
