@@ -1,3 +1,4 @@
+// Linux only: the browser is launched through xdg-open there.
 // The two store badges on the app page hand their fixed addresses to the default browser.
 // The browser is stood in for by an xdg-open of the test's own, which writes down the address
 // it was given; no desktop handler is visible to the test, so the toolkit falls back to it.

@@ -1,3 +1,5 @@
+// Linux only: the file store in the XDG folder (Windows keeps these values in the registry,
+// tested with the Windows build).
 // The per-user settings store: a save to the card leaves the chosen country and carrier in
 // the user's config folder, where the next run finds them.
 #include "WizardFixture.h"
