@@ -84,10 +84,10 @@ TEST_F(EndToEndTest, UnitedStatesVerizonWithSuggestedSettingsAndEveryEmailField)
     ASSERT_EQ(Page(), SimSourcePage);
     Next();
     ASSERT_EQ(Page(), CountryPage);
-    ClickOnScreen(w.countryRadios()[3]);  // "United States"
+    ClickRadio(w.countryRadios()[3]);  // "United States"
     Next();
     ASSERT_EQ(Page(), CarrierPage);
-    ClickOnScreen(w.carrierRadios()[5]);  // "Verizon"
+    ClickRadio(w.carrierRadios()[5]);  // "Verizon"
     EXPECT_TRUE(w.suggestedYesRadio()->GetValue());
     Next();
     ASSERT_EQ(Page(), SuggestedSettingsPage);
@@ -172,7 +172,7 @@ TEST_F(EndToEndTest, ManualApnThroughCountryOtherKeepsWhatNoPageAsksFor)
     Next();
     Next();
     ASSERT_EQ(Page(), CountryPage);
-    ClickOnScreen(w.countryRadios()[0]);  // "Other"
+    ClickRadio(w.countryRadios()[0]);  // "Other"
     Next();
     ASSERT_EQ(Page(), ApnSettingsPage);
     EXPECT_EQ(w.apnText()->GetValue(), "");  // emptied by the choice of country

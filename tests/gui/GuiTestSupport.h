@@ -8,6 +8,8 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/radiobut.h>
+#include <wx/uiaction.h>
 #include <wx/stopwatch.h>
 #include <wx/window.h>
 
@@ -50,6 +52,27 @@ inline void Press(wxButton* button)
     wxCommandEvent click(wxEVT_BUTTON, button->GetId());
     click.SetEventObject(button);
     button->ProcessWindowEvent(click);
+    Settle();
+}
+
+// A real mouse click on a radio button of the page shown. A page shown for the first time
+// may still move once its fonts take effect, so aim again until it stays put.
+inline void ClickRadio(wxRadioButton* radio)
+{
+    ASSERT_TRUE(YieldUntil([radio] { return radio->IsShownOnScreen(); }));
+    wxUIActionSimulator sim;
+    for (int aim = 0; aim < 5; ++aim) {
+        const wxRect r = radio->GetScreenRect();
+        const wxPoint target(r.GetLeft() + r.GetHeight() / 2, r.GetTop() + r.GetHeight() / 2);
+        sim.MouseMove(target);
+        ASSERT_TRUE(YieldUntil([target] { return wxGetMousePosition() == target; }));
+        Settle();
+        if (radio->GetScreenRect() == r)
+            break;
+    }
+    sim.MouseClick();
+    ASSERT_TRUE(YieldUntil([radio] { return radio->GetValue(); }))
+        << radio->GetLabel() << " not checked by a click";
     Settle();
 }
 

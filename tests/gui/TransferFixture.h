@@ -125,27 +125,6 @@ inline void Type(wxTextCtrl* field, const wxString& text)
     Settle();
 }
 
-// A real mouse click on a radio button of the page shown. A page shown for the first time
-// may still move once its fonts take effect, so aim again until it stays put.
-inline void ClickOnScreen(wxRadioButton* radio)
-{
-    ASSERT_TRUE(YieldUntil([radio] { return radio->IsShownOnScreen(); }));
-    wxUIActionSimulator sim;
-    for (int aim = 0; aim < 5; ++aim) {
-        const wxRect r = radio->GetScreenRect();
-        const wxPoint target(r.GetLeft() + r.GetHeight() / 2, r.GetTop() + r.GetHeight() / 2);
-        sim.MouseMove(target);
-        ASSERT_TRUE(YieldUntil([target] { return wxGetMousePosition() == target; }));
-        Settle();
-        if (radio->GetScreenRect() == r)
-            break;
-    }
-    sim.MouseClick();
-    ASSERT_TRUE(YieldUntil([radio] { return radio->GetValue(); }))
-        << radio->GetLabel() << " not checked by a click";
-    Settle();
-}
-
 inline void Pick(wxChoice* choice, int position)
 {
     choice->SetSelection(position);

@@ -105,27 +105,6 @@ protected:
         })) << "page " << Page() << " not fitted";
     }
 
-    // A mouse click on the radio's label, as the user makes it. A page shown for the first
-    // time may still move once its fonts take effect, so aim again until it stays put.
-    void Click(wxRadioButton* radio)
-    {
-        ASSERT_TRUE(radio->IsShownOnScreen());
-        wxUIActionSimulator sim;
-        for (int aim = 0; aim < 5; ++aim) {
-            const wxRect r = radio->GetScreenRect();
-            const wxPoint target(r.GetLeft() + r.GetHeight(), r.GetTop() + r.GetHeight() / 2);
-            sim.MouseMove(target);
-            ASSERT_TRUE(YieldUntil([target] { return wxGetMousePosition() == target; }));
-            Settle();
-            if (radio->GetScreenRect() == r)
-                break;
-        }
-        sim.MouseClick();
-        ASSERT_TRUE(YieldUntil([radio] { return radio->GetValue(); }))
-            << radio->GetLabel() << " not selected by a click";
-        Settle();
-    }
-
     // Goes Next until `page` shows, failing after a few pages.
     void NextUntil(int page)
     {

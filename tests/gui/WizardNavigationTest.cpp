@@ -91,7 +91,7 @@ TEST_F(WizardNavigationTest, SimFromBrantelLeadsToTheAppPageAndBack)
 {
     StartEditable();
     Next();
-    Click(probe_->simIncludedRadio());
+    ClickRadio(probe_->simIncludedRadio());
     Next();
     ASSERT_EQ(Page(), ConnectAppPage);
     ExpectButtons(true, false, false, false, "Close");
@@ -125,22 +125,22 @@ TEST_F(WizardNavigationTest, EveryRouteForwardAndBack)
          {11, 9, 8, 7, 6, 5, 2, 1, 0}},
         {"listed carrier, suggestion accepted, every answer given",
          {
-                 {2, [this] { Click(probe_->countryRadios()[2]); }},
-                 {3, [this] { Click(probe_->carrierRadios()[10]); }},
+                 {2, [this] { ClickRadio(probe_->countryRadios()[2]); }},
+                 {3, [this] { ClickRadio(probe_->carrierRadios()[10]); }},
                  {8, [this] { FillSmtpAnswers(); }},
                  {9, [this] { probe_->recipientEmail1Text()->ChangeValue("me@example.com"); }}},
          {0, 1, 2, 3, 4, 6, 7, 8, 9, 12},
          {12, 9, 8, 7, 6, 4, 3, 2, 1, 0}},
         {"listed carrier, suggestion declined on its page (e-mail answers kept)",
          {
-                 {2, [this] { Click(probe_->countryRadios()[1]); }},
-                 {3, [this] { Click(probe_->carrierRadios()[6]); }},
-                 {4, [this] { Click(probe_->suggestedNoRadio()); }}},
+                 {2, [this] { ClickRadio(probe_->countryRadios()[1]); }},
+                 {3, [this] { ClickRadio(probe_->carrierRadios()[6]); }},
+                 {4, [this] { ClickRadio(probe_->suggestedNoRadio()); }}},
          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12},
          {12, 9, 8, 7, 6, 5, 3, 2, 1, 0}},
         {"carrier Other of a listed country",
          {
-                 {2, [this] { Click(probe_->countryRadios()[3]); }}},
+                 {2, [this] { ClickRadio(probe_->countryRadios()[3]); }}},
          {0, 1, 2, 3, 5, 6, 7, 8, 9, 11},
          {11, 9, 8, 7, 6, 5, 3, 2, 1, 0}},
     };
@@ -169,7 +169,7 @@ TEST_F(WizardNavigationTest, CarrierPageOffersTheChosenCountrysCarriers)
     Next();
     Next();
     for (const Case& c : cases) {
-        Click(probe_->countryRadios()[c.country]);
+        ClickRadio(probe_->countryRadios()[c.country]);
         Next();
         ASSERT_EQ(Page(), CarrierPage);
         std::vector<int> shown;
@@ -178,7 +178,7 @@ TEST_F(WizardNavigationTest, CarrierPageOffersTheChosenCountrysCarriers)
                 shown.push_back(j);
         EXPECT_EQ(shown, c.carriers) << "country " << c.country;
         EXPECT_TRUE(probe_->carrierRadios()[0]->GetValue()) << "a new country starts at Other";
-        Click(probe_->carrierRadios()[c.carriers.back()]);
+        ClickRadio(probe_->carrierRadios()[c.carriers.back()]);
         Back();
     }
 }
@@ -187,9 +187,9 @@ TEST_F(WizardNavigationTest, VerizonPrefillsItsSettingsAndSkipsTheCarrierSetting
 {
     StartEditable();
     NextUntil(CountryPage);
-    Click(probe_->countryRadios()[3]);
+    ClickRadio(probe_->countryRadios()[3]);
     Next();
-    Click(probe_->carrierRadios()[5]);
+    ClickRadio(probe_->carrierRadios()[5]);
     EXPECT_EQ(probe_->apnText()->GetValue(), "vzwinternet");
     EXPECT_EQ(probe_->apnUserText()->GetValue(), "");
     EXPECT_EQ(probe_->apnPasswordText()->GetValue(), "");
@@ -205,12 +205,12 @@ TEST_F(WizardNavigationTest, CountryOtherEmptiesTheCarrierSettingsAndSkipsToThem
 {
     StartEditable();
     NextUntil(CountryPage);
-    Click(probe_->countryRadios()[3]);
+    ClickRadio(probe_->countryRadios()[3]);
     Next();
-    Click(probe_->carrierRadios()[4]);  // T-Mobile fills the APN
+    ClickRadio(probe_->carrierRadios()[4]);  // T-Mobile fills the APN
     ASSERT_EQ(probe_->apnText()->GetValue(), "fast.t-mobile.com");
     Back();
-    Click(probe_->countryRadios()[0]);
+    ClickRadio(probe_->countryRadios()[0]);
     EXPECT_TRUE(probe_->carrierRadios()[0]->GetValue());
     EXPECT_TRUE(probe_->suggestedNoRadio()->GetValue());
     Next();
@@ -228,12 +228,12 @@ TEST_F(WizardNavigationTest, DecliningTheSuggestionLeadsToTheSettingsAndBackToTh
 {
     StartEditable();
     NextUntil(CountryPage);
-    Click(probe_->countryRadios()[2]);
+    ClickRadio(probe_->countryRadios()[2]);
     Next();
-    Click(probe_->carrierRadios()[10]);
+    ClickRadio(probe_->carrierRadios()[10]);
     Next();
     ASSERT_EQ(Page(), SuggestedSettingsPage);
-    Click(probe_->suggestedNoRadio());
+    ClickRadio(probe_->suggestedNoRadio());
     Next();
     ASSERT_EQ(Page(), ApnSettingsPage);
     EXPECT_TRUE(probe_->apnIntroText()->IsShown());
@@ -280,7 +280,7 @@ TEST_F(WizardNavigationTest, ChoosingEmailOnTheDeliveryPageLeavesTheMmsRoute)
     UseWorkingCopy(record);
     StartEditable();
     NextUntil(DeliveryPage);
-    Click(probe_->smtpRadio());
+    ClickRadio(probe_->smtpRadio());
     Next();
     EXPECT_EQ(Page(), SmtpServerPage);
     Next();

@@ -58,7 +58,7 @@ TEST_F(WizardStoreButtonsTest, EachBadgeOpensItsStorePage)
 {
     StartEditable();
     Next();
-    Click(probe_->simIncludedRadio());
+    ClickRadio(probe_->simIncludedRadio());
     Next();
     ASSERT_EQ(Page(), ConnectAppPage);
 
