@@ -12,15 +12,6 @@
 
 namespace
 {
-template <std::size_t N>
-int CheckedPosition(const std::array<wxRadioButton*, N>& radios)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (radios[i]->GetValue())
-            return static_cast<int>(i);
-    return -1;
-}
-
 wxString Remembered(const WizardProbe& w, const char* key)
 {
     wxString value;

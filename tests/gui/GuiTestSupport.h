@@ -18,6 +18,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <iterator>
 #include <vector>
@@ -74,6 +76,16 @@ inline void ClickRadio(wxRadioButton* radio)
     ASSERT_TRUE(YieldUntil([radio] { return radio->GetValue(); }))
         << radio->GetLabel() << " not checked by a click";
     Settle();
+}
+
+// Position of the checked radio button of a set, or -1.
+template <std::size_t N>
+int CheckedPosition(const std::array<wxRadioButton*, N>& radios)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (radios[i]->GetValue())
+            return static_cast<int>(i);
+    return -1;
 }
 
 // The program's main window, if it is open.

@@ -33,15 +33,6 @@ void Remember(const std::optional<wxString>& country, const std::optional<wxStri
     store->Flush();
 }
 
-template <std::size_t N>
-int CheckedPosition(const std::array<wxRadioButton*, N>& radios)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (radios[i]->GetValue())
-            return static_cast<int>(i);
-    return -1;
-}
-
 class TransferTest : public WizardRun
 {
 protected:
