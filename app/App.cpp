@@ -1,15 +1,36 @@
 #include "app/App.h"
 
 #include "app/AppFrame.h"
-#include "app/WorkingCopy.h"
+#include "config/HostPaths.h"
+#include "card/NoMediaDialog.h"
 #include "card/SelectDriveDialog.h"
 #include "config/CellConfig.h"
 #include "config/Report.h"
+#include "config/RecordFile.h"
+#include "config/StartingRecord.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
+
+const char* const kStartQuestionText =
+    "The SD card already holds camera settings, and they differ from the settings last saved "
+    "on this computer.\n\nWhich settings do you want to start from?";
+const char* const kStartFromCardLabel = "The &card's settings";
+const char* const kStartFromComputerLabel = "This c&omputer's settings";
+
+namespace
+{
+StartFrom AskWhichToStartFrom()
+{
+    wxMessageDialog ask(nullptr, kStartQuestionText, wxString::FromUTF8(kCardDialogTitle),
+                        wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION);
+    ask.SetYesNoLabels(kStartFromCardLabel, kStartFromComputerLabel);
+    // Closing the question keeps what the program has always started from.
+    return ask.ShowModal() == wxID_YES ? StartFrom::Card : StartFrom::WorkingCopy;
+}
+}  // namespace
 
 CApp::~CApp() = default;
 
@@ -17,6 +38,7 @@ bool CApp::OnInit()
 {
     CSelectDriveDialog selectDrive(nullptr);
     m_readOnly = false;
+    m_card = ChosenCard();
 
     if (!wxApp::OnInit())
         return false;
@@ -32,13 +54,40 @@ bool CApp::OnInit()
 
     m_workCfgPath = WorkingCopyPathForThisProgram();
     m_readOnly = (selection == wxID_IGNORE);
-
-    if (!LoadConfigFile(m_workCfgPath.utf8_string()))
-        ResetToFactoryDefaults();
+    if (selection == wxID_OK)
+        m_card = selectDrive.GetChosenCard();
+    LoadStartingRecord();
 
     auto* frame = new CAppFrame();
     frame->Show();
     return true;
+}
+
+void CApp::LoadStartingRecord()
+{
+    const std::string workPath = m_workCfgPath.utf8_string();
+    const RecordRead workingCopy = ReadRecordFile(workPath, Links::Follow);
+    if (workingCopy.status == RecordRead::Failed)
+        ReportLoadError(workPath, workingCopy.reason);
+    // A card file that cannot be read is no reason for a message: saving replaces it.
+    RecordRead card;
+    if (!m_readOnly && !m_cardCfgPath.empty())
+        card = ReadRecordFile(m_cardCfgPath.utf8_string(), Links::Refuse);
+
+    StartFrom from = ChooseStartingRecord(workingCopy, card);
+    if (from == StartFrom::AskUser)
+        from = AskWhichToStartFrom();
+    switch (from) {
+    case StartFrom::WorkingCopy:
+        g_cellConfig = workingCopy.record;
+        break;
+    case StartFrom::Card:
+        g_cellConfig = card.record;
+        break;
+    default:
+        ResetToFactoryDefaults();
+        break;
+    }
 }
 
 CApp& GetCApp()
@@ -49,7 +98,15 @@ CApp& GetCApp()
 void ReportWithMessageBoxes()
 {
     SetReporter([](const std::string& caption, const std::string& text) {
-        wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), wxOK, nullptr);
+        const wxString title = wxString::FromUTF8(caption);
+        wxMessageDialog box(nullptr, wxString::FromUTF8(text), title, wxOK);
+        // wxGTK leaves the title bar empty when the caption is its own default ("Message");
+        // once the box is up, give it the title it was asked for.
+        box.CallAfter([&box, title] {
+            if (box.GetHandle() && box.GetTitle() != title)
+                box.SetTitle(title);
+        });
+        box.ShowModal();
     });
 }
 

@@ -75,13 +75,15 @@ int CSelectDriveDialog::Run(wxString& cfgPath)
 
     const DriveScanResult scan{ToVector(m_drives), ToVector(m_mainCfgPaths), ToVector(m_cellCfgPaths)};
     if (const std::optional<std::string> picked = AutomaticPick(scan)) {
-        cfgPath = wxString::FromUTF8(m_volumes->RealPath(*picked));
+        m_chosen = DescribeCard(*m_volumes, *picked);
+        cfgPath = wxString::FromUTF8(m_chosen.cfgPath);
         return wxID_OK;
     }
 
     CreateControls();
     if (ShowModal() == wxID_OK && !m_cfgPath.empty()) {
-        cfgPath = wxString::FromUTF8(m_volumes->RealPath(m_cfgPath.utf8_string()));
+        m_chosen = DescribeCard(*m_volumes, m_cfgPath.utf8_string());
+        cfgPath = wxString::FromUTF8(m_chosen.cfgPath);
         return wxID_OK;
     }
     return wxID_CANCEL;

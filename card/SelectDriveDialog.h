@@ -2,6 +2,8 @@
 // Card selection at start-up: finds the SD card that receives the configuration, asking the
 // user through the no-card dialog or the drive list when it cannot decide alone.
 
+#include "card/ChosenCard.h"
+
 #include <wx/arrstr.h>
 #include <wx/dialog.h>
 
@@ -22,6 +24,8 @@ public:
     // wxID_OK with `cfgPath` set to the card's configuration file as the program opens it,
     // wxID_IGNORE to continue read-only, wxID_CANCEL to exit; `cfgPath` changes only on wxID_OK.
     int Run(wxString& cfgPath);
+    // After wxID_OK: the card, so that saving can tell it is still there.
+    const ChosenCard& GetChosenCard() const { return m_chosen; }
 
     // Rebuilds the three drive lists; true when a usable drive was found.
     bool ScanDrives();
@@ -45,6 +49,7 @@ private:
     wxListBox* m_driveList = nullptr;  // each entry's client data is its drive name
 
     std::unique_ptr<HostVolumes> m_volumes;
+    ChosenCard m_chosen;
 
     wxDECLARE_EVENT_TABLE();
 };

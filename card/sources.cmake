@@ -2,6 +2,7 @@
 # (the Linux provider is tested against fixture trees on any host); each host adds its own
 # provider choice.
 list(APPEND LP2CEL_CORE_SOURCES
+  card/ChosenCard.cpp
   card/DriveScan.cpp
   card/HostVolumes.cpp
   card/LinuxVolumes.cpp

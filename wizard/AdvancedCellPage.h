@@ -49,6 +49,9 @@ public:
     void TransferSettings(bool toRecord);
     void SaveCountryAndCarrier();
 
+    // After the card did not take the settings: the save page says why (AdvancedCellPagePages.cpp)
+    void ShowSaveProblem(const wxString& reason);
+
     // Validation and the suggested-settings summary (AdvancedCellPageValidation.cpp)
     bool Validate() override;
     void ShowPresetSummary(int presetPosition);
@@ -227,6 +230,7 @@ private:
     // ErrorsPage and SavePage
     wxStaticText* m_errorsText = nullptr;
     wxStaticText* m_saveText = nullptr;
+    wxStaticText* m_saveProblemText = nullptr;
 
     // Button row
     wxButton* m_backButton = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// Where the computer's working copy of the settings file lives.
+// Where this host keeps things: the path style, the user's config folder and the working copy.
 
 #include <string>
 
