@@ -34,6 +34,14 @@ RecordBuilder Verizon()
     return record;
 }
 
+// A button label as shown; GTK gives its mnemonic as "_", the others as "&".
+wxString WithoutMnemonic(wxString label)
+{
+    label.Replace("&", "");
+    label.Replace("_", "");
+    return label;
+}
+
 // The start-up question, answered with `answer` after its texts are checked.
 class ExpectStartQuestion : public wxExpectModal<wxMessageDialog>
 {
@@ -45,8 +53,8 @@ protected:
     {
         EXPECT_EQ(dlg->GetCaption(), "Lumenpost 2 Cellular SIM Configuration");
         EXPECT_EQ(dlg->GetMessage(), kStartQuestionText);
-        EXPECT_EQ(dlg->GetYesLabel(), kStartFromCardLabel);
-        EXPECT_EQ(dlg->GetNoLabel(), kStartFromComputerLabel);
+        EXPECT_EQ(WithoutMnemonic(dlg->GetYesLabel()), WithoutMnemonic(kStartFromCardLabel));
+        EXPECT_EQ(WithoutMnemonic(dlg->GetNoLabel()), WithoutMnemonic(kStartFromComputerLabel));
         return answer_;
     }
 
@@ -137,6 +145,7 @@ TEST_F(SaveTrustTest, AFullCardLeavesNoFileAndOkWorksOnceThereIsRoom)
 {
     StartAndWalkToSave();
     FaultyFileSystem files;
+    files.faultyUnder = card_.utf8_string();
     files.spaceLeft = 100;
     OkFailsOnTheCardBecause("No space left on device");
     EXPECT_FALSE(FileThere(CardFile())) << "a half-written file was left on the card";
@@ -150,6 +159,7 @@ TEST_F(SaveTrustTest, ACardThatDoesNotKeepWhatWasWrittenIsAnError)
 {
     StartAndWalkToSave();
     FaultyFileSystem files;
+    files.faultyUnder = card_.utf8_string();
     files.forgetful = true;
     OkFailsOnTheCardBecause(kCardDidNotKeepReason);
 

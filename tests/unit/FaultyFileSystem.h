@@ -18,6 +18,8 @@ public:
     std::string fullReason = "No space left on device";
     // What the medium gives back differs from what it was given, in one byte.
     bool forgetful = false;
+    // The faults hit only files whose path starts with this (all files when empty).
+    std::string faultyUnder;
 
     // What was asked, for the tests to check.
     int readsFromMedium = 0;
@@ -35,11 +37,11 @@ public:
 
     OpenedFile OpenToRead(const std::string& path, Links links) override
     {
-        return Wrap(Host().OpenToRead(path, links));
+        return Wrap(Host().OpenToRead(path, links), path);
     }
     OpenedFile OpenToWrite(const std::string& path, Links links) override
     {
-        return Wrap(Host().OpenToWrite(path, links));
+        return Wrap(Host().OpenToWrite(path, links), path);
     }
 
     FileOutcome MakeFolder(const std::string& path) override
@@ -58,7 +60,10 @@ private:
     class File : public OpenFile
     {
     public:
-        File(FaultyFileSystem& owner, std::unique_ptr<OpenFile> real) : m_owner(owner), m_real(std::move(real)) {}
+        File(FaultyFileSystem& owner, std::unique_ptr<OpenFile> real, bool faulty)
+            : m_owner(owner), m_real(std::move(real)), m_faulty(faulty)
+        {
+        }
 
         FileOutcome ReadStart(std::uint8_t* data, std::size_t size, std::size_t& got) override
         {
@@ -68,14 +73,14 @@ private:
         {
             ++m_owner.readsFromMedium;
             const FileOutcome outcome = m_real->ReadStartFromMedium(data, size, got);
-            if (outcome && m_owner.forgetful && got > 100)
+            if (outcome && m_faulty && m_owner.forgetful && got > 100)
                 data[100] ^= 0x5A;
             return outcome;
         }
         // A full medium takes what room is left and refuses the rest.
         FileOutcome WriteStart(const std::uint8_t* data, std::size_t size) override
         {
-            if (!m_owner.spaceLeft || *m_owner.spaceLeft >= size)
+            if (!m_faulty || !m_owner.spaceLeft || *m_owner.spaceLeft >= size)
                 return m_real->WriteStart(data, size);
             const std::size_t room = *m_owner.spaceLeft;
             m_owner.spaceLeft = 0;
@@ -91,14 +96,16 @@ private:
     private:
         FaultyFileSystem& m_owner;
         std::unique_ptr<OpenFile> m_real;
+        bool m_faulty;
     };
 
     static FileSystem& Host() { return HostFileSystem(); }
 
-    OpenedFile Wrap(OpenedFile opened)
+    OpenedFile Wrap(OpenedFile opened, const std::string& path)
     {
+        const bool faulty = path.compare(0, faultyUnder.size(), faultyUnder) == 0;
         if (opened.file)
-            opened.file = std::make_unique<File>(*this, std::move(opened.file));
+            opened.file = std::make_unique<File>(*this, std::move(opened.file), faulty);
         return opened;
     }
 
