@@ -13,6 +13,7 @@
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
+#include <wx/timer.h>
 
 const char* const kStartQuestionText =
     "The SD card already holds camera settings, and they differ from the settings last saved "
@@ -30,6 +31,32 @@ StartFrom AskWhichToStartFrom()
     // Closing the question keeps what the program has always started from.
     return ask.ShowModal() == wxID_YES ? StartFrom::Card : StartFrom::WorkingCopy;
 }
+
+// wxGTK gives a message box no title when its caption is the toolkit's own default ("Message");
+// the box's window exists only inside ShowModal, so a timer, which fires in the box's own loop,
+// puts the title on once it is up.
+class TitleOnceShown : public wxTimer
+{
+public:
+    TitleOnceShown(wxMessageDialog& box, const wxString& title) : m_box(box), m_title(title)
+    {
+        Start(kPollMs);
+    }
+
+    void Notify() override
+    {
+        if (!m_box.GetHandle())
+            return;
+        Stop();
+        // The message box's own SetTitle only changes its caption; the window's is the one below.
+        m_box.wxTopLevelWindow::SetTitle(m_title);
+    }
+
+private:
+    static constexpr int kPollMs = 10;
+    wxMessageDialog& m_box;
+    wxString m_title;
+};
 }  // namespace
 
 CApp::~CApp() = default;
@@ -100,12 +127,7 @@ void ReportWithMessageBoxes()
     SetReporter([](const std::string& caption, const std::string& text) {
         const wxString title = wxString::FromUTF8(caption);
         wxMessageDialog box(nullptr, wxString::FromUTF8(text), title, wxOK);
-        // wxGTK leaves the title bar empty when the caption is its own default ("Message");
-        // once the box is up, give it the title it was asked for.
-        box.CallAfter([&box, title] {
-            if (box.GetHandle() && box.GetTitle() != title)
-                box.SetTitle(title);
-        });
+        TitleOnceShown titled(box, title);
         box.ShowModal();
     });
 }
