@@ -463,7 +463,7 @@ void CAdvancedCellPage::BuildSavePage()
     m_saveText->Wrap(kWrapWidth);
     grid->Add(m_saveText, wxSizerFlags().Border(wxLEFT | wxRIGHT));
     // Shown after the card did not take the settings, until they are saved.
-    m_saveProblemText = CreateText(page, wxString(), m_bodyFont);
+    m_saveProblemText = CreateText(page, wxString(), m_boldBodyFont);
     m_saveProblemText->Hide();
     grid->Add(m_saveProblemText, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
     AddPage(SavePage, page);
