@@ -1,12 +1,12 @@
 // Linux: the kernel's mount-table signal and inotify, both waited for by the GUI thread's
-// own event loop, so nothing runs while nothing changes.
+// own event loop (GLib's main loop, which the toolkit runs on), so nothing runs while
+// nothing changes.
 #include "card/CardWatchSources.h"
 
 #include "card/SimulatedVolumes.h"
 #include "card/VolumeChanges.h"
 
-#include <wx/evtloop.h>
-#include <wx/evtloopsrc.h>
+#include <glib-unix.h>
 
 #include <fcntl.h>
 #include <sys/inotify.h>
@@ -18,45 +18,55 @@
 
 namespace
 {
-// An open descriptor that the toolkit's event loops wait on.
-class DescriptorWatch : public CardWatchSource, public wxEventLoopSourceHandler
+// An open descriptor that the GUI thread's main loop waits on. GLib is used directly: the
+// toolkit's own descriptor sources drop a wake-up whose condition is gone by the time it is
+// handled, which is just how the mount table signals (see MountTableWatch).
+class DescriptorWatch : public CardWatchSource
 {
 public:
-    DescriptorWatch(int fd, int flags) : m_fd(fd)
+    DescriptorWatch(int fd, GIOCondition conditions) : m_fd(fd)
     {
         if (m_fd >= 0)
-            m_source.reset(wxEventLoopBase::AddSourceForFD(m_fd, this, flags));
+            m_source = g_unix_fd_add(m_fd, conditions, &DescriptorWatch::OnReady, this);
     }
     ~DescriptorWatch() override
     {
-        m_source.reset();
+        if (m_source)
+            g_source_remove(m_source);
         if (m_fd >= 0)
             close(m_fd);
     }
-    bool IsWatching() const { return m_source != nullptr; }
-
-    void OnReadWaiting() override {}
-    void OnWriteWaiting() override {}
-    void OnExceptionWaiting() override {}
+    bool IsWatching() const { return m_source != 0; }
 
 protected:
+    virtual void OnWakeUp() = 0;
     const int m_fd;
 
 private:
-    std::unique_ptr<wxEventLoopSource> m_source;
+    static gboolean OnReady(gint, GIOCondition, gpointer self)
+    {
+        static_cast<DescriptorWatch*>(self)->OnWakeUp();
+        return G_SOURCE_CONTINUE;
+    }
+    guint m_source = 0;
 };
 
-// The kernel marks a reader of a mountinfo file with POLLERR and POLLPRI whenever that
-// mount table changes; the mark is taken by the poll that sees it, so nothing need be read.
-// (It reports POLLIN all the time, which is why only the exception condition is waited for.)
+// The kernel marks a reader of a mountinfo file with POLLERR and POLLPRI whenever that mount
+// table changes, and the poll that sees the mark takes it away: nothing need be read, and
+// a wake-up counts even when its condition reads empty, as it does when the main loop
+// polled once to ask whether anything was pending and again to dispatch it. (The file is
+// readable all the time, so readability is never waited for.)
 class MountTableWatch : public DescriptorWatch
 {
 public:
     explicit MountTableWatch(const std::string& path)
-        : DescriptorWatch(open(path.c_str(), O_RDONLY | O_CLOEXEC), wxEVENT_SOURCE_EXCEPTION)
+        : DescriptorWatch(open(path.c_str(), O_RDONLY | O_CLOEXEC),
+                          static_cast<GIOCondition>(G_IO_PRI | G_IO_ERR))
     {
     }
-    void OnExceptionWaiting() override { NotifyVolumesMayHaveChanged(); }
+
+private:
+    void OnWakeUp() override { NotifyVolumesMayHaveChanged(); }
 };
 
 constexpr std::uint32_t kFolderEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
@@ -68,13 +78,14 @@ class FolderWatch : public DescriptorWatch
 {
 public:
     explicit FolderWatch(const std::vector<std::string>& folders)
-        : DescriptorWatch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC), wxEVENT_SOURCE_INPUT),
+        : DescriptorWatch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC), G_IO_IN),
           m_folders(folders)
     {
         Arm();
     }
 
-    void OnReadWaiting() override
+private:
+    void OnWakeUp() override
     {
         alignas(inotify_event) char buffer[8192];
         bool relevant = false;
@@ -96,7 +107,6 @@ public:
         }
     }
 
-private:
     bool IsRelevant(const inotify_event& event, const std::string& name)
     {
         const auto watched = m_watched.find(event.wd);

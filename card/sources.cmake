@@ -20,5 +20,9 @@ list(APPEND LP2CEL_GUI_SOURCES
 if(WIN32)
   list(APPEND LP2CEL_GUI_SOURCES card/CardWatchWin.cpp)
 else()
+  # The card watch waits on descriptors in GLib's main loop, which the toolkit runs on here.
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(LP2CEL_GLIB REQUIRED IMPORTED_TARGET glib-2.0)
   list(APPEND LP2CEL_GUI_SOURCES card/CardWatchPosix.cpp)
+  list(APPEND LP2CEL_GUI_LIBRARIES PkgConfig::LP2CEL_GLIB)
 endif()
