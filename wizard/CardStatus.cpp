@@ -69,7 +69,8 @@ void CCardStatus::BuildNotice(wxSizer* sizer, const wxFont& font)
     m_noticeRow->Add(m_noticeText, wxSizerFlags(1).CentreVertical());
     m_useButton = new wxButton(m_panel, wxID_ANY, wxString::FromUTF8(kUseCardButtonText));
     m_useButton->Bind(wxEVT_BUTTON, &CCardStatus::OnUseCard, this);
-    m_noticeRow->Add(m_useButton, wxSizerFlags().CentreVertical().Border(wxLEFT));
+    // The row keeps its height when the button comes and goes, so the window stays put.
+    m_noticeRow->Add(m_useButton, wxSizerFlags().CentreVertical().Border(wxLEFT).ReserveSpaceEvenIfHidden());
     sizer->Add(m_noticeRow, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT));
     ShowState();
 }
@@ -80,7 +81,8 @@ void CCardStatus::BuildSaveLine(wxWindow* page, wxSizer* sizer, const wxFont& fo
     m_saveLine->SetFont(font);
     m_saveLineFont = font;
     m_saveLineWrap = wrapWidth;
-    sizer->Add(m_saveLine, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
+    sizer->AddSpacer(wxSizerFlags::GetDefaultBorder());
+    sizer->Add(m_saveLine, wxSizerFlags().Border(wxLEFT | wxRIGHT));
     ShowState();
 }
 
