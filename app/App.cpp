@@ -65,7 +65,7 @@ bool CApp::OnInit()
 {
     CSelectDriveDialog selectDrive(nullptr);
     m_readOnly = false;
-    m_card = ChosenCard();
+    m_cardVolume = CardVolume();
 
     if (!wxApp::OnInit())
         return false;
@@ -81,13 +81,22 @@ bool CApp::OnInit()
 
     m_workCfgPath = WorkingCopyPathForThisProgram();
     m_readOnly = (selection == wxID_IGNORE);
+    m_chosenCard = selectDrive.GetChosenCard();
     if (selection == wxID_OK)
-        m_card = selectDrive.GetChosenCard();
+        m_cardVolume = selectDrive.GetCardVolume();
     LoadStartingRecord();
 
     auto* frame = new CAppFrame();
     frame->Show();
     return true;
+}
+
+void CApp::UseCard(const wxString& cardCfgPath, const CardOnHost& card)
+{
+    m_cardCfgPath = cardCfgPath;
+    m_chosenCard = card;
+    m_readOnly = false;
+    m_cardVolume = DescribeCardAt(cardCfgPath.utf8_string(), card.root);
 }
 
 void CApp::LoadStartingRecord()

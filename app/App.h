@@ -1,10 +1,13 @@
 #pragma once
 // The application object: start-up (card, working copy, record) and the run's read-only flag.
 
-#include "card/ChosenCard.h"
+#include "card/CardIdentity.h"
+#include "card/CardVolume.h"
 
 #include <wx/app.h>
 #include <wx/string.h>
+
+#include <optional>
 
 class CApp : public wxApp
 {
@@ -16,7 +19,14 @@ public:
     bool IsReadOnly() const { return m_readOnly; }
     const wxString& GetWorkCfgPath() const { return m_workCfgPath; }
     const wxString& GetCardCfgPath() const { return m_cardCfgPath; }
-    const ChosenCard& GetCard() const { return m_card; }
+    // The card that saving writes to, as the drive list shows it; none in a read-only run.
+    const std::optional<CardOnHost>& GetChosenCard() const { return m_chosenCard; }
+    // Its volume, by which saving tells that it is still there.
+    const CardVolume& GetCardVolume() const { return m_cardVolume; }
+
+    // Ends a read-only run: from now on saving writes to this card's configuration file
+    // (`cardCfgPath`, as the program opens it), as after a start with that card.
+    void UseCard(const wxString& cardCfgPath, const CardOnHost& card);
 
 private:
     // Fills g_cellConfig from the working copy or the card, asking when they differ.
@@ -24,8 +34,9 @@ private:
 
     wxString m_workCfgPath;
     wxString m_cardCfgPath;
-    ChosenCard m_card;
+    CardVolume m_cardVolume;
     bool m_readOnly = false;
+    std::optional<CardOnHost> m_chosenCard;
 };
 
 extern const char* const kStartQuestionText;

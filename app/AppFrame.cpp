@@ -1,7 +1,7 @@
 #include "app/AppFrame.h"
 
 #include "app/App.h"
-#include "card/ChosenCard.h"
+#include "card/CardVolume.h"
 #include "config/CellConfig.h"
 #include "config/RecordFile.h"
 #include "resources/Pictures.h"
@@ -69,7 +69,7 @@ SaveResult CAppFrame::SaveBothCopies()
 {
     const CApp& app = GetCApp();
     SaveConfigFile(app.GetWorkCfgPath().utf8_string());  // a failure has been shown; the card still gets its copy
-    const ChosenCard card = app.GetCard();
+    const CardVolume card = app.GetCardVolume();
     const CardTarget target{card.root, [card] { return IsStillThere(card); }};
     const FileOutcome outcome = SaveCardConfigFile(app.GetCardCfgPath().utf8_string(), target);
     return {outcome.ok, outcome.reason};

@@ -2,12 +2,14 @@
 // Card selection at start-up: finds the SD card that receives the configuration, asking the
 // user through the no-card dialog or the drive list when it cannot decide alone.
 
-#include "card/ChosenCard.h"
+#include "card/CardIdentity.h"
+#include "card/CardVolume.h"
 
 #include <wx/arrstr.h>
 #include <wx/dialog.h>
 
 #include <memory>
+#include <optional>
 
 class HostVolumes;
 class wxListBox;
@@ -24,19 +26,28 @@ public:
     // wxID_OK with `cfgPath` set to the card's configuration file as the program opens it,
     // wxID_IGNORE to continue read-only, wxID_CANCEL to exit; `cfgPath` changes only on wxID_OK.
     int Run(wxString& cfgPath);
-    // After wxID_OK: the card, so that saving can tell it is still there.
-    const ChosenCard& GetChosenCard() const { return m_chosen; }
+    // After wxID_OK: the card's volume, so that saving can tell it is still there.
+    const CardVolume& GetCardVolume() const { return m_cardVolume; }
 
     // Rebuilds the three drive lists; true when a usable drive was found.
     bool ScanDrives();
     // Builds the drive dialog and fills its list, the first entry selected.
     void CreateControls();
 
+    // The card the last successful Run chose, as the drive list shows it.
+    const std::optional<CardOnHost>& GetChosenCard() const { return m_chosenCard; }
+
 private:
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
 
     void Finish(int result);
+
+    // While the dialog is up: the list follows the cards that come and go.
+    void FillDriveList();
+    void OnCardsChanged();
+    // The no-card dialog: a usable card that turns up answers it as Retry would.
+    void RetryIfACardIsThere(wxDialog& noMedia);
 
     wxStaticText* m_prompt = nullptr;
 
@@ -46,10 +57,11 @@ private:
     wxArrayString m_cellCfgPaths;  // the same drives' LP2CEL.CFG
 
     wxString m_cfgPath;  // set by OK, in drive form
-    wxListBox* m_driveList = nullptr;  // each entry's client data is its drive name
+    wxListBox* m_driveList = nullptr;  // each entry's client data is its CardOnHost
+    std::optional<CardOnHost> m_chosenCard;
 
     std::unique_ptr<HostVolumes> m_volumes;
-    ChosenCard m_chosen;
+    CardVolume m_cardVolume;
 
     wxDECLARE_EVENT_TABLE();
 };

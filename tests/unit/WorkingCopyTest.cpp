@@ -1,4 +1,4 @@
-#include "config/HostPaths.h"
+#include "app/WorkingCopy.h"
 
 #include <gtest/gtest.h>
 
