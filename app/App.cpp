@@ -1,12 +1,12 @@
 #include "app/App.h"
 
 #include "app/AppFrame.h"
-#include "config/HostPaths.h"
+#include "app/WorkingCopy.h"
 #include "card/NoMediaDialog.h"
 #include "card/SelectDriveDialog.h"
 #include "config/CellConfig.h"
-#include "config/Report.h"
 #include "config/RecordFile.h"
+#include "config/Report.h"
 #include "config/StartingRecord.h"
 
 #include <wx/filename.h>
