@@ -81,7 +81,7 @@ bool CApp::OnInit()
 
     m_workCfgPath = WorkingCopyPathForThisProgram();
     m_readOnly = (selection == wxID_IGNORE);
-    m_chosenCard = selectDrive.GetChosenCard();
+    m_cardEntry = selectDrive.GetChosenEntry();
     if (selection == wxID_OK)
         m_cardVolume = selectDrive.GetCardVolume();
     LoadStartingRecord();
@@ -94,7 +94,7 @@ bool CApp::OnInit()
 void CApp::UseCard(const wxString& cardCfgPath, const CardOnHost& card)
 {
     m_cardCfgPath = cardCfgPath;
-    m_chosenCard = card;
+    m_cardEntry = card;
     m_readOnly = false;
     m_cardVolume = DescribeCardAt(cardCfgPath.utf8_string(), card.root);
 }

@@ -20,7 +20,7 @@ public:
     const wxString& GetWorkCfgPath() const { return m_workCfgPath; }
     const wxString& GetCardCfgPath() const { return m_cardCfgPath; }
     // The card that saving writes to, as the drive list shows it; none in a read-only run.
-    const std::optional<CardOnHost>& GetChosenCard() const { return m_chosenCard; }
+    const std::optional<CardOnHost>& GetCardEntry() const { return m_cardEntry; }
     // Its volume, by which saving tells that it is still there.
     const CardVolume& GetCardVolume() const { return m_cardVolume; }
 
@@ -36,7 +36,7 @@ private:
     wxString m_cardCfgPath;
     CardVolume m_cardVolume;
     bool m_readOnly = false;
-    std::optional<CardOnHost> m_chosenCard;
+    std::optional<CardOnHost> m_cardEntry;
 };
 
 extern const char* const kStartQuestionText;
