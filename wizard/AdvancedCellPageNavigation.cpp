@@ -31,13 +31,6 @@ void EnableAll(std::initializer_list<wxWindow*> windows, bool enable)
         w->Enable(enable);
 }
 
-// Drops the remembered sizes of a window and everything in it, so they are measured again.
-void ForgetBestSizes(wxWindow* window)
-{
-    for (wxWindow* child : window->GetChildren())
-        ForgetBestSizes(child);
-    window->InvalidateBestSize();
-}
 }  // namespace
 
 // ---- Page changes -----------------------------------------------------------------------
@@ -81,10 +74,9 @@ bool CAdvancedCellPage::IsEditableRun() const
 }
 
 // Every step sets a state from the current answers, so running it again changes nothing.
-// The toolkit runs it for every shown child at every idle cycle; only the layout and the fit
-// are expensive (and re-fitting makes the window system send events that start yet another
-// idle cycle), so they run only when a window was shown, hidden or relabelled or the space
-// the shown page needs has changed.
+// The toolkit runs it for every shown child at every idle cycle; only the layout is
+// expensive, so it runs only when a window was shown, hidden or relabelled or the space the
+// shown page needs has changed.
 void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&)
 {
     const bool e = IsEditableRun();
@@ -171,26 +163,22 @@ void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&)
     // SavePage
     EnableAll({m_titles[SavePage], m_saveText}, e);
 
-    // A page measured while hidden or before the window was first shown was measured
-    // without its fonts, which the toolkit applies only once the page is on screen: measure
-    // the page now shown once more at the first refresh after a fit.
-    if (m_remeasurePending) {
-        m_remeasurePending = false;
-        ForgetBestSizes(this);
-    }
-    if (layoutChanged || m_fitPending || m_mainSizer->GetMinSize() != m_fittedMinSize)
+    if (layoutChanged || m_pageRowSizer->GetMinSize() != m_laidOutRowSize)
         FitToShownPage();
 }
 
-// Lays the page row out again and sizes the main window to the page now shown.
+// Lays the page now shown out in the page area. The window keeps the size of the largest
+// page, so the buttons stay where they are from page to page; only a page that has grown
+// past it (a longer error report) makes the window grow, about its centre.
 void CAdvancedCellPage::FitToShownPage()
 {
-    m_fitPending = false;
-    m_remeasurePending = true;
-    m_pageRowSizer->Layout();
-    m_mainSizer->Layout();
-    m_mainSizer->Fit(GetParent());
-    m_fittedMinSize = m_mainSizer->GetMinSize();
+    m_laidOutRowSize = m_pageRowSizer->GetMinSize();
+    if (m_pageRowSize.x < m_laidOutRowSize.x || m_pageRowSize.y < m_laidOutRowSize.y) {
+        m_pageRowSize.IncTo(m_laidOutRowSize);
+        SizeWindow();
+    }
+    m_pageArea->FitInside();
+    m_pageArea->Layout();
 }
 
 // ---- Radio handlers ---------------------------------------------------------------------
