@@ -8,20 +8,37 @@
 #include "wizard/SettingsStore.h"
 
 #include <wx/button.h>
+#include <wx/dcscreen.h>
 #include <wx/display.h>
 #include <wx/event.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/scrolwin.h>
 #include <wx/statbmp.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace
 {
 // Pixel sizes are at 96 DPI; FromDIP scales them to the window's DPI.
 constexpr int kPageRowHeight = 550;  // the page width doubles as the page row's least height
 constexpr int kStrutWidth = 20;
+// The texts built without resizing to their labels (CreateText) do so from now on, measured
+// afresh at the first layout.
+void ResizeTextsToTheirLabels(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* text = dynamic_cast<wxStaticText*>(child);
+            text && text->HasFlag(wxST_NO_AUTORESIZE)) {
+            text->SetWindowStyleFlag(text->GetWindowStyleFlag() & ~wxST_NO_AUTORESIZE);
+            text->InvalidateBestSize();
+        }
+        ResizeTextsToTheirLabels(child);
+    }
+}
 }  // namespace
 
 // clang-format off
@@ -81,6 +98,7 @@ bool CAdvancedCellPage::CreateControls(CAppFrame* frame)
     BuildButtonRow();
 
     TransferSettings(false);
+    ResizeTextsToTheirLabels(this);
     m_pageRowSize = LargestPageRow();
     SizeWindow();
     SetSizerAndFit(m_mainSizer);
@@ -180,6 +198,31 @@ void CAdvancedCellPage::BuildButtonRow()
 // The page row as its largest page needs it: the widest and the tallest page beside the
 // picture column, which shows the logo over the camera photo or the app picture.
 wxSize CAdvancedCellPage::LargestPageRow()
+{
+    // GTK applies a font to a page's texts only once the page has been on screen; until then
+    // a text is measured as the font's own extent of its label.
+    std::vector<wxStaticText*> texts;
+    std::function<void(wxWindow*)> collect = [&](wxWindow* w) {
+        for (wxWindow* child : w->GetChildren()) {
+            if (auto* text = dynamic_cast<wxStaticText*>(child))
+                texts.push_back(text);
+            collect(child);
+        }
+    };
+    collect(m_pageArea);
+    wxScreenDC dc;
+    for (wxStaticText* text : texts) {
+        dc.SetFont(text->GetFont());
+        text->SetMinSize(dc.GetMultiLineTextExtent(text->GetLabelText()));
+    }
+    const wxSize row = MeasureLargestPageRow();
+    for (wxStaticText* text : texts)
+        text->SetMinSize(wxDefaultSize);
+    // The toolkit's own measure of a text or button once on screen may be some pixels more.
+    return row + FromDIP(wxSize(16, 16));
+}
+
+wxSize CAdvancedCellPage::MeasureLargestPageRow()
 {
     const wxSize logo = m_logoPicture->GetBestSize();
     const wxSize camera = m_cameraPicture->GetBestSize();

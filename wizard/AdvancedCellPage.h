@@ -90,9 +90,11 @@ private:
                          const wxTextValidator& filter, const wxString& tooltip = {},
                          long style = 0);
     wxFlexGridSizer* CreateFieldGrid(bool withStruts);
+    int BodyFieldHeight(wxTextCtrl* field);
 
     // Window size (AdvancedCellPage.cpp) and the refresh's helpers (AdvancedCellPageNavigation.cpp)
     wxSize LargestPageRow();
+    wxSize MeasureLargestPageRow();
     void SizeWindow();
     bool IsEditableRun() const;
     void FitToShownPage();
@@ -121,6 +123,7 @@ private:
     // only when a window was shown, hidden or relabelled or the row's measured size changed.
     wxSize m_pageRowSize;
     wxSize m_laidOutRowSize;
+    int m_bodyFieldHeight = 0;
 
     // Fonts and input filters shared by every page
     wxFont m_titleFont;

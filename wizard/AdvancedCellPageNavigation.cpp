@@ -17,6 +17,7 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <functional>
 #include <initializer_list>
 
 namespace
@@ -29,6 +30,27 @@ void EnableAll(std::initializer_list<wxWindow*> windows, bool enable)
 {
     for (wxWindow* w : windows)
         w->Enable(enable);
+}
+
+// GTK applies the fonts of a page's windows only once the page is on screen, so a page measured
+// before was measured in the default font. Its title tells: measured in its own font, it is as
+// wide as its text. Such a page's windows are measured again, its fields excepted: their
+// heights come from the font, and GTK measures a field again from the room it was last given.
+void MeasureAgainInItsFonts(wxWindow* page, wxStaticText* title)
+{
+    if (!page || !title)
+        return;
+    int width = 0;
+    title->GetTextExtent(title->GetLabelText(), &width, nullptr);
+    if (title->GetBestSize().x >= width)
+        return;
+    std::function<void(wxWindow*)> forget = [&forget](wxWindow* window) {
+        for (wxWindow* child : window->GetChildren())
+            forget(child);
+        if (!dynamic_cast<wxTextCtrl*>(window))
+            window->InvalidateBestSize();
+    };
+    forget(page);
 }
 
 }  // namespace
@@ -163,6 +185,8 @@ void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&)
     // SavePage
     EnableAll({m_titles[SavePage], m_saveText}, e);
 
+    if (m_page < kWizardPageSlots)
+        MeasureAgainInItsFonts(m_pages[m_page], m_titles[m_page]);
     if (layoutChanged || m_pageRowSizer->GetMinSize() != m_laidOutRowSize)
         FitToShownPage();
 }
@@ -174,9 +198,12 @@ void CAdvancedCellPage::FitToShownPage()
 {
     m_laidOutRowSize = m_pageRowSizer->GetMinSize();
     if (m_pageRowSize.x < m_laidOutRowSize.x || m_pageRowSize.y < m_laidOutRowSize.y) {
-        m_pageRowSize.IncTo(m_laidOutRowSize);
+        // A little room to spare, so that a page measured a pixel larger on a later visit
+        // does not move the window again.
+        m_pageRowSize.IncTo(m_laidOutRowSize + FromDIP(wxSize(8, 8)));
         SizeWindow();
     }
+    m_mainSizer->Layout();  // the button row, for the buttons shown
     m_pageArea->FitInside();
     m_pageArea->Layout();
 }

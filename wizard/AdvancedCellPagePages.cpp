@@ -104,11 +104,13 @@ void CAdvancedCellPage::AddPage(WizardPage number, wxPanel* page)
     m_pageRowSizer->Add(page, wxSizerFlags().Expand().Border());
 }
 
+// A static text measures itself again at every change of its font or label, work wasted while
+// the page is still being built: it is built without, and the builder restores it at the end.
 wxStaticText* CAdvancedCellPage::CreateText(wxWindow* parent, const wxString& text,
                                             const wxFont& font)
 {
-    auto* label = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0,
-                                   "staticText");
+    auto* label = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
+                                   wxST_NO_AUTORESIZE, "staticText");
     label->SetFont(font);
     return label;
 }
@@ -160,6 +162,21 @@ wxFlexGridSizer* CAdvancedCellPage::CreateFieldGrid(bool withStruts)
     return grid;
 }
 
+// Every field in the body font gets one height, worked out from the font: GTK measures a field
+// again from the room it was last given, so a field measured more than once grows. The
+// field's frame and padding come from its height in the font it was created with.
+int CAdvancedCellPage::BodyFieldHeight(wxTextCtrl* field)
+{
+    if (m_bodyFieldHeight == 0) {
+        int createdFontHeight = 0;
+        int bodyFontHeight = 0;
+        field->GetTextExtent("Xg", nullptr, &createdFontHeight);
+        field->GetTextExtent("Xg", nullptr, &bodyFontHeight, nullptr, nullptr, &m_bodyFont);
+        m_bodyFieldHeight = field->GetBestSize().y - createdFontHeight + bodyFontHeight;
+    }
+    return m_bodyFieldHeight;
+}
+
 // A label / field row; the field is limited to its record field's width and filtered.
 wxTextCtrl* CAdvancedCellPage::AddField(wxWindow* parent, wxFlexGridSizer* grid,
                                         const wxString& label, wxStaticText*& labelOut,
@@ -175,6 +192,7 @@ wxTextCtrl* CAdvancedCellPage::AddField(wxWindow* parent, wxFlexGridSizer* grid,
     field->SetMaxLength(maxLength);
     if (!mmsGroup) {
         labelOut->SetFont(m_bodyFont);
+        field->SetMinSize(wxSize(-1, BodyFieldHeight(field)));
         field->SetFont(m_bodyFont);
     }
     if (!tooltip.empty())
