@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/AppFrame.h"
 #include "resources/Pictures.h"
+#include "wizard/CardStatus.h"
 #include "wizard/SettingsStore.h"
 
 #include <wx/button.h>
@@ -70,6 +71,14 @@ bool CAdvancedCellPage::CreateControls(CAppFrame* frame)
     m_pageRowSizer = new wxBoxSizer(wxHORIZONTAL);
     m_imageSizer = new wxBoxSizer(wxVERTICAL);
     CreateFontsAndValidators();
+
+    // A card taken in a read-only run makes the run editable: OK and the answers wake up.
+    m_cardStatus = std::make_unique<CCardStatus>(this, [this] {
+        m_okButton->Enable(!GetCApp().IsReadOnly());
+        wxUpdateUIEvent refresh;
+        OnUpdateUI(refresh);
+        FitToShownPage();  // the notice above the buttons may have come or gone
+    });
 
     // The pictures and the pages scroll together should the screen be smaller than a page.
     m_pageArea = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -177,6 +186,7 @@ void CAdvancedCellPage::BuildButtonRow()
 
     m_pageArea->SetSizer(m_pageRowSizer);
     m_mainSizer->Add(m_pageArea, wxSizerFlags(1).Expand().Border());
+    m_cardStatus->BuildNotice(m_mainSizer, m_smallFont);
 
     // Each button keeps its place on every page: Back's place stays when it is hidden, and
     // Next and OK, never shown together, share one place.

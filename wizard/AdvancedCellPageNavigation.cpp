@@ -197,12 +197,17 @@ void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&)
 void CAdvancedCellPage::FitToShownPage()
 {
     m_laidOutRowSize = m_pageRowSizer->GetMinSize();
-    if (m_pageRowSize.x < m_laidOutRowSize.x || m_pageRowSize.y < m_laidOutRowSize.y) {
+    const bool rowGrew =
+        m_pageRowSize.x < m_laidOutRowSize.x || m_pageRowSize.y < m_laidOutRowSize.y;
+    if (rowGrew) {
         // A little room to spare, so that a page measured a pixel larger on a later visit
         // does not move the window again.
         m_pageRowSize.IncTo(m_laidOutRowSize + FromDIP(wxSize(8, 8)));
-        SizeWindow();
     }
+    const wxSize needed = m_mainSizer->GetMinSize();
+    const wxSize client = GetClientSize();
+    if (rowGrew || needed.x > client.x || needed.y > client.y)
+        SizeWindow();
     m_mainSizer->Layout();  // the button row, for the buttons shown
     m_pageArea->FitInside();
     m_pageArea->Layout();

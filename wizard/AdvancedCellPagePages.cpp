@@ -4,6 +4,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "resources/Pictures.h"
+#include "wizard/CardStatus.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/choice.h>
@@ -477,5 +478,6 @@ void CAdvancedCellPage::BuildSavePage()
     m_saveText = CreateText(page, Utf8(kSaveText), m_bodyFont);
     m_saveText->Wrap(FromDIP(kWrapWidth));
     grid->Add(m_saveText, wxSizerFlags().Border(wxLEFT | wxRIGHT));
+    m_cardStatus->BuildSaveLine(page, grid, m_bodyFont, FromDIP(kWrapWidth));
     AddPage(SavePage, page);
 }
