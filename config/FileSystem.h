@@ -40,10 +40,10 @@ enum class Links
 };
 
 // A regular file, open for reading or for reading and writing.
-class OpenFile
+class FileHandle
 {
 public:
-    virtual ~OpenFile() = default;
+    virtual ~FileHandle() = default;
 
     // Reads up to `size` bytes from the start; `got` tells how many arrived.
     virtual FileOutcome ReadStart(std::uint8_t* data, std::size_t size, std::size_t& got) = 0;
@@ -62,7 +62,7 @@ public:
 
 struct OpenedFile
 {
-    std::unique_ptr<OpenFile> file;  // null when the open failed
+    std::unique_ptr<FileHandle> file;  // null when the open failed
     FileOutcome outcome;
     bool created = false;  // made by this open
 };

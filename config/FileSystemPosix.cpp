@@ -18,7 +18,7 @@ std::string VolumeName(const struct stat& st)
     return std::to_string(static_cast<unsigned long long>(st.st_dev));
 }
 
-class PosixFile : public OpenFile
+class PosixFile : public FileHandle
 {
 public:
     explicit PosixFile(int fd) : m_fd(fd) {}

@@ -87,7 +87,7 @@ DWORD LinkFlag(Links links)
 // is aligned enough, and 4096 bytes is a multiple of every sector size in use.
 constexpr std::size_t kUnbufferedUnit = 4096;
 
-class WinFile : public OpenFile
+class WinFile : public FileHandle
 {
 public:
     WinFile(HANDLE handle, std::wstring path) : m_handle(handle), m_path(std::move(path)) {}

@@ -88,7 +88,7 @@ FileOutcome WriteRecord(FileSystem& files, const std::string& path, const CellCo
     OpenedFile opened = files.OpenToWrite(path, rules.links);
     if (!opened.file)
         return opened.outcome;
-    OpenFile& file = *opened.file;
+    FileHandle& file = *opened.file;
 
     FileOutcome outcome;
     if (!rules.volume.empty() && file.Volume() != rules.volume)

@@ -57,10 +57,10 @@ public:
     FileOutcome Remove(const std::string& path) override { return Host().Remove(path); }
 
 private:
-    class File : public OpenFile
+    class File : public FileHandle
     {
     public:
-        File(FaultyFileSystem& owner, std::unique_ptr<OpenFile> real, bool faulty)
+        File(FaultyFileSystem& owner, std::unique_ptr<FileHandle> real, bool faulty)
             : m_owner(owner), m_real(std::move(real)), m_faulty(faulty)
         {
         }
@@ -95,7 +95,7 @@ private:
 
     private:
         FaultyFileSystem& m_owner;
-        std::unique_ptr<OpenFile> m_real;
+        std::unique_ptr<FileHandle> m_real;
         bool m_faulty;
     };
 
