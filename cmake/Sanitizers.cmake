@@ -15,6 +15,9 @@ if(LP2CEL_FUZZ)
   add_compile_options(${_lp2cel_sanitizers} -fsanitize=fuzzer-no-link)
   add_link_options(-fsanitize=address,undefined)
 elseif(LP2CEL_SANITIZE)
-  add_compile_options(${_lp2cel_sanitizers})
+  # Unoptimised builds three times faster than -O2 under the sanitizers, and the tests spend
+  # their time waiting on the toolkit, not in our code; line tables name the source lines in
+  # reports, and asserts are on.
+  add_compile_options(${_lp2cel_sanitizers} -O0 -g1 -UNDEBUG)
   add_link_options(-fsanitize=address,undefined)
 endif()
