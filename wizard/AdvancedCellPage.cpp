@@ -83,11 +83,6 @@ void CAdvancedCellPage::CreateFontsAndValidators()
     m_bodyFont = wxFont(wxFontInfo(12).Family(wxFONTFAMILY_DEFAULT));
     m_smallFont = wxFont(wxFontInfo(10).Family(wxFONTFAMILY_DEFAULT));
     m_boldBodyFont = m_bodyFont.Bold();
-
-    m_digitsFilter.SetStyle(wxFILTER_DIGITS);
-    m_asciiFilter.SetStyle(wxFILTER_ASCII);
-    m_phoneFilter.SetStyle(wxFILTER_INCLUDE_CHAR_LIST);
-    m_phoneFilter.SetCharIncludes("9876543210+");
 }
 
 void CAdvancedCellPage::BuildImageColumn()

@@ -6,6 +6,7 @@
 #include "WizardProbe.h"
 
 #include "wizard/AdvancedCellPage.h"
+#include "wizard/FieldFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,14 @@ inline void Choose(wxRadioButton* radio)
 inline void Type(wxTextCtrl* field, const wxString& text)
 {
     field->SetValue(text);
+    Settle();
+}
+
+// Leaves a text in a field as the program puts a loaded value there, past the field's input
+// filter: the way a text no user could type gets into a field.
+inline void Put(wxTextCtrl* field, const wxString& text)
+{
+    CFieldFilter::ShowValue(field, text);
     Settle();
 }
 
