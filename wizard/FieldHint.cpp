@@ -15,13 +15,15 @@
 namespace
 {
 constexpr int kShownMilliseconds = 5000;
+constexpr int kFollowMilliseconds = 100;  // the page may still settle, or the window move
 constexpr int kPadding = 6;
 
 // The popup belongs to its field, so it goes when the field goes.
 class CHintPopup : public wxPopupWindow
 {
 public:
-    explicit CHintPopup(wxTextCtrl* field) : wxPopupWindow(field, wxBORDER_SIMPLE), m_timer(this)
+    explicit CHintPopup(wxTextCtrl* field)
+        : wxPopupWindow(field, wxBORDER_SIMPLE), m_field(field), m_timer(this), m_follow(this)
     {
         SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
         m_label = new wxStaticText(this, wxID_ANY, wxString());
@@ -29,23 +31,49 @@ public:
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(m_label, wxSizerFlags().Border(wxALL, FromDIP(kPadding)));
         SetSizer(sizer);
-        Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Hide(); });
+        Bind(wxEVT_TIMER, [this](wxTimerEvent& event) {
+            if (&event.GetTimer() == &m_follow)
+                PlaceBesideField();
+            else
+                Hide();
+        });
     }
 
-    void ShowBeside(wxTextCtrl* field, const wxString& text)
+    void ShowBeside(const wxString& text)
     {
         m_label->SetLabelText(text);
         GetSizer()->Fit(this);
-        Position(field->GetScreenPosition(), wxSize(0, field->GetSize().GetHeight()));
+        m_placedAt = wxDefaultPosition;
+        PlaceBesideField();
         Show();
         m_timer.StartOnce(kShownMilliseconds);
+        m_follow.Start(kFollowMilliseconds);
+    }
+
+    bool Show(bool show = true) override
+    {
+        if (!show)
+            m_follow.Stop();
+        return wxPopupWindow::Show(show);
     }
 
     wxString Text() const { return m_label->GetLabelText(); }
 
 private:
+    void PlaceBesideField()
+    {
+        const wxPoint at = m_field->GetScreenPosition();
+        if (at != m_placedAt) {
+            Position(at, wxSize(0, m_field->GetSize().GetHeight()));
+            m_placedAt = at;
+        }
+    }
+
+    wxTextCtrl* m_field;
     wxStaticText* m_label = nullptr;
-    wxTimer m_timer;
+    wxTimer m_timer;   // hides the hint
+    wxTimer m_follow;  // keeps it beside its field
+    wxPoint m_placedAt = wxDefaultPosition;
 };
 
 wxWeakRef<wxTextCtrl> g_field;  // the field of the hint last shown
@@ -71,7 +99,7 @@ void ShowFieldHint(wxTextCtrl* field, const wxString& text)
             g_popup->Destroy();
         g_popup = new CHintPopup(field);
     }
-    g_popup->ShowBeside(field, text);
+    g_popup->ShowBeside(text);
 }
 
 void HideFieldHint(wxTextCtrl* field)

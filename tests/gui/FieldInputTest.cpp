@@ -4,7 +4,6 @@
 
 #include <wx/popupwin.h>
 
-#include <cstdlib>
 #include <cstring>
 
 namespace
@@ -56,24 +55,35 @@ TEST_F(FieldInputTest, ARefusedKeyLeavesTheFieldAsItWasAndSaysWhyThere)
     for (const InputCase& c : kTyped) {
         SCOPED_TRACE(c.field.name);
         wxTextCtrl* field = Focus(c.field);
-        TypeKeys(wxString::FromUTF8(c.input));
+        const wxString input = wxString::FromUTF8(c.input);
+        TypeKeys(input);
+        // The first keystroke of a character the keyboard map lacks can be lost while the X
+        // server maps a key for it: the refused key is pressed again until it arrives.
+        for (int again = 0; again < 2 && !YieldUntil([&] { return HintAt(field) == c.hint; }, 1000);
+             ++again)
+            TypeKeys(input.Last());
+        EXPECT_EQ(HintAt(field), c.hint);
         const wxString expected = wxString::FromUTF8(c.expected);
         EXPECT_TRUE(YieldUntil([&] { return field->GetValue() == expected; }, 1000))
             << field->GetValue();
-        EXPECT_TRUE(YieldUntil([&] { return HintAt(field) == c.hint; }, 1000)) << HintAt(field);
 
         // Nothing else changes: the focus, the caret and the page stay; the next key goes on.
         EXPECT_EQ(wxWindow::FindFocus(), field);
         EXPECT_EQ(field->GetInsertionPoint(), field->GetLastPosition());
         EXPECT_EQ(Page(), c.field.page);
         if (wxPopupWindow* popup = HintPopupOf(field)) {
-            // Our own note sits right below the field (or right above it near the bottom).
-            const wxRect f = field->GetScreenRect();
-            const wxRect p = popup->GetScreenRect();
+            // Our own note sits right below the field (or right above it near the bottom),
+            // and follows it should the page still settle.
+            auto beside = [field, popup] {
+                const wxRect f = field->GetScreenRect();
+                const wxRect p = popup->GetScreenRect();
+                return (p.GetTop() == f.GetBottom() + 1 || p.GetBottom() + 1 == f.GetTop()) &&
+                       p.GetLeft() == f.GetLeft();
+            };
             EXPECT_TRUE(popup->IsShownOnScreen());
-            EXPECT_TRUE(p.GetTop() >= f.GetBottom() - 1 || p.GetBottom() <= f.GetTop() + 1)
-                << "hint at " << p.GetTop() << ", field " << f.GetTop() << "-" << f.GetBottom();
-            EXPECT_LE(std::abs(p.GetLeft() - f.GetLeft()), 2);
+            EXPECT_TRUE(YieldUntil(beside, 1000))
+                << "hint at " << popup->GetScreenRect().GetTop() << ", field "
+                << field->GetScreenRect().GetTop() << "-" << field->GetScreenRect().GetBottom();
         }
         TypeKeys("1");
         EXPECT_TRUE(YieldUntil([&] { return field->GetValue() == expected + "1"; }, 1000))
@@ -113,6 +123,24 @@ TEST_F(FieldInputTest, APasteReplacesTheSelectionOnlyWithWhatTheFieldTakes)
     pin->SetSelection(1, 3);
     PasteKeys("x9x");
     EXPECT_TRUE(YieldUntil([&] { return pin->GetValue() == "194"; }, 2000)) << pin->GetValue();
+}
+
+// Text the field takes in by itself (a drop, or X11's middle-click paste) shows only as a
+// change: the refused characters are taken out again, the user is told, the rest stays.
+// (Xvfb's GTK would not paste on a simulated middle click; the field's own insertion stands in.)
+TEST_F(FieldInputTest, TextTheFieldTakesInByItselfIsFilteredAfterwards)
+{
+    StartWithMmsGroup();
+    wxTextCtrl* mobile = Focus({"recipient mobile #2", &WizardProbe::mmsRecipientMobile2Text, 10});
+    TypeKeys("555");
+    ASSERT_TRUE(YieldUntil([mobile] { return mobile->GetValue() == "555"; }, 1000));
+    mobile->SetInsertionPointEnd();
+    mobile->WriteText("-0100 x");
+    EXPECT_TRUE(YieldUntil([mobile] { return mobile->GetValue() == "5550100"; }, 2000))
+        << mobile->GetValue();
+    EXPECT_TRUE(YieldUntil([mobile] { return HintAt(mobile) == kPhoneHint; }, 1000))
+        << HintAt(mobile);
+    EXPECT_EQ(mobile->GetInsertionPoint(), 7);
 }
 
 // A value a loaded record put in a field is not filtered, and typing beside it keeps it.

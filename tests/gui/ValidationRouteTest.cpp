@@ -6,6 +6,7 @@
 
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -15,6 +16,14 @@ const wxString kHeader =
     "Go back and fix these errors:\r\n";
 const wxString kProxyPortRangeLine =
     "\r\n- The MMS proxy port must be a whole number from 1 to 65535";
+
+// A text field as a saved record holds it: the text, then zero bytes.
+template <std::size_t N>
+void SetText(char (&field)[N], const char* text)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, text, std::min(N, std::strlen(text)));
+}
 
 Bytes BytesOf(const CellConfig& record)
 {
@@ -65,21 +74,21 @@ struct LoadedCase
 // clang-format off
 const LoadedCase kOffRoute[] = {
     {"e-mail route, MMS group holding what its filters refuse", [](CellConfig& r) {
-         std::strcpy(r.recipientMobile2, "555-1234");
-         std::strcpy(r.mmsApn, "caf\xE9");
-         std::strcpy(r.recipientMobile1, "\x81\x8D\x9D");  // bytes code page 1252 has no character for
-         std::strcpy(r.mmsc, "not checked here");
+         SetText(r.recipientMobile2, "555-1234");
+         SetText(r.mmsApn, "caf\xE9");
+         SetText(r.recipientMobile1, "\x81\x8D\x9D");  // bytes code page 1252 has no character for
+         SetText(r.mmsc, "not checked here");
          r.mmsProxyPort = 65535;
      }},
     {"MMS route, e-mail pages holding answers that would fail there", [](CellConfig& r) {
          r.deliveryFlags = kDeliveryMmsBit;
-         std::memset(r.smtpServer, 0, sizeof r.smtpServer);
-         std::strcpy(r.senderEmail, "not an address");
-         std::strcpy(r.smtpPassword, "p\xE4ss");
-         std::strcpy(r.smtpUser, "\x81");
+         SetText(r.smtpServer, "");
+         SetText(r.senderEmail, "not an address");
+         SetText(r.smtpPassword, "p\xE4ss");
+         SetText(r.smtpUser, "\x81");
          r.smtpPort = 0;
-         std::strcpy(r.mmsApn, "mms.example");
-         std::strcpy(r.recipientMobile2, "+61411111111");
+         SetText(r.mmsApn, "mms.example");
+         SetText(r.recipientMobile2, "+61411111111");
      }},
 };
 // clang-format on
@@ -108,8 +117,8 @@ TEST_F(ValidationRouteTest, ARefusedValueOnTheRouteIsReportedUntilFixed)
 {
     CellConfig record = ValidRecord();
     record.deliveryFlags = kDeliveryMmsBit;
-    std::strcpy(record.recipientMobile2, "555-1234");
-    std::strcpy(record.recipientEmail1, "me@example");
+    SetText(record.recipientMobile2, "555-1234");
+    SetText(record.recipientEmail1, "me@example");
     UseWorkingCopy(record);
     StartEditable();
     const std::array<wxStaticText*, kMmsRowCount>& captions = probe_->mmsLabels();
