@@ -68,6 +68,17 @@ void CFieldFilter::ShowValue(wxTextCtrl* field, const wxString& text)
         filter->m_known = text;
 }
 
+// What of the input would enter the field in place of its selection.
+FilteredInput CFieldFilter::FilterAtSelection(const wxString& input) const
+{
+    wxTextCtrl* field = Field();
+    long from = 0;
+    long to = 0;
+    field->GetSelection(&from, &to);
+    return FilterTyped(m_kind, Wide(field->GetValue()), static_cast<std::size_t>(from),
+                       static_cast<std::size_t>(to), Wide(input));
+}
+
 // Nothing changes in the field; the user hears it where the platform has a bell and reads
 // why beside the field.
 void CFieldFilter::Refuse(Refusal why)
@@ -87,12 +98,7 @@ void CFieldFilter::OnChar(wxKeyEvent& event)
         event.AltDown() != event.ControlDown())
         return;
 
-    long from = 0;
-    long to = 0;
-    field->GetSelection(&from, &to);
-    const FilteredInput input =
-        FilterTyped(m_kind, Wide(field->GetValue()), static_cast<std::size_t>(from),
-                    static_cast<std::size_t>(to), std::wstring(1, static_cast<wchar_t>(key)));
+    const FilteredInput input = FilterAtSelection(wxString(static_cast<wxChar>(key)));
     if (input.refusal == Refusal::None) {
         HideFieldHint(field);
         return;
@@ -111,12 +117,7 @@ void CFieldFilter::OnPaste(wxClipboardTextEvent& event)
         event.Skip();  // the field pastes by itself; the change is filtered afterwards
         return;
     }
-    long from = 0;
-    long to = 0;
-    field->GetSelection(&from, &to);
-    const FilteredInput input =
-        FilterTyped(m_kind, Wide(field->GetValue()), static_cast<std::size_t>(from),
-                    static_cast<std::size_t>(to), Wide(pasted));
+    const FilteredInput input = FilterAtSelection(pasted);
     m_inserting = true;
     for (wchar_t c : input.admitted)
         field->WriteText(wxString(c));

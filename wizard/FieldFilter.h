@@ -29,6 +29,7 @@ public:
 
 private:
     wxTextCtrl* Field() const;
+    FilteredInput FilterAtSelection(const wxString& input) const;
     void Refuse(Refusal why);
 
     // Typed characters, pasted text, and any other change (a drop, a middle-click paste)

@@ -214,6 +214,18 @@ protected:
     wxString card_;
 };
 
+// A report label as it was before wrapping: the wrap turns a blank into a bare line feed,
+// while the report's own line breaks are carriage return and line feed pairs.
+inline wxString Unwrapped(const wxString& label)
+{
+    wxString text;
+    for (size_t i = 0; i < label.length(); ++i) {
+        const bool wrapBreak = label[i] == '\n' && (i == 0 || label[i - 1] != '\r');
+        text += wrapBreak ? wxUniChar(' ') : label[i];
+    }
+    return text;
+}
+
 inline bool IsMarked(const wxStaticText* caption)
 {
     return caption->GetBackgroundColour() == wxColour(255, 0, 0);

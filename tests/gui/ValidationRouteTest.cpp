@@ -31,17 +31,6 @@ Bytes BytesOf(const CellConfig& record)
     return Bytes(p, p + sizeof record);
 }
 
-// The report as written, without the line breaks the wrap added.
-wxString Unwrapped(const wxString& label)
-{
-    wxString text;
-    for (size_t i = 0; i < label.length(); ++i) {
-        const bool wrapBreak = label[i] == '\n' && (i == 0 || label[i - 1] != '\r');
-        text += wrapBreak ? wxUniChar(' ') : label[i];
-    }
-    return text;
-}
-
 class ValidationRouteTest : public FieldInputTest
 {
 protected:

@@ -23,18 +23,6 @@ const wxString kRecipientLine = "\r\n- Missing at least one SMTP recipient email
 const wxString kProxyPortRangeLine = "\r\n- The MMS proxy port must be a whole number from 1 to 65535";
 const wxString kPinLine = "\r\n- The SIM PIN must be 4 to 8 digits";
 
-// The label as it was before wrapping: the wrap turns a blank into a bare line feed, while
-// the report's own line breaks are carriage return and line feed pairs.
-wxString Unwrapped(const wxString& label)
-{
-    wxString text;
-    for (size_t i = 0; i < label.length(); ++i) {
-        const bool wrapBreak = label[i] == '\n' && (i == 0 || label[i - 1] != '\r');
-        text += wrapBreak ? wxUniChar(' ') : label[i];
-    }
-    return text;
-}
-
 class ValidationTest : public WizardRun
 {
 protected:
