@@ -14,7 +14,7 @@
 
 namespace
 {
-constexpr int kErrorsWrapWidth = 525;
+constexpr int kErrorsWrapWidth = 525;  // at 96 DPI
 
 // The background of a caption whose field failed a check.
 const wxColour& ErrorHighlightColour()
@@ -76,9 +76,11 @@ bool CAdvancedCellPage::Validate()
     for (std::size_t i = 0; i < kCaptionCount; ++i) {
         if (!outcome.checked.test(i))
             continue;
+        // Unmarked, a caption goes back to no colour of its own: any colour set, even the
+        // panel's, paints a box where the page behind it has another shade.
         wxStaticText* caption = fields[i].caption;
         caption->SetBackgroundColour(outcome.marked.test(i) ? ErrorHighlightColour()
-                                                            : GetBackgroundColour());
+                                                            : wxNullColour);
         caption->Refresh();
     }
 
@@ -86,7 +88,7 @@ bool CAdvancedCellPage::Validate()
     if (m_validationErrors.empty())
         return true;
     m_errorsText->SetLabel(wxString::FromUTF8(ErrorsPageText(outcome.report)));
-    m_errorsText->Wrap(kErrorsWrapWidth);
+    m_errorsText->Wrap(FromDIP(kErrorsWrapWidth));
     return false;
 }
 
