@@ -9,6 +9,11 @@ file(MAKE_DIRECTORY "${_out}")
 install(FILES "${_here}/${LP2CEL_APP_ID}.desktop"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
+# The release date is the version's build date (2.3.20211203: 2021-12-03).
+string(REGEX REPLACE "^(....)(..)(..)$" "\\1-\\2-\\3" LP2CEL_RELEASE_DATE "${PROJECT_VERSION_PATCH}")
+execute_process(COMMAND date -u -R -d "${LP2CEL_RELEASE_DATE} 12:00"
+                OUTPUT_VARIABLE LP2CEL_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
 configure_file("${_here}/${LP2CEL_APP_ID}.metainfo.xml.in"
                "${_out}/${LP2CEL_APP_ID}.metainfo.xml" @ONLY)
 install(FILES "${_out}/${LP2CEL_APP_ID}.metainfo.xml"
@@ -39,6 +44,7 @@ foreach(size IN LISTS LP2CEL_ICON_SIZES)
     COMMENT "Rendering the ${size} px icon"
     VERBATIM)
   list(APPEND _icons "${_png}")
+  install(FILES "${_png}" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
 # Debian's documentation files: compressed without a time stamp, so builds are reproducible.
@@ -54,7 +60,6 @@ add_custom_command(
 
 add_custom_target(lp2cel_desktop_files ALL DEPENDS ${_icons} ${_docs})
 
-install(DIRECTORY "${_out}/icons/" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES "${CMAKE_SOURCE_DIR}/resources/src/sample.svg"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME "${LP2CEL_APP_ID}.svg")

@@ -6,7 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 MAIN_TITLE="Lumenpost 2 Cellular SIM Configuration"
 
 fail() { printf '%s: FAILED: %s\n' "$TEST_NAME" "$*" >&2; exit 1; }
-pass() { printf '%s: ok: %s\n' "$TEST_NAME" "$*"; }
+pass() { printf '%s: ok (%ss): %s\n' "$TEST_NAME" "$SECONDS" "$*"; }
 
 # The project's version, as the package file names carry it.
 project_version() {
