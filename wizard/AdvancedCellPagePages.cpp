@@ -23,6 +23,15 @@ constexpr int kFieldWidth = 375;
 constexpr int kGooglePlayId = 6015;
 constexpr int kAppStoreId = 6016;
 
+// Created with a size of its own, a control does not measure itself: on GTK it would measure
+// itself in the default font, about to be replaced. It is measured at its first layout.
+const wxSize kUnmeasured(1, 1);
+
+void MeasureAtFirstLayout(wxWindow* control)
+{
+    control->SetMinSize(wxDefaultSize);
+}
+
 // Field labels sit right-aligned against their fields; fields fill the field column.
 const wxSizerFlags kLabelFlags = wxSizerFlags().Border(wxLEFT | wxRIGHT).Right().CentreVertical();
 const wxSizerFlags kFieldFlags = wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT).CentreVertical();
@@ -110,8 +119,9 @@ void CAdvancedCellPage::AddPage(WizardPage number, wxPanel* page)
 wxStaticText* CAdvancedCellPage::CreateText(wxWindow* parent, const wxString& text,
                                             const wxFont& font)
 {
-    auto* label = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
+    auto* label = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, kUnmeasured,
                                    wxST_NO_AUTORESIZE, "staticText");
+    MeasureAtFirstLayout(label);
     label->SetFont(font);
     return label;
 }
@@ -144,9 +154,10 @@ wxStaticText* CAdvancedCellPage::AddExplanation(wxPanel* page, wxFlexGridSizer* 
 wxRadioButton* CAdvancedCellPage::AddRadio(wxPanel* page, wxFlexGridSizer* grid,
                                            const wxString& text, bool startsGroup)
 {
-    auto* radio = new wxRadioButton(page, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
+    auto* radio = new wxRadioButton(page, wxID_ANY, text, wxDefaultPosition, kUnmeasured,
                                     startsGroup ? wxRB_GROUP : 0, wxDefaultValidator,
                                     "radioButton");
+    MeasureAtFirstLayout(radio);
     radio->SetFont(m_bodyFont);
     grid->Add(radio, kLineFlags);
     return radio;
@@ -186,10 +197,12 @@ wxTextCtrl* CAdvancedCellPage::AddField(wxWindow* parent, wxFlexGridSizer* grid,
 {
     // The MMS group keeps the toolkit's default GUI font.
     const bool mmsGroup = parent == m_mmsGroup;
-    labelOut = new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0,
-                                "staticText");
-    auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+    labelOut = new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, kUnmeasured,
+                                wxST_NO_AUTORESIZE, "staticText");
+    MeasureAtFirstLayout(labelOut);
+    auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, kUnmeasured,
                                  style, filter, "text");
+    MeasureAtFirstLayout(field);
     field->SetMaxLength(maxLength);
     if (!mmsGroup) {
         labelOut->SetFont(m_bodyFont);
