@@ -385,7 +385,7 @@ void CAdvancedCellPage::BuildSmtpServerPage()
     fields->Add(FromDIP(kFieldWidth), 0);
     m_smtpServerText = AddField(page, fields, "Server address:", m_smtpServerLabel, 64,
                                 m_asciiFilter, kSmtpServerExample);
-    m_smtpPortText = AddField(page, fields, "Port number:", m_smtpPortLabel, 5, m_digitsFilter,
+    m_smtpPortText = AddField(page, fields, "Port number:", m_smtpPortLabel, 5, m_portFilter,
                               kSmtpPortExample);
 
     m_smtpSecurityLabel = CreateText(page, Utf8(SmtpSecurityChoice.labelText), m_bodyFont);
@@ -462,7 +462,7 @@ void CAdvancedCellPage::BuildMmsGroup()
 
     m_mmscText = field("MMSC:", 64, m_asciiFilter);
     m_mmsProxyAddressText = field("Proxy address:", 64, m_asciiFilter);
-    m_mmsProxyPortText = field("Proxy port:", 5, m_digitsFilter);
+    m_mmsProxyPortText = field("Proxy port:", 5, m_portFilter);
     m_mmsProxyPortLabel = m_mmsLabels[row - 1];
     m_mmsRecipientEmail1Text = field("Recipient email #1:", 36, m_asciiFilter);
     m_mmsRecipientEmail2Text = field("Recipient email #2:", 36, m_asciiFilter);

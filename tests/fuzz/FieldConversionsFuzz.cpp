@@ -38,7 +38,10 @@ void CheckNumberText(const std::string& text)
 
     const StoredNumber stored = StoreNumberText(text);
     FUZZ_CHECK(stored.clearText == !parsed);
-    FUZZ_CHECK(stored.value == (parsed ? static_cast<std::uint16_t>(*parsed) : 0));
+    // A number the 16-bit field cannot hold is not stored as some other number.
+    const bool fits = parsed && *parsed >= 0 && *parsed <= 65535;
+    FUZZ_CHECK(stored.keepField == (parsed && !fits));
+    FUZZ_CHECK(stored.value == (fits ? static_cast<std::uint16_t>(*parsed) : 0));
 
     // What is stored shows as text that stores the same value again.
     const std::string shown = ShowNumberField(stored.value);

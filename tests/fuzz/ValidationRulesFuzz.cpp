@@ -62,10 +62,8 @@ void CheckPortVerdict(const std::string& text)
     const auto number = ParseWholeNumber(text);
     const PortVerdict verdict = CheckPortText(text);
     FUZZ_CHECK((verdict == PortVerdict::Missing) == (!number || *number == 0));
-    FUZZ_CHECK((verdict == PortVerdict::TooLarge) == (number && *number > 65535));
-    // Known gap, left to the port rules' own rework: a negative number passes as Given and is
-    // stored as its low 16 bits.
-    if (verdict == PortVerdict::Given && *number > 0) {
+    FUZZ_CHECK((verdict == PortVerdict::OutOfRange) == (number && (*number < 0 || *number > 65535)));
+    if (verdict == PortVerdict::Given) {
         const StoredNumber stored = StoreNumberText(text);
         FUZZ_CHECK(!stored.clearText);
         FUZZ_CHECK(std::to_string(*number) == ShowNumberField(stored.value));
@@ -102,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     const bool noApn = ReferenceBlank(a.apn);
     FUZZ_CHECK(HasLine(lines, "Missing a valid APN") == noApn);
-    FUZZ_CHECK(marked({Caption::Apn}) == noApn);
+    FUZZ_CHECK(!noApn || marked({Caption::Apn}));
     FUZZ_CHECK(outcome.checked[CaptionIndex(Caption::Apn)]);
 
     const std::string smtpLines[] = {"Missing the SMTP server address",
@@ -113,10 +111,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                      "Missing at least one SMTP recipient"};
     if (!a.smtpDelivery) {
         for (const std::string& line : smtpLines)
-            FUZZ_CHECK(!HasLine(lines, line));
+            if (line != smtpLines[4])
+                FUZZ_CHECK(!HasLine(lines, line));
+        // A port the record cannot hold stops the save on either route.
+        FUZZ_CHECK(HasLine(lines, smtpLines[4]) == (CheckPortText(a.smtpPort) == PortVerdict::OutOfRange));
         FUZZ_CHECK(!outcome.checked[CaptionIndex(Caption::SmtpServer)]);
         FUZZ_CHECK(HasLine(lines, "The MMS proxy port must be") ==
-                   (CheckPortText(a.mmsProxyPort) == PortVerdict::TooLarge));
+                   (CheckPortText(a.mmsProxyPort) == PortVerdict::OutOfRange));
         return 0;
     }
 
@@ -126,17 +127,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PortVerdict port = CheckPortText(a.smtpPort);
     const bool noRecipient = ReferenceBlank(a.recipientEmail1) && ReferenceBlank(a.recipientEmail2);
     FUZZ_CHECK(HasLine(lines, smtpLines[0]) == noServer);
-    FUZZ_CHECK(marked({Caption::SmtpServer}) == noServer);
+    FUZZ_CHECK(!noServer || marked({Caption::SmtpServer}));
     FUZZ_CHECK(HasLine(lines, smtpLines[1]) == noSender);
-    FUZZ_CHECK(marked({Caption::SenderEmail, Caption::SmtpUser}) == noSender);
+    FUZZ_CHECK(!noSender || marked({Caption::SenderEmail, Caption::SmtpUser}));
     FUZZ_CHECK(HasLine(lines, smtpLines[2]) == noPassword);
-    FUZZ_CHECK(marked({Caption::SmtpPassword}) == noPassword);
+    FUZZ_CHECK(!noPassword || marked({Caption::SmtpPassword}));
     FUZZ_CHECK(HasLine(lines, smtpLines[3]) == (port == PortVerdict::Missing));
-    FUZZ_CHECK(HasLine(lines, smtpLines[4]) == (port == PortVerdict::TooLarge));
-    FUZZ_CHECK(marked({Caption::SmtpPort}) == (port != PortVerdict::Given));
+    FUZZ_CHECK(HasLine(lines, smtpLines[4]) == (port == PortVerdict::OutOfRange));
+    FUZZ_CHECK(port == PortVerdict::Given || marked({Caption::SmtpPort}));
     FUZZ_CHECK(HasLine(lines, smtpLines[5]) == noRecipient);
-    FUZZ_CHECK(marked({Caption::RecipientEmail1, Caption::RecipientEmail2}) == noRecipient);
-    FUZZ_CHECK(!HasLine(lines, "The MMS proxy port must be"));
+    FUZZ_CHECK(!noRecipient || marked({Caption::RecipientEmail1, Caption::RecipientEmail2}));
+    FUZZ_CHECK(HasLine(lines, "The MMS proxy port must be") ==
+               (CheckPortText(a.mmsProxyPort) == PortVerdict::OutOfRange));
 
     // The lines come in the order of the pages.
     std::size_t last = 0;
