@@ -129,7 +129,9 @@ void CCardStatus::ShowState()
             const wxString label = now ? wxString::Format(kSaveOnCardText, Utf8(now->entry))
                                        : wxString::Format(kCardGoneText, Utf8(chosen->entry));
             // Said plainly: a card that went away is named in bold.
-            m_saveLine->SetFont(now ? m_saveLineFont : m_saveLineFont.Bold());
+            const wxFont font = now ? m_saveLineFont : m_saveLineFont.Bold();
+            if (m_saveLine->GetFont() != font)
+                m_saveLine->SetFont(font);
             if (m_saveLine->GetLabel() != label) {
                 m_saveLine->SetLabel(label);
                 m_saveLine->Wrap(m_saveLineWrap);
