@@ -50,12 +50,11 @@ bool CAdvancedCellPage::CreateControls(CAppFrame* frame)
     CreateFontsAndValidators();
 
     // A card taken in a read-only run makes the run editable: OK and the answers wake up.
-    // The focus, if it was on the notice's button that has just gone, goes where a page
-    // change puts it.
-    m_cardStatus = std::make_unique<CCardStatus>(this, [this] {
+    // A card taken in a read-only run makes the run editable: OK and the answers wake up,
+    // and the focus, which was on the notice's button, goes where a page change puts it.
+    m_cardStatus = std::make_unique<CCardStatus>(this, [this](bool taken) {
         m_okButton->Enable(!GetCApp().IsReadOnly());
-        const wxWindow* focus = wxWindow::FindFocus();
-        if (!focus || !focus->IsShown()) {
+        if (taken) {
             ShowPage(m_page);
             return;
         }

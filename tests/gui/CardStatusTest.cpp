@@ -90,7 +90,8 @@ TEST_F(CardStatusTest, OfSeveralCardsPutInTheUserChoosesOneInTheDriveDialog)
 {
     const wxString first = card_ + "/FIRST";
     const wxString second = card_ + "/SECOND";
-    wxSetEnv("LP2CEL_SIMULATED_CARDS", first + ":" + second);
+    const wxString separator = HostPathStyle() == PathStyle::Windows ? ";" : ":";
+    wxSetEnv("LP2CEL_SIMULATED_CARDS", first + separator + second);
     bool started = false;
     wxTEST_DIALOG(started = StartProgram(), wxExpectDismissableModal<CNoMediaDialog>(wxID_IGNORE));
     ASSERT_TRUE(started);
