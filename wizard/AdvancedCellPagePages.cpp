@@ -16,11 +16,21 @@
 
 namespace
 {
+// Pixel sizes are at 96 DPI; FromDIP scales them to the window's DPI.
 constexpr int kPageWidth = 550;
 constexpr int kWrapWidth = 525;
 constexpr int kFieldWidth = 375;
 constexpr int kGooglePlayId = 6015;
 constexpr int kAppStoreId = 6016;
+
+// Created with a size of its own, a control does not measure itself: on GTK it would measure
+// itself in the default font, about to be replaced. It is measured at its first layout.
+const wxSize kUnmeasured(1, 1);
+
+void MeasureAtFirstLayout(wxWindow* control)
+{
+    control->SetMinSize(wxDefaultSize);
+}
 
 // Field labels sit right-aligned against their fields; fields fill the field column.
 const wxSizerFlags kLabelFlags = wxSizerFlags().Border(wxLEFT | wxRIGHT).Right().CentreVertical();
@@ -84,7 +94,7 @@ wxString Utf8(const char* text)
 
 wxPanel* CAdvancedCellPage::CreatePagePanel()
 {
-    auto* page = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    auto* page = new wxPanel(m_pageArea, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                              wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
     page->SetDoubleBuffered(true);
     return page;
@@ -92,8 +102,8 @@ wxPanel* CAdvancedCellPage::CreatePagePanel()
 
 wxFlexGridSizer* CAdvancedCellPage::CreatePageGrid(wxPanel* page)
 {
-    auto* grid = new wxFlexGridSizer(1, 10, 5);
-    grid->Add(kPageWidth, 0);
+    auto* grid = new wxFlexGridSizer(1, FromDIP(10), FromDIP(5));
+    grid->Add(FromDIP(kPageWidth), 0);
     page->SetSizer(grid);
     return grid;
 }
@@ -104,11 +114,14 @@ void CAdvancedCellPage::AddPage(WizardPage number, wxPanel* page)
     m_pageRowSizer->Add(page, wxSizerFlags().Expand().Border());
 }
 
+// A static text measures itself again at every change of its font or label, work wasted while
+// the page is still being built: it is built without, and the builder restores it at the end.
 wxStaticText* CAdvancedCellPage::CreateText(wxWindow* parent, const wxString& text,
                                             const wxFont& font)
 {
-    auto* label = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0,
-                                   "staticText");
+    auto* label = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, kUnmeasured,
+                                   wxST_NO_AUTORESIZE, "staticText");
+    MeasureAtFirstLayout(label);
     label->SetFont(font);
     return label;
 }
@@ -127,12 +140,12 @@ wxStaticText* CAdvancedCellPage::AddExplanation(wxPanel* page, wxFlexGridSizer* 
 {
     auto* block = new wxPanel(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
                               "panel");
-    auto* blockGrid = new wxFlexGridSizer(1, 0, 10);
+    auto* blockGrid = new wxFlexGridSizer(1, 0, FromDIP(10));
     wxStaticText* paragraph = CreateText(block, text, m_smallFont);
-    paragraph->Wrap(kWrapWidth);
-    blockGrid->AddSpacer(5);
+    paragraph->Wrap(FromDIP(kWrapWidth));
+    blockGrid->AddSpacer(FromDIP(5));
     blockGrid->Add(paragraph, wxSizerFlags().Border(wxLEFT | wxRIGHT));
-    blockGrid->AddSpacer(5);
+    blockGrid->AddSpacer(FromDIP(5));
     block->SetSizer(blockGrid);
     grid->Add(block);
     return paragraph;
@@ -141,9 +154,10 @@ wxStaticText* CAdvancedCellPage::AddExplanation(wxPanel* page, wxFlexGridSizer* 
 wxRadioButton* CAdvancedCellPage::AddRadio(wxPanel* page, wxFlexGridSizer* grid,
                                            const wxString& text, bool startsGroup)
 {
-    auto* radio = new wxRadioButton(page, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
+    auto* radio = new wxRadioButton(page, wxID_ANY, text, wxDefaultPosition, kUnmeasured,
                                     startsGroup ? wxRB_GROUP : 0, wxDefaultValidator,
                                     "radioButton");
+    MeasureAtFirstLayout(radio);
     radio->SetFont(m_bodyFont);
     grid->Add(radio, kLineFlags);
     return radio;
@@ -152,12 +166,27 @@ wxRadioButton* CAdvancedCellPage::AddRadio(wxPanel* page, wxFlexGridSizer* grid,
 // Two columns, label and field; with struts the field column is at least 375 px wide.
 wxFlexGridSizer* CAdvancedCellPage::CreateFieldGrid(bool withStruts)
 {
-    auto* grid = new wxFlexGridSizer(2, 5, 5);
+    auto* grid = new wxFlexGridSizer(2, FromDIP(5), FromDIP(5));
     if (withStruts) {
         grid->Add(0, 0);
-        grid->Add(kFieldWidth, 0);
+        grid->Add(FromDIP(kFieldWidth), 0);
     }
     return grid;
+}
+
+// Every field in the body font gets one height, worked out from the font: GTK measures a field
+// again from the room it was last given, so a field measured more than once grows. The
+// field's frame and padding come from its height in the font it was created with.
+int CAdvancedCellPage::BodyFieldHeight(wxTextCtrl* field)
+{
+    if (m_bodyFieldHeight == 0) {
+        int createdFontHeight = 0;
+        int bodyFontHeight = 0;
+        field->GetTextExtent("Xg", nullptr, &createdFontHeight);
+        field->GetTextExtent("Xg", nullptr, &bodyFontHeight, nullptr, nullptr, &m_bodyFont);
+        m_bodyFieldHeight = field->GetBestSize().y - createdFontHeight + bodyFontHeight;
+    }
+    return m_bodyFieldHeight;
 }
 
 // A label / field row; the field is limited to its record field's width and filtered.
@@ -168,13 +197,16 @@ wxTextCtrl* CAdvancedCellPage::AddField(wxWindow* parent, wxFlexGridSizer* grid,
 {
     // The MMS group keeps the toolkit's default GUI font.
     const bool mmsGroup = parent == m_mmsGroup;
-    labelOut = new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0,
-                                "staticText");
-    auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+    labelOut = new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, kUnmeasured,
+                                wxST_NO_AUTORESIZE, "staticText");
+    MeasureAtFirstLayout(labelOut);
+    auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, kUnmeasured,
                                  style, filter, "text");
+    MeasureAtFirstLayout(field);
     field->SetMaxLength(maxLength);
     if (!mmsGroup) {
         labelOut->SetFont(m_bodyFont);
+        field->SetMinSize(wxSize(-1, BodyFieldHeight(field)));
         field->SetFont(m_bodyFont);
     }
     if (!tooltip.empty())
@@ -193,7 +225,7 @@ void CAdvancedCellPage::BuildWelcomePage()
     m_titles[WelcomePage] = AddTitle(page, grid, "Welcome!");
     m_welcomeText = CreateText(page, wxString(), m_bodyFont);
     m_welcomeText->SetLabelText(Utf8(kWelcomeText));  // an ampersand shows as itself
-    m_welcomeText->Wrap(kWrapWidth);
+    m_welcomeText->Wrap(FromDIP(kWrapWidth));
     grid->Add(m_welcomeText, kLineFlags);
     AddPage(WelcomePage, page);
 }
@@ -215,11 +247,11 @@ void CAdvancedCellPage::BuildConnectAppPage()
     wxFlexGridSizer* grid = CreatePageGrid(page);
     m_titles[ConnectAppPage] = AddTitle(page, grid, "Brantel Connect Mobile App");
     m_connectAppText = CreateText(page, Utf8(kConnectAppText), m_bodyFont);
-    m_connectAppText->Wrap(kWrapWidth);
+    m_connectAppText->Wrap(FromDIP(kWrapWidth));
     grid->Add(m_connectAppText, kLineFlags);
     grid->Add(0, 0);
 
-    auto* badges = new wxFlexGridSizer(2, 20, 5);
+    auto* badges = new wxFlexGridSizer(2, FromDIP(20), FromDIP(5));
     auto badge = [page](wxWindowID id, Picture picture) {
         auto* b = new wxBitmapButton(page, id, LoadPicture(picture), wxDefaultPosition,
                                      wxDefaultSize, wxBU_AUTODRAW, wxDefaultValidator, "button");
@@ -272,18 +304,18 @@ void CAdvancedCellPage::BuildSuggestedSettingsPage()
     // The explanation block also holds the three summary lines below the paragraph.
     auto* block = new wxPanel(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
                               "panel");
-    auto* blockGrid = new wxFlexGridSizer(1, 0, 10);
+    auto* blockGrid = new wxFlexGridSizer(1, 0, FromDIP(10));
     m_suggestedText = CreateText(block, Utf8(kSuggestedText), m_smallFont);
-    m_suggestedText->Wrap(kWrapWidth);
+    m_suggestedText->Wrap(FromDIP(kWrapWidth));
     m_suggestedApnLabel = CreateText(block, wxString(), m_smallFont);
     m_suggestedUserLabel = CreateText(block, wxString(), m_smallFont);
     m_suggestedPasswordLabel = CreateText(block, wxString(), m_smallFont);
-    blockGrid->AddSpacer(5);
+    blockGrid->AddSpacer(FromDIP(5));
     blockGrid->Add(m_suggestedText, wxSizerFlags().Border(wxLEFT | wxRIGHT));
-    blockGrid->AddSpacer(20);
+    blockGrid->AddSpacer(FromDIP(20));
     for (wxStaticText* line : {m_suggestedApnLabel, m_suggestedUserLabel, m_suggestedPasswordLabel})
         blockGrid->Add(line, wxSizerFlags().Border(wxLEFT | wxRIGHT));
-    blockGrid->AddSpacer(10);
+    blockGrid->AddSpacer(FromDIP(10));
     block->SetSizer(blockGrid);
     grid->Add(block);
 
@@ -328,7 +360,7 @@ void CAdvancedCellPage::BuildDeliveryPage()
     wxFlexGridSizer* grid = CreatePageGrid(page);
     m_titles[DeliveryPage] = AddTitle(page, grid, "How do you want the images delivered?");
     m_smtpText = AddExplanation(page, grid, Utf8(kSmtpDeliveryText));
-    m_smtpText->GetParent()->SetMaxSize(wxSize(525, 800));
+    m_smtpText->GetParent()->SetMaxSize(FromDIP(wxSize(kWrapWidth, 800)));
 
     const std::vector<std::string> methods = entryNames(DeliveryMethodList);
     m_smtpRadio = AddRadio(page, grid, wxString::FromUTF8(methods.at(0)), true);
@@ -346,14 +378,14 @@ void CAdvancedCellPage::BuildSmtpServerPage()
     m_smtpIntroText = AddExplanation(page, grid, Utf8(kSmtpIntroText));
 
     wxFlexGridSizer* fields = CreateFieldGrid(false);
-    fields->Add(0, 15);
-    fields->Add(0, 15);
+    fields->Add(0, FromDIP(15));
+    fields->Add(0, FromDIP(15));
     m_serverInfoLabel = CreateText(page, "Server Information", m_boldBodyFont);
     fields->Add(m_serverInfoLabel, kLineFlags);
-    fields->Add(kFieldWidth, 0);
+    fields->Add(FromDIP(kFieldWidth), 0);
     m_smtpServerText = AddField(page, fields, "Server address:", m_smtpServerLabel, 64,
                                 m_asciiFilter, kSmtpServerExample);
-    m_smtpPortText = AddField(page, fields, "Port number:", m_smtpPortLabel, 5, m_digitsFilter,
+    m_smtpPortText = AddField(page, fields, "Port number:", m_smtpPortLabel, 5, m_portFilter,
                               kSmtpPortExample);
 
     m_smtpSecurityLabel = CreateText(page, Utf8(SmtpSecurityChoice.labelText), m_bodyFont);
@@ -365,8 +397,8 @@ void CAdvancedCellPage::BuildSmtpServerPage()
     m_smtpSecurityChoice->SetFont(m_bodyFont);
     fields->Add(m_smtpSecurityChoice, kLineFlags);
 
-    fields->Add(0, 15);
-    fields->Add(0, 15);
+    fields->Add(0, FromDIP(15));
+    fields->Add(0, FromDIP(15));
     m_logonInfoLabel = CreateText(page, "Logon Information", m_boldBodyFont);
     fields->Add(m_logonInfoLabel, kLineFlags);
     fields->Add(0, 0);
@@ -377,7 +409,7 @@ void CAdvancedCellPage::BuildSmtpServerPage()
     m_smtpPasswordText = AddField(page, fields, "Password:", m_smtpPasswordLabel, 36,
                                   m_asciiFilter, wxString(), wxTE_PASSWORD);
     grid->Add(fields);
-    grid->AddSpacer(15);
+    grid->AddSpacer(FromDIP(15));
     AddPage(SmtpServerPage, page);
 }
 
@@ -399,14 +431,14 @@ void CAdvancedCellPage::BuildRecipientsPage()
 void CAdvancedCellPage::BuildMmsGroup()
 {
     m_mmsGroupSizer = new wxStaticBoxSizer(
-        new wxStaticBox(this, wxID_ANY, "MMS Settings", wxDefaultPosition, wxDefaultSize, 0,
+        new wxStaticBox(m_pageArea, wxID_ANY, "MMS Settings", wxDefaultPosition, wxDefaultSize, 0,
                         "groupBox"),
         wxVERTICAL);
     m_mmsGroup = m_mmsGroupSizer->GetStaticBox();
 
-    auto* fields = new wxFlexGridSizer(2, 5, 5);
-    fields->Add(1, 0);
-    fields->Add(kFieldWidth, 0);
+    auto* fields = new wxFlexGridSizer(2, FromDIP(5), FromDIP(5));
+    fields->Add(FromDIP(1), 0);
+    fields->Add(FromDIP(kFieldWidth), 0);
     int row = 0;
     auto field = [&](const wxString& label, unsigned long maxLength,
                      const wxTextValidator& filter) {
@@ -430,7 +462,7 @@ void CAdvancedCellPage::BuildMmsGroup()
 
     m_mmscText = field("MMSC:", 64, m_asciiFilter);
     m_mmsProxyAddressText = field("Proxy address:", 64, m_asciiFilter);
-    m_mmsProxyPortText = field("Proxy port:", 5, m_digitsFilter);
+    m_mmsProxyPortText = field("Proxy port:", 5, m_portFilter);
     m_mmsProxyPortLabel = m_mmsLabels[row - 1];
     m_mmsRecipientEmail1Text = field("Recipient email #1:", 36, m_asciiFilter);
     m_mmsRecipientEmail2Text = field("Recipient email #2:", 36, m_asciiFilter);
@@ -457,8 +489,8 @@ void CAdvancedCellPage::BuildSavePage()
     m_titles[SavePage] = CreateText(page, "Save to SD Card", m_titleFont);
     grid->Add(m_titles[SavePage]);
     m_saveText = CreateText(page, Utf8(kSaveText), m_bodyFont);
-    m_saveText->Wrap(kWrapWidth);
+    m_saveText->Wrap(FromDIP(kWrapWidth));
     grid->Add(m_saveText, wxSizerFlags().Border(wxLEFT | wxRIGHT));
-    m_cardStatus->BuildSaveLine(page, grid, m_bodyFont, kWrapWidth);
+    m_cardStatus->BuildSaveLine(page, grid, m_bodyFont, FromDIP(kWrapWidth));
     AddPage(SavePage, page);
 }
