@@ -209,7 +209,9 @@ void CAdvancedCellPage::FitToShownPage()
     const wxSize client = GetClientSize();
     if (rowGrew || needed.x > client.x || needed.y > client.y)
         SizeWindow();
-    m_mainSizer->Layout();  // the button row, for the buttons shown
+    // The whole panel, not just its sizer: the sizer has its size only from a size event,
+    // and Windows sends none when the window keeps the size it was made with.
+    Layout();  // the button row, for the buttons shown
     m_pageArea->FitInside();
     m_pageArea->Layout();
 }
