@@ -53,7 +53,7 @@ void CAppFrame::OnOK(wxCommandEvent&)
         SaveConfigFile(app.GetWorkCfgPath().utf8_string());  // a failure has been shown; go on
         if (SaveConfigFile(app.GetCardCfgPath().utf8_string())) {
             m_cellPage->SaveCountryAndCarrier();
-            wxMessageBox(kSavedNoticeText, "Information", wxOK | wxICON_INFORMATION, nullptr);
+            wxMessageBox(FinishCardSave(), "Information", wxOK | wxICON_INFORMATION, nullptr);
         }
     }
     Close(true);

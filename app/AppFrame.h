@@ -21,6 +21,10 @@ private:
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
 
+    // After the settings were saved on the card: the eject choice remembered and, when asked,
+    // the card taken out; gives the notice for the user (AppFrameEject.cpp).
+    wxString FinishCardSave();
+
     CAdvancedCellPage* m_cellPage = nullptr;
 
     wxDECLARE_EVENT_TABLE();

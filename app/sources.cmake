@@ -6,4 +6,5 @@ else()
 endif()
 list(APPEND LP2CEL_GUI_SOURCES
   app/App.cpp
-  app/AppFrame.cpp)
+  app/AppFrame.cpp
+  app/AppFrameEject.cpp)

@@ -132,6 +132,10 @@ void CSelectDriveDialog::OnOK(wxCommandEvent&)
         return;
     }
     const auto* drive = static_cast<wxStringClientData*>(m_driveList->GetClientObject(selected));
+    // A card the system has not mounted is mounted now; when that is refused the user has
+    // been told why, and may choose another card or leave.
+    if (!m_volumes->MakeReady(drive->GetData().utf8_string()))
+        return;
     m_cfgPath = wxString::FromUTF8(PrepareCard(*m_volumes, drive->GetData().utf8_string()));
     Finish(wxID_OK);
 }

@@ -16,6 +16,7 @@ class CAppFrame;
 class wxBitmapButton;
 class wxBoxSizer;
 class wxButton;
+class wxCheckBox;
 class wxChoice;
 class wxConfigBase;
 class wxFlexGridSizer;
@@ -48,6 +49,11 @@ public:
     // Transfer between the controls and g_cellConfig (AdvancedCellPageTransfer.cpp)
     void TransferSettings(bool toRecord);
     void SaveCountryAndCarrier();
+
+    // The save page's "Eject the card after saving", remembered between runs
+    // (AdvancedCellPageTransfer.cpp)
+    bool EjectAfterSaving() const;
+    void SaveEjectChoice();
 
     // Validation and the suggested-settings summary (AdvancedCellPageValidation.cpp)
     bool Validate() override;
@@ -104,6 +110,7 @@ private:
     void StoreSettings();
     void ShowSettings();
     void ShowCarrierAndCountry();
+    void ShowEjectChoice();
 
     // State
     std::uint16_t m_page = WelcomePage;
@@ -227,6 +234,7 @@ private:
     // ErrorsPage and SavePage
     wxStaticText* m_errorsText = nullptr;
     wxStaticText* m_saveText = nullptr;
+    wxCheckBox* m_ejectCheck = nullptr;
 
     // Button row
     wxButton* m_backButton = nullptr;

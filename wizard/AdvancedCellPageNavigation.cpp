@@ -8,6 +8,7 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -169,7 +170,7 @@ void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&)
     }
 
     // SavePage
-    EnableAll({m_titles[SavePage], m_saveText}, e);
+    EnableAll({m_titles[SavePage], m_saveText, m_ejectCheck}, e);
 
     // A page measured while hidden or before the window was first shown was measured
     // without its fonts, which the toolkit applies only once the page is on screen: measure

@@ -6,6 +6,7 @@
 #include "resources/Pictures.h"
 
 #include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -458,5 +459,9 @@ void CAdvancedCellPage::BuildSavePage()
     m_saveText = CreateText(page, Utf8(kSaveText), m_bodyFont);
     m_saveText->Wrap(kWrapWidth);
     grid->Add(m_saveText, wxSizerFlags().Border(wxLEFT | wxRIGHT));
+    m_ejectCheck = new wxCheckBox(page, wxID_ANY, "Eject the card after saving");
+    m_ejectCheck->SetFont(m_bodyFont);
+    grid->Add(m_ejectCheck, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
+    ShowEjectChoice();
     AddPage(SavePage, page);
 }
