@@ -91,6 +91,7 @@ public:
     wxStaticText* mmsProxyPortLabel() const { return w_.m_mmsProxyPortLabel; }
     wxStaticText* errorsText() const { return w_.m_errorsText; }
     wxStaticText* saveText() const { return w_.m_saveText; }
+    wxCheckBox* ejectCheck() const { return w_.m_ejectCheck; }
     wxButton* backButton() const { return w_.m_backButton; }
     wxButton* nextButton() const { return w_.m_nextButton; }
     wxButton* okButton() const { return w_.m_okButton; }
