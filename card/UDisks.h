@@ -2,6 +2,7 @@
 // The desktop's disk service (UDisks2) as card selection and ejecting see it: what it knows
 // about block devices and drives, and the few calls the program makes.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,16 @@ public:
     virtual UDisksReply PowerOff(const std::string& driveObject) = 0;
 };
 
-// The service on the system bus (DBUS_SYSTEM_BUS_ADDRESS when set); on hosts without it,
-// a service that is never there.
+// The service on the system bus (DBUS_SYSTEM_BUS_ADDRESS when set). Linux only.
 std::shared_ptr<UDisksService> MakeSystemUDisks();
+
+// While it lives, `changed` runs whenever the service announces that a block device or drive
+// came, went or changed (a card put in, mounted, ejected), or the service itself came or went.
+// The news arrives through GLib's main loop of the thread that made the watch, which the
+// toolkit runs on Linux. Linux only.
+class UDisksWatch
+{
+public:
+    virtual ~UDisksWatch() = default;
+};
+std::unique_ptr<UDisksWatch> WatchSystemUDisks(std::function<void()> changed);

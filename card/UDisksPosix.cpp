@@ -37,10 +37,14 @@ public:
 private:
     T* m_p;
 };
-void FreeObject(GDBusConnection* p) { g_object_unref(p); }
+void CloseConnection(GDBusConnection* p)
+{
+    g_dbus_connection_close_sync(p, nullptr, nullptr);
+    g_object_unref(p);
+}
 using Variant = Owned<GVariant, g_variant_unref>;
 using Error = Owned<GError, g_error_free>;
-using Bus = Owned<GDBusConnection, FreeObject>;
+using Bus = Owned<GDBusConnection, CloseConnection>;
 
 std::string StringProperty(GVariant* properties, const char* name)
 {
@@ -123,6 +127,23 @@ void ReadObject(const char* object, GVariant* interfaces, UDisksSnapshot& snapsh
     }
 }
 
+// A connection of our own: the process-wide one is cached for good (and would end the
+// program should the bus go away), while the bus may be started after us.
+GDBusConnection* ConnectSystemBus()
+{
+    Error error;
+    gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SYSTEM, nullptr, error.out());
+    if (!address)
+        return nullptr;
+    GDBusConnection* bus = g_dbus_connection_new_for_address_sync(
+        address,
+        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        nullptr, nullptr, error.out());
+    g_free(address);
+    return bus;
+}
+
 UDisksReply ReplyFromError(GError* error)
 {
     UDisksReply reply;
@@ -184,26 +205,11 @@ public:
     }
 
 private:
-    // A connection of our own: the process-wide one is cached for good (and would end the
-    // program should the bus go away), while the bus may be started after us.
     bool Connect()
     {
-        if (m_bus.get())
-            return true;
-        Error error;
-        gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SYSTEM, nullptr, error.out());
-        if (!address)
-            return false;
-        Bus bus(g_dbus_connection_new_for_address_sync(
-            address,
-            static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                              G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-            nullptr, nullptr, error.out()));
-        g_free(address);
-        if (!bus.get())
-            return false;
-        std::swap(*m_bus.out(), *bus.out());
-        return true;
+        if (!m_bus.get())
+            *m_bus.out() = ConnectSystemBus();
+        return m_bus.get() != nullptr;
     }
 
     // Calls that take options, with none given; the desktop may ask the user for a password.
@@ -241,7 +247,58 @@ private:
 
     Bus m_bus;
 };
+
+// Subscribed to the service's news on a connection of its own.
+class SystemUDisksWatch : public UDisksWatch
+{
+public:
+    explicit SystemUDisksWatch(std::function<void()> changed)
+        : m_changed(std::move(changed)), m_bus(ConnectSystemBus())
+    {
+        if (!m_bus.get())
+            return;
+        // Block devices and drives coming and going.
+        Subscribe(kService, "org.freedesktop.DBus.ObjectManager", nullptr, kManager, nullptr,
+                  G_DBUS_SIGNAL_FLAGS_NONE);
+        // A card mounted, unmounted or its media changed: only the service's own interfaces.
+        Subscribe(kService, "org.freedesktop.DBus.Properties", "PropertiesChanged", nullptr,
+                  kService, G_DBUS_SIGNAL_FLAGS_MATCH_ARG0_NAMESPACE);
+        // The service started or gone.
+        Subscribe("org.freedesktop.DBus", "org.freedesktop.DBus", "NameOwnerChanged",
+                  "/org/freedesktop/DBus", kService, G_DBUS_SIGNAL_FLAGS_NONE);
+    }
+
+    ~SystemUDisksWatch() override
+    {
+        for (const guint id : m_subscriptions)
+            g_dbus_connection_signal_unsubscribe(m_bus.get(), id);
+    }
+
+private:
+    void Subscribe(const char* sender, const char* interface, const char* member, const char* path,
+                   const char* arg0, GDBusSignalFlags flags)
+    {
+        m_subscriptions.push_back(g_dbus_connection_signal_subscribe(
+            m_bus.get(), sender, interface, member, path, arg0, flags, &SystemUDisksWatch::OnSignal,
+            this, nullptr));
+    }
+
+    static void OnSignal(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*,
+                         GVariant*, gpointer self)
+    {
+        static_cast<SystemUDisksWatch*>(self)->m_changed();
+    }
+
+    std::function<void()> m_changed;
+    Bus m_bus;
+    std::vector<guint> m_subscriptions;
+};
 }  // namespace
+
+std::unique_ptr<UDisksWatch> WatchSystemUDisks(std::function<void()> changed)
+{
+    return std::make_unique<SystemUDisksWatch>(std::move(changed));
+}
 
 std::shared_ptr<UDisksService> MakeSystemUDisks()
 {

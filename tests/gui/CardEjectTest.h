@@ -3,12 +3,9 @@
 
 #include "WizardFixture.h"
 
-#include "config/CellConfig.h"
-
 #include <wx/checkbox.h>
 #include <wx/stattext.h>
 
-#include <cstring>
 #include <string>
 
 inline const std::string kNoticeText =
@@ -19,24 +16,6 @@ inline const std::string kEjectedLine = "\n\nThe card has been ejected and can n
 class CardEjectTest : public WizardTest
 {
 protected:
-    // Answers that pass the wizard's checks, as a saved run would leave them.
-    static CellConfig ValidRecord()
-    {
-        ResetToFactoryDefaults();
-        std::strcpy(g_cellConfig.carrierApn, "vzwinternet");
-        g_cellConfig.simPlanId = 4;
-        std::strcpy(g_cellConfig.smtpServer, "smtp.example.com");
-        std::strcpy(g_cellConfig.senderEmail, "camera@example.com");
-        std::strcpy(g_cellConfig.smtpPassword, "secret");
-        g_cellConfig.smtpPort = 465;
-        g_cellConfig.smtpSecurity = 1;
-        g_cellConfig.deliveryFlags = kDeliverySmtpBit;
-        std::strcpy(g_cellConfig.recipientEmail1, "me@example.com");
-        const CellConfig record = g_cellConfig;
-        ResetToFactoryDefaults();
-        return record;
-    }
-
     wxCheckBox* ShowSavePage()
     {
         wizard_->ShowPage(SavePage);

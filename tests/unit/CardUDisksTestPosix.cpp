@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <gio/gio.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -191,6 +194,41 @@ TEST(CardUDisks, EjectingAfterSaving)
         EXPECT_EQ(outcome.reason, c.outcome.reason);
         EXPECT_EQ(standIn.Calls(), c.calls);
     }
+}
+
+// Runs GLib's main loop, as the toolkit does, until `done` or the time is up.
+bool LoopUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds time = std::chrono::seconds(5))
+{
+    const auto limit = std::chrono::steady_clock::now() + time;
+    while (!done() && std::chrono::steady_clock::now() < limit)
+        g_main_context_iteration(nullptr, FALSE);
+    return done();
+}
+
+TEST(CardUDisks, TheServiceTellsOfCardsComingMountedAndGoing)
+{
+    TempDir dir;
+    UDisksStandIn standIn(R"("drives": [{"name": "reader", "MediaRemovable": true}], "blocks": [])");
+    START_OR_FAIL(standIn);
+    int news = 0;
+    const auto watch = WatchSystemUDisks([&] { ++news; });
+    const auto volumes = MakeLinuxVolumes(EmptyRoots(dir), MakeSystemUDisks());
+    LoopUntil([] { return false; }, std::chrono::milliseconds(300));  // quiet: nothing told
+    EXPECT_EQ(news, 0);
+
+    standIn.AddCard("sdb1", R"({"drive": "reader", "IdLabel": "TRAIL"})");
+    EXPECT_TRUE(LoopUntil([&] { return news > 0; })) << "a card put in";
+    ASSERT_EQ(ScanDrives(*volumes).drives, std::vector<std::string>{"C:"});
+
+    news = 0;
+    ASSERT_TRUE(volumes->MakeReady("C:"));
+    EXPECT_TRUE(LoopUntil([&] { return news > 0; })) << "the card mounted";
+
+    news = 0;
+    standIn.RemoveCard("sdb1");
+    EXPECT_TRUE(LoopUntil([&] { return news > 0; })) << "the card pulled out";
+    EXPECT_TRUE(ScanDrives(*volumes).drives.empty());
 }
 
 TEST(CardUDisks, WithoutTheServiceTheMountTableIsRead)
