@@ -32,6 +32,7 @@ bool CApp::OnInit()
 
     m_workCfgPath = WorkingCopyPathForThisProgram();
     m_readOnly = (selection == wxID_IGNORE);
+    m_chosenCard = selectDrive.GetChosenCard();
 
     if (!LoadConfigFile(m_workCfgPath.utf8_string()))
         ResetToFactoryDefaults();
@@ -39,6 +40,13 @@ bool CApp::OnInit()
     auto* frame = new CAppFrame();
     frame->Show();
     return true;
+}
+
+void CApp::UseCard(const wxString& cardCfgPath, const CardOnHost& card)
+{
+    m_cardCfgPath = cardCfgPath;
+    m_chosenCard = card;
+    m_readOnly = false;
 }
 
 CApp& GetCApp()

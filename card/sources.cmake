@@ -4,11 +4,13 @@
 # through GIO's D-Bus client.
 list(APPEND LP2CEL_CORE_SOURCES
   card/CardEject.cpp
+  card/CardIdentity.cpp
   card/DriveScan.cpp
   card/HostVolumes.cpp
   card/LinuxVolumes.cpp
   card/SimulatedVolumes.cpp
-  card/UDisksCards.cpp)
+  card/UDisksCards.cpp
+  card/VolumeChanges.cpp)
 if(WIN32)
   list(APPEND LP2CEL_CORE_SOURCES card/WindowsVolumes.cpp)
 else()
@@ -18,5 +20,15 @@ else()
   list(APPEND LP2CEL_CORE_LIBRARIES PkgConfig::GIO)
 endif()
 list(APPEND LP2CEL_GUI_SOURCES
+  card/CardWatch.cpp
   card/NoMediaDialog.cpp
   card/SelectDriveDialog.cpp)
+if(WIN32)
+  list(APPEND LP2CEL_GUI_SOURCES card/CardWatchWin.cpp)
+else()
+  # The card watch waits on descriptors in GLib's main loop, which the toolkit runs on here.
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(LP2CEL_GLIB REQUIRED IMPORTED_TARGET glib-2.0)
+  list(APPEND LP2CEL_GUI_SOURCES card/CardWatchPosix.cpp)
+  list(APPEND LP2CEL_GUI_LIBRARIES PkgConfig::LP2CEL_GLIB)
+endif()

@@ -13,6 +13,7 @@
 #include <memory>
 
 class CAppFrame;
+class CCardStatus;
 class wxBitmapButton;
 class wxBoxSizer;
 class wxButton;
@@ -235,6 +236,9 @@ private:
     wxStaticText* m_errorsText = nullptr;
     wxStaticText* m_saveText = nullptr;
     wxCheckBox* m_ejectCheck = nullptr;
+
+    // The lines about the card: the read-only notice and the save page's card
+    std::unique_ptr<CCardStatus> m_cardStatus;
 
     // Button row
     wxButton* m_backButton = nullptr;

@@ -4,6 +4,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "resources/Pictures.h"
+#include "wizard/CardStatus.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -459,6 +460,7 @@ void CAdvancedCellPage::BuildSavePage()
     m_saveText = CreateText(page, Utf8(kSaveText), m_bodyFont);
     m_saveText->Wrap(kWrapWidth);
     grid->Add(m_saveText, wxSizerFlags().Border(wxLEFT | wxRIGHT));
+    m_cardStatus->BuildSaveLine(page, grid, m_bodyFont, kWrapWidth);
     m_ejectCheck = new wxCheckBox(page, wxID_ANY, "Eject the card after saving");
     m_ejectCheck->SetFont(m_bodyFont);
     grid->Add(m_ejectCheck, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));

@@ -5,6 +5,7 @@
 #include "CardEjectTest.h"
 #include "UDisksStandIn.h"
 
+#include "card/NoMediaDialog.h"
 #include "card/SelectDriveDialog.h"
 
 #include <wx/listbox.h>
@@ -114,4 +115,32 @@ TEST_F(CardUDisksGuiTest, ARefusedMountIsExplainedAndTheDriveDialogStays)
     EXPECT_FALSE(started);
     EXPECT_EQ(m_standIn->Calls(), std::vector<std::string>{"Mount " + StandInBlock("sdb1")});
 }
+// A card the desktop has not mounted changes no mount table: only the disk service's news
+// tells of it, and the no-card dialog goes on to the drive list as Retry would.
+TEST_F(CardUDisksGuiTest, ACardPutInIsNoticedThroughTheDiskServiceAlone)
+{
+    Serve(kReader, "");
+    CSelectDriveDialog selection(nullptr);
+    wxString path;
+    int result = 0;
+    wxTEST_DIALOG(result = selection.Run(path),
+                  ActOn<CNoMediaDialog>([&](CNoMediaDialog& d) {
+                      m_standIn->AddCard("sdb1", R"({"drive": "reader", "IdLabel": "TRAIL"})");
+                      EXPECT_TRUE(YieldUntil([&] { return !d.IsShown(); }, 1500))
+                          << "the card was not noticed";
+                      EXPECT_EQ(d.GetReturnCode(), wxID_RETRY);
+                  }),
+                  Click<CSelectDriveDialog>(wxID_OK, [](CSelectDriveDialog& dialog) {
+                      ASSERT_NE(DriveList(dialog), nullptr);
+                      ASSERT_EQ(DriveList(dialog)->GetCount(), 1u);
+                      EXPECT_EQ(DriveList(dialog)->GetString(0), "TRAIL (C:)");
+                  }));
+    EXPECT_EQ(result, wxID_OK);
+    const fs::path mounted = fs::path(m_standIn->MountBase()) / "TRAIL";
+    EXPECT_EQ(path.utf8_string(), (mounted / "BRANTEL" / "LP2CEL.CFG").string());
+    ASSERT_TRUE(selection.GetChosenCard());
+    EXPECT_EQ(selection.GetChosenCard()->root, mounted.string()) << "the card as it is now";
+    EXPECT_EQ(m_standIn->Calls(), std::vector<std::string>{"Mount " + StandInBlock("sdb1")});
+}
+
 }  // namespace
