@@ -32,7 +32,7 @@ bool CApp::OnInit()
 
     m_workCfgPath = WorkingCopyPathForThisProgram();
     m_readOnly = (selection == wxID_IGNORE);
-    m_chosenCard = selectDrive.GetChosenCard();
+    m_cardEntry = selectDrive.GetChosenEntry();
 
     if (!LoadConfigFile(m_workCfgPath.utf8_string()))
         ResetToFactoryDefaults();
@@ -45,7 +45,7 @@ bool CApp::OnInit()
 void CApp::UseCard(const wxString& cardCfgPath, const CardOnHost& card)
 {
     m_cardCfgPath = cardCfgPath;
-    m_chosenCard = card;
+    m_cardEntry = card;
     m_readOnly = false;
 }
 

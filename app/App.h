@@ -19,7 +19,7 @@ public:
     const wxString& GetWorkCfgPath() const { return m_workCfgPath; }
     const wxString& GetCardCfgPath() const { return m_cardCfgPath; }
     // The card that saving writes to, as the drive list shows it; none in a read-only run.
-    const std::optional<CardOnHost>& GetChosenCard() const { return m_chosenCard; }
+    const std::optional<CardOnHost>& GetCardEntry() const { return m_cardEntry; }
 
     // Ends a read-only run: from now on saving writes to this card's configuration file
     // (`cardCfgPath`, as the program opens it), as after a start with that card.
@@ -29,7 +29,7 @@ private:
     wxString m_workCfgPath;
     wxString m_cardCfgPath;
     bool m_readOnly = false;
-    std::optional<CardOnHost> m_chosenCard;
+    std::optional<CardOnHost> m_cardEntry;
 };
 
 // The running application object; every program and test app derives from CApp.

@@ -98,7 +98,7 @@ int CSelectDriveDialog::Run(wxString& cfgPath)
     if (const std::optional<std::string> picked = AutomaticPick(scan)) {
         const std::vector<CardOnHost> cards = CardsOnHost(*m_volumes, scan.drives);
         if (!cards.empty())
-            m_chosenCard = cards.front();
+            m_chosenEntry = cards.front();
         cfgPath = wxString::FromUTF8(m_volumes->RealPath(*picked));
         return wxID_OK;
     }
@@ -113,7 +113,7 @@ int CSelectDriveDialog::Run(wxString& cfgPath)
         cfgPath = wxString::FromUTF8(m_volumes->RealPath(m_cfgPath.utf8_string()));
         return wxID_OK;
     }
-    m_chosenCard.reset();
+    m_chosenEntry.reset();
     return wxID_CANCEL;
 }
 
@@ -209,8 +209,8 @@ void CSelectDriveDialog::OnOK(wxCommandEvent&)
     if (!m_volumes->MakeReady(chosen.drive))
         return;
     chosen.root = m_volumes->RealPath(chosen.drive);  // where it was mounted just now, maybe
-    m_chosenCard = chosen;
-    m_cfgPath = wxString::FromUTF8(PrepareCard(*m_volumes, m_chosenCard->drive));
+    m_chosenEntry = chosen;
+    m_cfgPath = wxString::FromUTF8(PrepareCard(*m_volumes, m_chosenEntry->drive));
     Finish(wxID_OK);
 }
 

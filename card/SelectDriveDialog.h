@@ -32,7 +32,7 @@ public:
     void CreateControls();
 
     // The card the last successful Run chose, as the drive list shows it.
-    const std::optional<CardOnHost>& GetChosenCard() const { return m_chosenCard; }
+    const std::optional<CardOnHost>& GetChosenEntry() const { return m_chosenEntry; }
 
 private:
     void OnOK(wxCommandEvent& event);
@@ -55,7 +55,7 @@ private:
 
     wxString m_cfgPath;  // set by OK, in drive form
     wxListBox* m_driveList = nullptr;  // each entry's client data is its CardOnHost
-    std::optional<CardOnHost> m_chosenCard;
+    std::optional<CardOnHost> m_chosenEntry;
 
     std::unique_ptr<HostVolumes> m_volumes;
 

@@ -49,8 +49,8 @@ CCardStatus::CCardStatus(wxWindow* panel, std::function<void()> changed)
     const CApp& app = GetCApp();
     if (app.IsReadOnly())
         m_cards = UsableCards(*m_volumes);
-    else if (app.GetChosenCard())
-        m_cards = {*app.GetChosenCard()};
+    else if (app.GetCardEntry())
+        m_cards = {*app.GetCardEntry()};
     m_watch = std::make_unique<CardWatch>([this] { OnCardsChanged(); });
 }
 
@@ -121,7 +121,7 @@ void CCardStatus::ShowState()
     }
 
     if (m_saveLine) {
-        const std::optional<CardOnHost>& chosen = app.GetChosenCard();
+        const std::optional<CardOnHost>& chosen = app.GetCardEntry();
         const bool named = !readOnly && chosen && !chosen->entry.empty();
         m_saveLine->Show(named);
         if (named) {
@@ -151,7 +151,7 @@ void CCardStatus::OnUseCard(wxCommandEvent&)
     } else if (m_cards.size() > 1) {
         CSelectDriveDialog selection(wxGetTopLevelParent(m_panel));
         if (selection.Run(cfgPath) == wxID_OK)
-            card = selection.GetChosenCard();
+            card = selection.GetChosenEntry();
     }
     if (card)
         GetCApp().UseCard(cfgPath, *card);

@@ -110,8 +110,8 @@ TEST_F(CardStatusTest, OfSeveralCardsPutInTheUserChoosesOneInTheDriveDialog)
     EXPECT_FALSE(GetCApp().IsReadOnly());
     EXPECT_EQ(GetCApp().GetCardCfgPath().utf8_string(),
               (FsPath(second) / "BRANTEL" / "LP2CEL.CFG").string());
-    ASSERT_TRUE(GetCApp().GetChosenCard());
-    EXPECT_EQ(GetCApp().GetChosenCard()->entry, "SECOND (F:)");
+    ASSERT_TRUE(GetCApp().GetCardEntry());
+    EXPECT_EQ(GetCApp().GetCardEntry()->entry, "SECOND (F:)");
 }
 
 TEST_F(CardStatusTest, TheSavePageNamesTheCardAndSaysWhenItIsGone)

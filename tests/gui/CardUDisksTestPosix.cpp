@@ -138,8 +138,8 @@ TEST_F(CardUDisksGuiTest, ACardPutInIsNoticedThroughTheDiskServiceAlone)
     EXPECT_EQ(result, wxID_OK);
     const fs::path mounted = fs::path(m_standIn->MountBase()) / "TRAIL";
     EXPECT_EQ(path.utf8_string(), (mounted / "BRANTEL" / "LP2CEL.CFG").string());
-    ASSERT_TRUE(selection.GetChosenCard());
-    EXPECT_EQ(selection.GetChosenCard()->root, mounted.string()) << "the card as it is now";
+    ASSERT_TRUE(selection.GetChosenEntry());
+    EXPECT_EQ(selection.GetChosenEntry()->root, mounted.string()) << "the card as it is now";
     EXPECT_EQ(m_standIn->Calls(), std::vector<std::string>{"Mount " + StandInBlock("sdb1")});
 }
 

@@ -95,8 +95,8 @@ TEST_F(CardWatchTest, ACardPutInWhileTheNoCardDialogIsUpIsTakenAsRetryWould)
         }
         EXPECT_EQ(result, wxID_OK);
         EXPECT_EQ(path.utf8_string(), CfgPathOn(card));
-        ASSERT_TRUE(selection.GetChosenCard());
-        EXPECT_EQ(selection.GetChosenCard()->entry, "SDCARD (E:)");
+        ASSERT_TRUE(selection.GetChosenEntry());
+        EXPECT_EQ(selection.GetChosenEntry()->entry, "SDCARD (E:)");
         std::cout << c.what << " noticed after " << noticedMs << " ms\n";
         RemoveCard("SDCARD");
     }
