@@ -5,6 +5,7 @@
 
 #include <wx/font.h>
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include <wx/string.h>
 #include <wx/valtext.h>
 
@@ -26,6 +27,7 @@ class wxStaticBitmap;
 class wxStaticBox;
 class wxStaticBoxSizer;
 class wxStaticText;
+class wxSysColourChangedEvent;
 class wxTextCtrl;
 class wxUpdateUIEvent;
 
@@ -95,8 +97,12 @@ private:
                          const wxTextValidator& filter, const wxString& tooltip = {},
                          long style = 0);
     wxFlexGridSizer* CreateFieldGrid(bool withStruts);
+    int BodyFieldHeight(wxTextCtrl* field);
 
-    // Refresh helpers (AdvancedCellPageNavigation.cpp)
+    // Window size (AdvancedCellPage.cpp) and the refresh's helpers (AdvancedCellPageNavigation.cpp)
+    wxSize LargestPageRow();
+    wxSize MeasureLargestPageRow();
+    void SizeWindow();
     bool IsEditableRun() const;
     void FitToShownPage();
 
@@ -106,6 +112,7 @@ private:
     void OnCarrierRadio(wxCommandEvent& event);
     void OnGooglePlayButton(wxCommandEvent& event);
     void OnAppStoreButton(wxCommandEvent& event);
+    void OnSysColourChanged(wxSysColourChangedEvent& event);
 
     // Transfer, one direction each (AdvancedCellPageTransfer.cpp)
     void StoreSettings();
@@ -119,12 +126,12 @@ private:
     wxString m_customServerText;
     std::unique_ptr<wxConfigBase> m_config;
 
-    // Refresh: the layout and fit are redone only when a window was shown, hidden or
-    // relabelled, when the page's measured size differs from the one last fitted, or once
-    // after each fit (a page is measured right only once its fonts are on screen).
-    bool m_fitPending = true;
-    bool m_remeasurePending = false;
-    wxSize m_fittedMinSize;
+    // Window size: the page row's size, that of the largest page, measured once when built
+    // (it grows only for a page that has grown past it); the refresh lays the page out again
+    // only when a window was shown, hidden or relabelled or the row's measured size changed.
+    wxSize m_pageRowSize;
+    wxSize m_laidOutRowSize;
+    int m_bodyFieldHeight = 0;
 
     // Fonts and input filters shared by every page
     wxFont m_titleFont;
@@ -135,7 +142,8 @@ private:
     wxTextValidator m_asciiFilter;
     wxTextValidator m_phoneFilter;
 
-    // Layout
+    // Layout: the page row sits in a page area that scrolls when the screen is too small
+    wxScrolledWindow* m_pageArea = nullptr;
     wxBoxSizer* m_mainSizer = nullptr;
     wxBoxSizer* m_pageRowSizer = nullptr;
     wxBoxSizer* m_imageSizer = nullptr;
