@@ -135,11 +135,6 @@ void CAdvancedCellPage::CreateFontsAndValidators()
     m_bodyFont = sized(12);
     m_smallFont = sized(10);
     m_boldBodyFont = m_bodyFont.Bold();
-
-    m_digitsFilter.SetStyle(wxFILTER_DIGITS);
-    m_asciiFilter.SetStyle(wxFILTER_ASCII);
-    m_phoneFilter.SetStyle(wxFILTER_INCLUDE_CHAR_LIST);
-    m_phoneFilter.SetCharIncludes("9876543210+");
 }
 
 void CAdvancedCellPage::BuildImageColumn()
