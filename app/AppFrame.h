@@ -3,10 +3,19 @@
 
 #include <wx/frame.h>
 
+#include <string>
+
 class CAdvancedCellPage;
 
 extern const char* const kMainWindowTitle;
 extern const char* const kSavedNoticeText;
+
+// What saving on OK came to: the card's copy written and read back, or why not.
+struct SaveResult
+{
+    bool cardSaved = false;
+    std::string reason;  // when not saved; its message has been shown
+};
 
 class CAppFrame : public wxFrame
 {
@@ -20,6 +29,9 @@ private:
     void OnNext(wxCommandEvent& event);
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
+
+    // Writes the working copy, then the card's copy; each failure shows its own message.
+    SaveResult SaveBothCopies();
 
     // After the settings were saved on the card: the eject choice remembered and, when asked,
     // the card taken out; gives the notice for the user (AppFrameEject.cpp).

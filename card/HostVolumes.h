@@ -23,6 +23,10 @@ public:
     // Empty when the path does not start with one of the provider's drives.
     virtual std::string RealPath(const std::string& drivePath) const = 0;
 
+    // Names the volume now at `root` (a drive's root as RealPath gives it), the same name for
+    // the same card when it is put back; empty when no volume is there.
+    virtual std::string VolumeIdentity(const std::string& root) = 0;
+
     // Makes a drive of the last scan ready to be written, mounting a card the system has not
     // mounted yet. When it cannot, it tells the user why and gives false.
     virtual bool MakeReady(const std::string& drive) = 0;

@@ -14,6 +14,7 @@ struct LinuxRoots
     std::string proc = "/proc";                  // proc/self/mountinfo: what is mounted where
     std::string sys = "/sys";                    // sys/dev/block/MAJ:MIN: the block device
     std::string byLabel = "/dev/disk/by-label";  // udev's links from labels to devices
+    std::string byUuid = "/dev/disk/by-uuid";    // and from file-system serial numbers
     std::string udevData = "/run/udev/data";     // udev's notes on each device: bMAJ:MIN
     std::string dev = "/dev";                    // dev/block/MAJ:MIN: the device itself
 };

@@ -58,6 +58,9 @@ public:
     bool EjectAfterSaving() const;
     void SaveEjectChoice();
 
+    // After the card did not take the settings: the save page says why (AdvancedCellPagePages.cpp)
+    void ShowSaveProblem(const wxString& reason);
+
     // Validation and the suggested-settings summary (AdvancedCellPageValidation.cpp)
     bool Validate() override;
     void ShowPresetSummary(int presetPosition);
@@ -245,6 +248,8 @@ private:
     wxStaticText* m_errorsText = nullptr;
     wxStaticText* m_saveText = nullptr;
     wxCheckBox* m_ejectCheck = nullptr;
+
+    wxStaticText* m_saveProblemText = nullptr;
 
     // The lines about the card: the read-only notice and the save page's card
     std::unique_ptr<CCardStatus> m_cardStatus;

@@ -25,7 +25,8 @@ namespace fs = std::filesystem;
 LinuxRoots EmptyRoots(const TempDir& dir)
 {
     const std::string base = dir.path().string();
-    return {base + "/proc", base + "/sys", base + "/by-label", base + "/udev", base + "/dev"};
+    return {base + "/proc", base + "/sys", base + "/by-label", base + "/by-uuid", base + "/udev",
+            base + "/dev"};
 }
 
 std::string MakeFolder(const TempDir& dir, const std::string& name)
