@@ -377,6 +377,14 @@ public:
     std::string VolumeIdentity(const std::string& root) override
     {
         const std::string folder = WithoutTrailingSlash(root);
+        // The disk service knows what it mounted, the file system's serial number included.
+        if (const std::optional<UDisksSnapshot> snapshot = m_udisks ? m_udisks->Read() : std::nullopt) {
+            for (const UDisksBlock& block : snapshot->blocks)
+                for (const std::string& mountPoint : block.mountPoints)
+                    if (!folder.empty() && WithoutTrailingSlash(mountPoint) == folder)
+                        return block.idUuid.empty() ? "udisks " + block.object : "uuid " + block.idUuid;
+            return std::string();
+        }
         std::optional<MountEntry> mounted;
         for (const MountEntry& mount : ReadWholeVolumeMounts(m_roots))
             if (mount.folder == folder)

@@ -18,6 +18,7 @@ struct UDisksBlock
     std::string idType;     // "vfat", "exfat", "ntfs", ...
     std::string idVersion;  // "FAT32", "FAT16", "1.0", ...
     std::string idLabel;
+    std::string idUuid;     // the file system's serial number
     bool hintSystem = false;
     bool hintIgnore = false;
     bool hasFilesystem = false;

@@ -107,6 +107,7 @@ void ReadObject(const char* object, GVariant* interfaces, UDisksSnapshot& snapsh
         b.idType = StringProperty(block.get(), "IdType");
         b.idVersion = StringProperty(block.get(), "IdVersion");
         b.idLabel = StringProperty(block.get(), "IdLabel");
+        b.idUuid = StringProperty(block.get(), "IdUUID");
         b.hintSystem = BoolProperty(block.get(), "HintSystem");
         b.hintIgnore = BoolProperty(block.get(), "HintIgnore");
         Variant filesystem(g_variant_lookup_value(interfaces, kFilesystemInterface, G_VARIANT_TYPE_VARDICT));

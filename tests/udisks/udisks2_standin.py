@@ -86,6 +86,7 @@ def add_block(mock, block):
         'IdType': dbus.String(block.get('IdType', 'vfat')),
         'IdVersion': dbus.String(block.get('IdVersion', '')),
         'IdLabel': dbus.String(block.get('IdLabel', '')),
+        'IdUUID': dbus.String(block.get('IdUUID', '')),
         'HintSystem': dbus.Boolean(block.get('HintSystem', False)),
         'HintIgnore': dbus.Boolean(block.get('HintIgnore', False)),
     }, [])
