@@ -61,7 +61,7 @@ void CAppFrame::OnOK(wxCommandEvent&)
         return;
     }
     m_cellPage->SaveCountryAndCarrier();
-    wxMessageBox(kSavedNoticeText, "Information", wxOK | wxICON_INFORMATION, nullptr);
+    wxMessageBox(FinishCardSave(), "Information", wxOK | wxICON_INFORMATION, nullptr);
     Close(true);
 }
 

@@ -33,6 +33,10 @@ private:
     // Writes the working copy, then the card's copy; each failure shows its own message.
     SaveResult SaveBothCopies();
 
+    // After the settings were saved on the card: the eject choice remembered and, when asked,
+    // the card taken out; gives the notice for the user (AppFrameEject.cpp).
+    wxString FinishCardSave();
+
     CAdvancedCellPage* m_cellPage = nullptr;
 
     wxDECLARE_EVENT_TABLE();

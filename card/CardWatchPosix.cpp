@@ -1,9 +1,10 @@
-// Linux: the kernel's mount-table signal and inotify, both waited for by the GUI thread's
-// own event loop (GLib's main loop, which the toolkit runs on), so nothing runs while
-// nothing changes.
+// Linux: the kernel's mount-table signal, the disk service's D-Bus signals and inotify, all
+// waited for by the GUI thread's own event loop (GLib's main loop, which the toolkit runs
+// on), so nothing runs while nothing changes.
 #include "card/CardWatchSources.h"
 
 #include "card/SimulatedVolumes.h"
+#include "card/UDisks.h"
 #include "card/VolumeChanges.h"
 
 #include <glib-unix.h>
@@ -161,7 +162,14 @@ std::unique_ptr<CardWatchSource> WatchMountTable(const std::string& mountinfoPat
 
 std::unique_ptr<CardWatchSource> WatchSystemVolumes()
 {
-    return WatchMountTable("/proc/self/mountinfo");
+    // The mount table tells of cards mounted and unmounted; the desktop's disk service also
+    // of cards put in that nobody has mounted.
+    struct Both : CardWatchSource
+    {
+        std::unique_ptr<CardWatchSource> mountTable = WatchMountTable("/proc/self/mountinfo");
+        std::unique_ptr<UDisksWatch> diskService = WatchSystemUDisks(NotifyVolumesMayHaveChanged);
+    };
+    return std::make_unique<Both>();
 }
 
 std::unique_ptr<CardWatchSource> WatchCardFolders(const std::vector<std::string>& folders)

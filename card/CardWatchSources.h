@@ -12,8 +12,8 @@ public:
     virtual ~CardWatchSource() = default;
 };
 
-// The system's own news: on Linux the mount table (/proc/self/mountinfo), on Windows the
-// volume arrival and removal broadcasts. Null when the system offers none.
+// The system's own news: on Linux the mount table (/proc/self/mountinfo) and the desktop's
+// disk service (UDisks2), on Windows the volume arrival and removal broadcasts. Null when the system offers none.
 std::unique_ptr<CardWatchSource> WatchSystemVolumes();
 
 // Folders that stand for cards: one that appears, disappears or is renamed is reported.

@@ -7,6 +7,13 @@
 #include <optional>
 #include <string>
 
+// How taking the card out after saving went.
+struct EjectOutcome
+{
+    bool ejected = false;
+    std::string reason;  // why not, for the user, without a final full stop
+};
+
 // A provider that also knows the file path the program opens for a path formed from one of
 // its drive names. On Windows that is the path itself; elsewhere drives are made up for the
 // mounted volumes, so "E:\BRANTEL\LP2CEL.CFG" becomes e.g. "/media/ann/SDCARD/BRANTEL/LP2CEL.CFG".
@@ -19,6 +26,14 @@ public:
     // Names the volume now at `root` (a drive's root as RealPath gives it), the same name for
     // the same card when it is put back; empty when no volume is there.
     virtual std::string VolumeIdentity(const std::string& root) = 0;
+
+    // Makes a drive of the last scan ready to be written, mounting a card the system has not
+    // mounted yet. When it cannot, it tells the user why and gives false.
+    virtual bool MakeReady(const std::string& drive) = 0;
+
+    // Unmounts the card that holds `realPath` (a path RealPath gave) and ejects it or powers
+    // it off, so that it can be pulled out.
+    virtual EjectOutcome Eject(const std::string& realPath) = 0;
 };
 
 // The simulated cards when LP2CEL_SIMULATED_CARDS is set (even to nothing), else the host's own.

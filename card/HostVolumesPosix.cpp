@@ -5,7 +5,7 @@
 
 std::unique_ptr<HostVolumes> MakePlatformVolumes()
 {
-    return MakeLinuxVolumes(LinuxRoots{});
+    return MakeLinuxVolumes(LinuxRoots{}, MakeSystemUDisks());
 }
 
 std::optional<std::string> ReadEnvironmentUtf8(const char* name)

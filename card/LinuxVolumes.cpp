@@ -1,6 +1,8 @@
 #include "card/LinuxVolumes.h"
 
+#include "card/UDisksCards.h"
 #include "config/FileSystem.h"
+#include "config/Report.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,19 +19,40 @@ namespace
 {
 // Kernel file-system types and the names Windows reports for them.
 const std::pair<const char*, const char*> kFileSystemNames[] = {
-    {"vfat", "FAT32"},   {"msdos", "FAT"},   {"exfat", "EXFAT"},
-    {"ntfs", "NTFS"},    {"ntfs3", "NTFS"},  {"fuseblk", "NTFS"},  // ntfs-3g mounts as fuseblk
+    {"vfat", "FAT32"}, {"msdos", "FAT"}, {"exfat", "EXFAT"}, {"ntfs", "NTFS"}, {"ntfs3", "NTFS"},
 };
+
+// File systems mounted through FUSE (ntfs-3g, exfat-fuse) all show as this type.
+const char* const kFuseBlockType = "fuseblk";
+
+// Where a volume's first sector names its file system, and the name it gives.
+struct BootSectorMark
+{
+    std::size_t offset;
+    const char* text;  // 8 bytes, blank-padded
+    const char* name;
+};
+const BootSectorMark kBootSectorMarks[] = {
+    {3, "EXFAT   ", "EXFAT"}, {3, "NTFS    ", "NTFS"},  {82, "FAT32   ", "FAT32"},
+    {54, "FAT12   ", "FAT"},   {54, "FAT16   ", "FAT"}, {54, "FAT     ", "FAT"},
+};
+constexpr std::size_t kSectorSize = 512;
+
+const char* const kMountFailedText = "The card could not be mounted: ";
+const char* const kNoDiskServiceReason = "the desktop's disk service (UDisks2) is not running";
+const char* const kCardNotMountedReason = "it is no longer mounted";
 
 constexpr int kFirstLetter = 'C' - 'A';
 constexpr std::size_t kLetterCount = 'Z' - 'C' + 1;
 
 struct MountedVolume
 {
-    std::string mountFolder;
+    std::string mountFolder;  // empty for a card the system has not mounted
     std::string label;
     std::string fileSystem;
     bool removable = false;
+    std::string device;        // "/dev/sdb1", from the disk service
+    std::string udisksObject;  // its block device object there; empty from the mount table
 };
 
 std::string ReadFirstLine(const fs::path& file)
@@ -125,6 +148,31 @@ bool IsRemovable(const fs::path& deviceDir)
     return false;
 }
 
+// A FUSE mount says nothing of what it holds: ask udev, which probed the device when it came,
+// and failing that (no udev) the device's first sector, where it may be read.
+std::string FuseFileSystem(const LinuxRoots& roots, const std::string& device)
+{
+    std::ifstream note(fs::path(roots.udevData) / ("b" + device));
+    const std::string fromUdev =
+        FileSystemFromUdevData(std::string(std::istreambuf_iterator<char>(note), {}));
+    if (!fromUdev.empty())
+        return fromUdev;
+    std::ifstream in(fs::path(roots.dev) / "block" / device, std::ios::binary);
+    unsigned char sector[kSectorSize] = {};
+    in.read(reinterpret_cast<char*>(sector), sizeof sector);
+    const std::string fromSector =
+        FileSystemFromBootSector(sector, static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return fromSector.empty() ? kFuseBlockType : fromSector;
+}
+
+std::vector<MountedVolume> ReadUDisksVolumes(const UDisksSnapshot& snapshot)
+{
+    std::vector<MountedVolume> volumes;
+    for (const UDisksVolume& v : VolumesFromUDisks(snapshot))
+        volumes.push_back({v.mountFolder, v.label, v.fileSystem, v.removable, v.device, v.object});
+    return volumes;
+}
+
 // One line of mountinfo that mounts a whole volume (a bind mount of a folder inside one is
 // not a drive of its own).
 struct MountEntry
@@ -174,7 +222,8 @@ std::vector<MountedVolume> ReadMountedVolumes(const LinuxRoots& roots)
 
         MountedVolume volume;
         volume.mountFolder = mount.folder;
-        volume.fileSystem = CardFileSystemName(mount.type);
+        volume.fileSystem = mount.type == kFuseBlockType ? FuseFileSystem(roots, mount.device)
+                                                         : CardFileSystemName(mount.type);
         volume.removable = IsRemovable(*deviceDir);
         const auto label = labels.find(deviceDir->filename().string());
         volume.label = label != labels.end() ? label->second : LastComponent(volume.mountFolder);
@@ -183,12 +232,14 @@ std::vector<MountedVolume> ReadMountedVolumes(const LinuxRoots& roots)
     return volumes;
 }
 
-// The drives C: to Z:, in mount-folder order. With more volumes than letters, fixed ones
-// give way so that no card is left without a drive.
+// The drives C: to Z:, in mount-folder order, then cards not mounted in device order. With
+// more volumes than letters, fixed ones give way so that no card is left without a drive.
 std::vector<MountedVolume> AssignDrives(std::vector<MountedVolume> volumes)
 {
     const auto byFolder = [](const MountedVolume& a, const MountedVolume& b) {
-        return a.mountFolder < b.mountFolder;
+        if (a.mountFolder.empty() != b.mountFolder.empty())
+            return b.mountFolder.empty();
+        return a.mountFolder != b.mountFolder ? a.mountFolder < b.mountFolder : a.device < b.device;
     };
     std::stable_sort(volumes.begin(), volumes.end(), byFolder);
     if (volumes.size() > kLetterCount) {
@@ -223,11 +274,15 @@ std::string DeviceOfFolder(const std::string& folder)
 class LinuxVolumes : public HostVolumes
 {
 public:
-    explicit LinuxVolumes(const LinuxRoots& roots) : m_roots(roots) {}
+    LinuxVolumes(const LinuxRoots& roots, std::shared_ptr<UDisksService> udisks)
+        : m_roots(roots), m_udisks(std::move(udisks))
+    {
+    }
 
     std::uint32_t DriveMask() override
     {
-        m_drives = AssignDrives(ReadMountedVolumes(m_roots));
+        const std::optional<UDisksSnapshot> snapshot = m_udisks ? m_udisks->Read() : std::nullopt;
+        m_drives = AssignDrives(snapshot ? ReadUDisksVolumes(*snapshot) : ReadMountedVolumes(m_roots));
         m_read = true;
         std::uint32_t mask = 0;
         for (std::size_t i = 0; i < m_drives.size(); ++i)
@@ -247,8 +302,9 @@ public:
     {
         const MountedVolume* volume = VolumeOfDriveOrRoot(driveOrRoot);
         std::error_code ec;
-        // The card may have gone since the volume list was read.
-        if (!volume || !fs::is_directory(fs::u8path(volume->mountFolder), ec))
+        // The card may have gone since the volume list was read; one not mounted has no folder.
+        if (!volume || (!volume->mountFolder.empty() &&
+                        !fs::is_directory(fs::u8path(volume->mountFolder), ec)))
             return std::nullopt;
         return VolumeInfo{volume->label, volume->fileSystem};
     }
@@ -272,7 +328,47 @@ public:
     {
         const std::optional<DrivePath> split = SplitDrivePath(drivePath);
         const MountedVolume* volume = split ? VolumeAt(split->letter) : nullptr;
-        return volume ? JoinUnderFolder(volume->mountFolder, split->rest, '/') : std::string();
+        return volume && !volume->mountFolder.empty()
+                   ? JoinUnderFolder(volume->mountFolder, split->rest, '/')
+                   : std::string();
+    }
+
+    bool MakeReady(const std::string& drive) override
+    {
+        const std::optional<DrivePath> split = SplitDrivePath(drive);
+        MountedVolume* volume = split ? VolumeAt(split->letter) : nullptr;
+        if (!volume || !volume->mountFolder.empty())
+            return true;  // mounted already; a card gone since shows when it is written
+        const UDisksReply reply = m_udisks ? m_udisks->Mount(volume->udisksObject) : UDisksReply{};
+        if (!reply.ok || reply.value.empty()) {
+            ReportToUser("Message", kMountFailedText +
+                                        (m_udisks ? UDisksFailureReason(reply) : kNoDiskServiceReason) + ".");
+            return false;
+        }
+        // The drive keeps its letter until the next scan, so paths formed from it stay valid.
+        volume->mountFolder = reply.value;
+        return true;
+    }
+
+    EjectOutcome Eject(const std::string& realPath) override
+    {
+        const std::optional<UDisksSnapshot> snapshot = m_udisks ? m_udisks->Read() : std::nullopt;
+        if (!snapshot)
+            return {false, kNoDiskServiceReason};
+        const std::optional<EjectPlan> plan = PlanEject(*snapshot, realPath);
+        if (!plan)
+            return {false, kCardNotMountedReason};
+        for (const std::string& block : plan->unmount) {
+            const UDisksReply reply = m_udisks->Unmount(block);
+            if (!reply.ok)
+                return {false, UDisksFailureReason(reply)};
+        }
+        // Unmounted, the card is safe to pull out even when the reader then refuses to eject.
+        if (plan->finish == EjectPlan::Finish::Eject)
+            m_udisks->Eject(plan->drive);
+        else if (plan->finish == EjectPlan::Finish::PowerOff)
+            m_udisks->PowerOff(plan->drive);
+        return {true, {}};
     }
 
     // The file system's serial number (its UUID) when udev knows it, else the device. The folder
@@ -281,6 +377,14 @@ public:
     std::string VolumeIdentity(const std::string& root) override
     {
         const std::string folder = WithoutTrailingSlash(root);
+        // The disk service knows what it mounted, the file system's serial number included.
+        if (const std::optional<UDisksSnapshot> snapshot = m_udisks ? m_udisks->Read() : std::nullopt) {
+            for (const UDisksBlock& block : snapshot->blocks)
+                for (const std::string& mountPoint : block.mountPoints)
+                    if (!folder.empty() && WithoutTrailingSlash(mountPoint) == folder)
+                        return block.idUuid.empty() ? "udisks " + block.object : "uuid " + block.idUuid;
+            return std::string();
+        }
         std::optional<MountEntry> mounted;
         for (const MountEntry& mount : ReadWholeVolumeMounts(m_roots))
             if (mount.folder == folder)
@@ -298,6 +402,12 @@ public:
     }
 
 private:
+    MountedVolume* VolumeAt(char letter)
+    {
+        const int index = letter - 'A' - kFirstLetter;
+        return index >= 0 && index < static_cast<int>(m_drives.size()) ? &m_drives[index] : nullptr;
+    }
+
     const MountedVolume* VolumeAt(char letter) const
     {
         const int index = letter - 'A' - kFirstLetter;
@@ -315,7 +425,8 @@ private:
     }
 
     LinuxRoots m_roots;
-    std::vector<MountedVolume> m_drives;  // [0] is C:
+    std::shared_ptr<UDisksService> m_udisks;  // none: the mount table only
+    std::vector<MountedVolume> m_drives;      // [0] is C:
     bool m_read = false;
 };
 }  // namespace
@@ -328,7 +439,31 @@ std::string CardFileSystemName(const std::string& kernelType)
     return kernelType;
 }
 
-std::unique_ptr<HostVolumes> MakeLinuxVolumes(const LinuxRoots& roots)
+std::string FileSystemFromBootSector(const unsigned char* sector, std::size_t size)
 {
-    return std::make_unique<LinuxVolumes>(roots);
+    if (size < kSectorSize || sector[510] != 0x55 || sector[511] != 0xAA)
+        return std::string();
+    for (const BootSectorMark& mark : kBootSectorMarks)
+        if (std::equal(mark.text, mark.text + 8, sector + mark.offset))
+            return mark.name;
+    return std::string();
+}
+
+std::string FileSystemFromUdevData(const std::string& data)
+{
+    std::string type, version;
+    std::istringstream lines(data);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("E:ID_FS_TYPE=", 0) == 0)
+            type = line.substr(13);
+        else if (line.rfind("E:ID_FS_VERSION=", 0) == 0)
+            version = line.substr(16);
+    }
+    return type.empty() ? std::string() : UDisksFileSystemName(type, version);
+}
+
+std::unique_ptr<HostVolumes> MakeLinuxVolumes(const LinuxRoots& roots,
+                                              std::shared_ptr<UDisksService> udisks)
+{
+    return std::make_unique<LinuxVolumes>(roots, std::move(udisks));
 }

@@ -2,7 +2,9 @@
 // Mounted volumes of a Linux host, given drive names so card selection can treat them as drives.
 
 #include "card/HostVolumes.h"
+#include "card/UDisks.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -13,11 +15,25 @@ struct LinuxRoots
     std::string sys = "/sys";                    // sys/dev/block/MAJ:MIN: the block device
     std::string byLabel = "/dev/disk/by-label";  // udev's links from labels to devices
     std::string byUuid = "/dev/disk/by-uuid";    // and from file-system serial numbers
+    std::string udevData = "/run/udev/data";     // udev's notes on each device: bMAJ:MIN
+    std::string dev = "/dev";                    // dev/block/MAJ:MIN: the device itself
 };
 
-// Each mounted block device gets a drive from C: up, in the order of the mount folders. The
-// volume list is read again whenever the drive mask is asked for, i.e. at the start of a scan.
-std::unique_ptr<HostVolumes> MakeLinuxVolumes(const LinuxRoots& roots);
+// Each volume gets a drive from C: up, in the order of the mount folders. When the desktop's
+// disk service answers, the volumes are those it knows, cards it has not mounted included
+// (after the mounted ones); otherwise they are the mounted block devices of the mount table.
+// The volume list is read again whenever the drive mask is asked for, i.e. at the start of a
+// scan.
+std::unique_ptr<HostVolumes> MakeLinuxVolumes(const LinuxRoots& roots,
+                                              std::shared_ptr<UDisksService> udisks = nullptr);
 
 // The name the card rules know for a kernel file-system type ("vfat" is "FAT32").
 std::string CardFileSystemName(const std::string& kernelType);
+
+// The file system a volume's first sector announces, as the card rules name it ("EXFAT",
+// "NTFS", "FAT32", "FAT"); empty when it is none of those.
+std::string FileSystemFromBootSector(const unsigned char* sector, std::size_t size);
+
+// udev's note on a device (the lines of /run/udev/data/bMAJ:MIN): the file system it found,
+// as the card rules name it; empty when it names none.
+std::string FileSystemFromUdevData(const std::string& data);

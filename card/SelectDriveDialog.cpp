@@ -205,7 +205,13 @@ void CSelectDriveDialog::OnOK(wxCommandEvent&)
         Finish(wxID_CANCEL);
         return;
     }
-    m_chosenEntry = CardAt(*m_driveList, selected);
+    CardOnHost chosen = CardAt(*m_driveList, selected);
+    // A card the system has not mounted is mounted now; when that is refused the user has
+    // been told why, and may choose another card or leave.
+    if (!m_volumes->MakeReady(chosen.drive))
+        return;
+    chosen.root = m_volumes->RealPath(chosen.drive);  // where it was mounted just now, maybe
+    m_chosenEntry = chosen;
     m_cfgPath = wxString::FromUTF8(PrepareCard(*m_volumes, m_chosenEntry->drive));
     Finish(wxID_OK);
 }

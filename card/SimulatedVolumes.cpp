@@ -77,6 +77,19 @@ public:
         return folder ? JoinUnderFolder(*folder, split->rest, m_separator) : std::string();
     }
 
+    bool MakeReady(const std::string&) override { return true; }
+
+    // A folder cannot be pulled out; it stands for a card that ejects whenever it is there.
+    EjectOutcome Eject(const std::string& realPath) override
+    {
+        std::error_code ec;
+        for (const std::string& folder : m_folders)
+            if (realPath.compare(0, folder.size(), folder) == 0 &&
+                std::filesystem::is_directory(std::filesystem::u8path(folder), ec))
+                return {true, {}};
+        return {false, "the card is no longer there"};
+    }
+
 private:
     const std::string* FolderAt(char letter) const
     {

@@ -8,6 +8,7 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+#include <winioctl.h>
 
 #include <cstdio>
 #include <string>
@@ -47,6 +48,62 @@ std::wstring RootOf(const std::string& driveOrRoot)
         root += L'\\';
     return root;
 }
+
+// The system's own words for an error code, without the line break it ends with.
+std::string SystemText(DWORD error)
+{
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string utf8 = length ? Narrow(text) : "error " + std::to_string(error);
+    LocalFree(text);
+    while (!utf8.empty() && (utf8.back() == '\n' || utf8.back() == '\r' || utf8.back() == ' ' ||
+                             utf8.back() == '.'))
+        utf8.pop_back();
+    return utf8;
+}
+
+// Another program holding a file open on the card keeps it from being locked.
+std::string LockFailureReason(DWORD error)
+{
+    if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION)
+        return "it is in use by another program";
+    return SystemText(error);
+}
+
+// Lock attempts while a program that briefly looked at the card (an indexer, a virus
+// scanner) lets go of it.
+constexpr int kLockAttempts = 20;
+constexpr DWORD kLockRetryMs = 100;
+
+class VolumeHandle
+{
+public:
+    explicit VolumeHandle(char letter)
+    {
+        const std::wstring name = std::wstring(L"\\\\.\\") + static_cast<wchar_t>(letter) + L':';
+        m_handle = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    }
+    ~VolumeHandle()
+    {
+        if (m_handle != INVALID_HANDLE_VALUE)
+            CloseHandle(m_handle);
+    }
+    VolumeHandle(const VolumeHandle&) = delete;
+    VolumeHandle& operator=(const VolumeHandle&) = delete;
+
+    bool IsOpen() const { return m_handle != INVALID_HANDLE_VALUE; }
+    bool Control(DWORD code, void* in = nullptr, DWORD inSize = 0)
+    {
+        DWORD returned = 0;
+        return DeviceIoControl(m_handle, code, in, inSize, nullptr, 0, &returned, nullptr) != FALSE;
+    }
+
+private:
+    HANDLE m_handle = INVALID_HANDLE_VALUE;
+};
 
 // Asking an empty card reader about its volume must fail quietly, not bring up the system's
 // "insert a disk" box. The toolkit sets this mode at start-up; the guard makes sure of it and
@@ -122,6 +179,36 @@ public:
 
     // Drive paths are real Windows paths.
     std::string RealPath(const std::string& drivePath) const override { return drivePath; }
+
+    // The system mounts every card it sees.
+    bool MakeReady(const std::string&) override { return true; }
+
+    // Locked, the volume is flushed and no program has a file open on it; dismounted, it can
+    // be pulled out; ejecting then takes the card out of its reader, where the reader can.
+    EjectOutcome Eject(const std::string& realPath) override
+    {
+        const std::optional<DrivePath> split = SplitDrivePath(realPath);
+        if (!split)
+            return {false, "it is not on a drive"};
+        QuietDriveErrors quiet;
+        VolumeHandle volume(split->letter);
+        if (!volume.IsOpen())
+            return {false, SystemText(GetLastError())};
+        bool locked = false;
+        for (int attempt = 0; attempt < kLockAttempts && !locked; ++attempt) {
+            locked = volume.Control(FSCTL_LOCK_VOLUME);
+            if (!locked)
+                Sleep(kLockRetryMs);
+        }
+        if (!locked)
+            return {false, LockFailureReason(GetLastError())};
+        if (!volume.Control(FSCTL_DISMOUNT_VOLUME))
+            return {false, SystemText(GetLastError())};
+        PREVENT_MEDIA_REMOVAL allow = {FALSE};
+        volume.Control(IOCTL_STORAGE_MEDIA_REMOVAL, &allow, sizeof allow);
+        volume.Control(IOCTL_STORAGE_EJECT_MEDIA);
+        return {true, {}};
+    }
 };
 }  // namespace
 

@@ -1,18 +1,24 @@
-# The card rules and the simulated and Linux providers are plain C++ and build everywhere
-# (the Linux provider is tested against fixture trees on any host); each host adds its own
-# provider choice.
+# The card rules, the simulated and Linux providers and the disk service's rules are plain C++
+# and build everywhere (the Linux provider is tested against fixture trees on any host); each
+# host adds its own provider choice. Elsewhere than on Windows the disk service is reached
+# through GIO's D-Bus client.
 list(APPEND LP2CEL_CORE_SOURCES
+  card/CardEject.cpp
   card/CardIdentity.cpp
   card/CardVolume.cpp
   card/DriveScan.cpp
   card/HostVolumes.cpp
   card/LinuxVolumes.cpp
   card/SimulatedVolumes.cpp
+  card/UDisksCards.cpp
   card/VolumeChanges.cpp)
 if(WIN32)
   list(APPEND LP2CEL_CORE_SOURCES card/WindowsVolumes.cpp)
 else()
-  list(APPEND LP2CEL_CORE_SOURCES card/HostVolumesPosix.cpp)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
+  list(APPEND LP2CEL_CORE_SOURCES card/HostVolumesPosix.cpp card/UDisksPosix.cpp)
+  list(APPEND LP2CEL_CORE_LIBRARIES PkgConfig::GIO)
 endif()
 list(APPEND LP2CEL_GUI_SOURCES
   card/CardWatch.cpp

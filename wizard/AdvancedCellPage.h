@@ -18,6 +18,7 @@ class CCardStatus;
 class wxBitmapButton;
 class wxBoxSizer;
 class wxButton;
+class wxCheckBox;
 class wxChoice;
 class wxConfigBase;
 class wxFlexGridSizer;
@@ -51,6 +52,11 @@ public:
     // Transfer between the controls and g_cellConfig (AdvancedCellPageTransfer.cpp)
     void TransferSettings(bool toRecord);
     void SaveCountryAndCarrier();
+
+    // The save page's "Eject the card after saving", remembered between runs
+    // (AdvancedCellPageTransfer.cpp)
+    bool EjectAfterSaving() const;
+    void SaveEjectChoice();
 
     // After the card did not take the settings: the save page says why (AdvancedCellPagePages.cpp)
     void ShowSaveProblem(const wxString& reason);
@@ -115,6 +121,7 @@ private:
     void StoreSettings();
     void ShowSettings();
     void ShowCarrierAndCountry();
+    void ShowEjectChoice();
 
     // State
     std::uint16_t m_page = WelcomePage;
@@ -240,6 +247,8 @@ private:
     // ErrorsPage and SavePage
     wxStaticText* m_errorsText = nullptr;
     wxStaticText* m_saveText = nullptr;
+    wxCheckBox* m_ejectCheck = nullptr;
+
     wxStaticText* m_saveProblemText = nullptr;
 
     // The lines about the card: the read-only notice and the save page's card

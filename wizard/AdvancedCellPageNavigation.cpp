@@ -8,6 +8,7 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -184,7 +185,7 @@ void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&)
     }
 
     // SavePage
-    EnableAll({m_titles[SavePage], m_saveText}, e);
+    EnableAll({m_titles[SavePage], m_saveText, m_ejectCheck}, e);
 
     if (m_page < kWizardPageSlots)
         MeasureAgainInItsFonts(m_pages[m_page], m_titles[m_page]);

@@ -7,6 +7,7 @@
 #include "wizard/CardStatus.h"
 
 #include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -496,6 +497,10 @@ void CAdvancedCellPage::BuildSavePage()
     m_saveText->Wrap(FromDIP(kWrapWidth));
     grid->Add(m_saveText, wxSizerFlags().Border(wxLEFT | wxRIGHT));
     m_cardStatus->BuildSaveLine(page, grid, m_bodyFont, FromDIP(kWrapWidth));
+    m_ejectCheck = new wxCheckBox(page, wxID_ANY, "Eject the card after saving");
+    m_ejectCheck->SetFont(m_bodyFont);
+    grid->Add(m_ejectCheck, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
+    ShowEjectChoice();
     // Shown after the card did not take the settings, until they are saved.
     m_saveProblemText = CreateText(page, wxString(), m_boldBodyFont);
     m_saveProblemText->Hide();

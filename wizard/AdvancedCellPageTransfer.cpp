@@ -8,6 +8,7 @@
 #include "wizard/logic/FieldConversions.h"
 #include "wizard/logic/TransferRules.h"
 
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/config.h>
 #include <wx/radiobut.h>
@@ -20,6 +21,8 @@ namespace
 {
 const char* const kCountryKey = "country";
 const char* const kCarrierKey = "carrier";
+const char* const kEjectKey = "eject";
+constexpr bool kEjectAtFirst = true;
 
 template <std::size_t N>
 void StoreText(char (&field)[N], const wxString& text)
@@ -202,5 +205,21 @@ void CAdvancedCellPage::SaveCountryAndCarrier()
         m_config->Write(kCountryKey, wxString::FromUTF8(CountryRadioLabel(country)));
     if (const int carrier = FirstChecked(m_carrierRadios); carrier >= 0)
         m_config->Write(kCarrierKey, wxString::FromUTF8(CarrierRadioLabel(carrier)));
+    m_config->Flush();
+}
+
+void CAdvancedCellPage::ShowEjectChoice()
+{
+    m_ejectCheck->SetValue(m_config->ReadBool(kEjectKey, kEjectAtFirst));
+}
+
+bool CAdvancedCellPage::EjectAfterSaving() const
+{
+    return m_ejectCheck->GetValue();
+}
+
+void CAdvancedCellPage::SaveEjectChoice()
+{
+    m_config->Write(kEjectKey, m_ejectCheck->GetValue());
     m_config->Flush();
 }

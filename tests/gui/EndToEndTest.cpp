@@ -36,7 +36,8 @@ protected:
     {
         ASSERT_EQ(Page(), SavePage);
         ASSERT_TRUE(Probe().okButton()->IsEnabled());
-        wxTEST_DIALOG(Press(Probe().okButton()), ExpectMessageBox("Information", kSavedNotice));
+        wxTEST_DIALOG(Press(Probe().okButton()),
+                      ExpectMessageBox("Information", kSavedAndEjectedNotice));
         ASSERT_TRUE(WaitForMainFrameClosed());
     }
 

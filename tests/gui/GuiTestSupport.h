@@ -57,22 +57,28 @@ inline void Press(wxButton* button)
     Settle();
 }
 
-// A real mouse click on a radio button of the page shown. A page shown for the first time
-// may still move once its fonts take effect, so aim again until it stays put.
-inline void ClickRadio(wxRadioButton* radio)
+// A real mouse click on the mark of a radio button or check box of the page shown. A page
+// shown for the first time may still move once its fonts take effect, so aim again until it
+// stays put.
+inline void ClickMark(wxWindow* control)
 {
-    ASSERT_TRUE(YieldUntil([radio] { return radio->IsShownOnScreen(); }));
+    ASSERT_TRUE(YieldUntil([control] { return control->IsShownOnScreen(); }));
     wxUIActionSimulator sim;
     for (int aim = 0; aim < 5; ++aim) {
-        const wxRect r = radio->GetScreenRect();
+        const wxRect r = control->GetScreenRect();
         const wxPoint target(r.GetLeft() + r.GetHeight() / 2, r.GetTop() + r.GetHeight() / 2);
         sim.MouseMove(target);
         ASSERT_TRUE(YieldUntil([target] { return wxGetMousePosition() == target; }));
         Settle();
-        if (radio->GetScreenRect() == r)
+        if (control->GetScreenRect() == r)
             break;
     }
     sim.MouseClick();
+}
+
+inline void ClickRadio(wxRadioButton* radio)
+{
+    ClickMark(radio);
     ASSERT_TRUE(YieldUntil([radio] { return radio->GetValue(); }))
         << radio->GetLabel() << " not checked by a click";
     Settle();

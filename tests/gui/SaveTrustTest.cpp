@@ -104,7 +104,8 @@ protected:
 
     void OkSucceeds()
     {
-        wxTEST_DIALOG(Press(Probe().okButton()), ExpectMessageBox("Information", kSavedNotice));
+        wxTEST_DIALOG(Press(Probe().okButton()),
+                      ExpectMessageBox("Information", kSavedAndEjectedNotice));
         ASSERT_TRUE(WaitForMainFrameClosed());
         EXPECT_EQ(ReadFileBytes(CardFile()), Verizon().bytes());
     }

@@ -136,7 +136,8 @@ TEST_F(StartupTest, OkWritesBothCopiesTellsTheUserAndCloses)
     wxTEST_DIALOG(Press(OkButton()),
                   ExpectMessageBox("Information",
                                 "Your new settings have been saved on the removable card.  To use "
-                                "these settings\nyou must insert this card into the camera and turn it on."));
+                                "these settings\nyou must insert this card into the camera and turn it on."
+                                "\n\nThe card has been ejected and can now be removed."));
     EXPECT_TRUE(WaitForMainFrameClosed());
     EXPECT_EQ(ReadFileBytes(CardFile()), record);
     EXPECT_EQ(ReadFileBytes(workCopy_), record);

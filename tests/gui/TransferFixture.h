@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <wx/choice.h>
 #include <wx/colour.h>
 #include <wx/filename.h>
@@ -147,6 +149,9 @@ inline void Pick(wxChoice* choice, int position)
 inline const char* const kSavedNotice =
     "Your new settings have been saved on the removable card.  To use these settings\n"
     "you must insert this card into the camera and turn it on.";
+// The same after the card was ejected, as "Eject the card after saving" asks at first.
+inline const std::string kSavedAndEjectedNotice =
+    std::string(kSavedNotice) + "\n\nThe card has been ejected and can now be removed.";
 
 // ---- The fixture ---------------------------------------------------------------------------
 

@@ -13,5 +13,8 @@ bool IsolateUserFolders()
     wxSetEnv("HOME", home);
     wxSetEnv("XDG_CONFIG_HOME", home + "/.config");
     wxUnsetEnv("LP2CEL_SIMULATED_CARDS");
+    // Nor may a test mount or eject the user's own cards: the desktop's disk service is
+    // reached only on a bus a test starts itself.
+    wxSetEnv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + home + "/no-system-bus");
     return true;
 }

@@ -47,7 +47,8 @@ protected:
     void SaveWithOk()
     {
         ASSERT_EQ(Page(), SavePage);
-        wxTEST_DIALOG(Press(probe_->okButton()), ExpectMessageBox("Information", kSavedNotice));
+        wxTEST_DIALOG(Press(probe_->okButton()),
+                      ExpectMessageBox("Information", kSavedAndEjectedNotice));
         ASSERT_TRUE(WaitForMainFrameClosed());
     }
 

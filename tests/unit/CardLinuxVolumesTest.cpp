@@ -23,7 +23,8 @@ public:
     {
         return {(m_dir.path() / "proc").string(), (m_dir.path() / "sys").string(),
                 (m_dir.path() / "dev" / "disk" / "by-label").string(),
-                (m_dir.path() / "dev" / "disk" / "by-uuid").string()};
+                (m_dir.path() / "dev" / "disk" / "by-uuid").string(),
+                (m_dir.path() / "run" / "udev" / "data").string(), (m_dir.path() / "dev").string()};
     }
 
     // A folder for a mount point, e.g. "media/ann/SDCARD".
@@ -87,6 +88,27 @@ public:
         fs::create_symlink("../../" + kernelName, dir / linkName);
     }
 
+    // What udev found on a device ("8:32"), as it notes it for every block device.
+    void UdevFileSystem(const std::string& device, const std::string& type)
+    {
+        const fs::path dir = m_dir.path() / "run" / "udev" / "data";
+        fs::create_directories(dir);
+        std::ofstream(dir / ("b" + device)) << "S:disk/by-id/usb-card\nE:ID_FS_TYPE=" << type
+                                            << "\nE:ID_FS_USAGE=filesystem\n";
+    }
+
+    // The device itself, readable (as it is to root), with the first sector a volume of
+    // `mark` (at `offset`) begins with.
+    void DeviceSector(const std::string& device, std::size_t offset, const char* mark)
+    {
+        std::string sector(512, '\0');
+        sector.replace(offset, 8, mark);
+        sector[510] = '\x55';
+        sector[511] = '\xAA';
+        fs::create_directories(m_dir.path() / "dev" / "block");
+        std::ofstream(m_dir.path() / "dev" / "block" / device, std::ios::binary) << sector;
+    }
+
     // udev's link from a file system's serial number to the kernel's device name.
     void Uuid(const std::string& uuid, const std::string& kernelName)
     {
@@ -141,6 +163,7 @@ struct Desktop
         host.Mount("8:17", host.Folder("mnt/brantel"), "vfat", "/BRANTEL");  // a folder of sdb1
         host.Mount("8:17", sdcard, "vfat");
         host.Mount("8:32", stick, "fuseblk");
+        host.UdevFileSystem("8:32", "ntfs");  // ntfs-3g
         host.Mount("179:1", trail, "exfat");
     }
 };
@@ -259,6 +282,32 @@ TEST(CardLinuxVolumes, CardsKeepADriveWhenVolumesOutnumberTheLetters)
     EXPECT_EQ(ScanDrives(*volumes).drives, std::vector<std::string>{"Z:"});
 }
 
+// FUSE mounts all show as "fuseblk": an exFAT card mounted by exfat-fuse is a card, found
+// through udev's note or, without one, its first sector; one that tells nothing is no card.
+TEST(CardLinuxVolumes, FuseMountsAreKnownByTheirRealFileSystem)
+{
+    FakeLinuxHost host;
+    const std::vector<std::string> cards{"8:17", "8:33", "8:49", "8:65"};
+    BUILD_OR_SKIP({
+        host.BlockDevice("8:1", "pci0000:00/ata1/host0/block/sda", "0", "sda1");
+        host.Mount("8:1", "/", "ext4");
+        for (int i = 0; i < 4; ++i) {
+            const std::string disk = std::string("sd") + static_cast<char>('b' + i);
+            host.BlockDevice(cards[i], "pci0000:00/usb1/1-1/host6/block/" + disk, "1", disk + "1");
+            host.Mount(cards[i], host.Folder("media/ann/CARD" + std::to_string(i)), "fuseblk");
+        }
+        host.UdevFileSystem("8:17", "exfat");     // D:
+        host.DeviceSector("8:33", 3, "EXFAT   ");  // E:, no udev
+        host.DeviceSector("8:49", 3, "NTFS    ");  // F:
+    });                                            // G: neither
+    const auto volumes = MakeLinuxVolumes(host.Roots());
+    const std::pair<const char*, const char*> drives[] = {
+        {"D:", "EXFAT"}, {"E:", "EXFAT"}, {"F:", "NTFS"}, {"G:", "fuseblk"}};
+    for (const auto& [drive, fileSystem] : drives)
+        EXPECT_EQ(volumes->QueryVolume(drive).value_or(VolumeInfo{}).fileSystem, fileSystem) << drive;
+    EXPECT_EQ(ScanDrives(*volumes).drives, (std::vector<std::string>{"D:", "E:"}));
+}
+
 // The kernel escapes only spaces, tabs, newlines and backslashes in the table; any other
 // byte of a folder's name, a form feed or a carriage return included, is part of the folder.
 TEST(CardLinuxVolumes, MountFoldersKeepEveryByteOfTheirNames)
@@ -287,7 +336,7 @@ TEST(CardLinuxVolumes, KernelFileSystemNames)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"vfat", "FAT32"}, {"msdos", "FAT"},   {"exfat", "EXFAT"}, {"ntfs", "NTFS"},
-        {"ntfs3", "NTFS"}, {"fuseblk", "NTFS"}, {"ext4", "ext4"},   {"btrfs", "btrfs"},
+        {"ntfs3", "NTFS"}, {"fuseblk", "fuseblk"}, {"ext4", "ext4"}, {"btrfs", "btrfs"},
     };
     for (const auto& [kernel, name] : cases)
         EXPECT_EQ(CardFileSystemName(kernel), name) << kernel;

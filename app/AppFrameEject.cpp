@@ -1,0 +1,19 @@
+// Taking the card out once the settings are safely on it.
+#include "app/AppFrame.h"
+
+#include "app/App.h"
+#include "card/CardEject.h"
+#include "wizard/AdvancedCellPage.h"
+
+#include <wx/utils.h>
+
+wxString CAppFrame::FinishCardSave()
+{
+    m_cellPage->SaveEjectChoice();
+    if (!m_cellPage->EjectAfterSaving())
+        return kSavedNoticeText;
+    // Unmounting writes out what the system still holds for the card, which takes a moment.
+    wxBusyCursor busy;
+    const EjectOutcome outcome = EjectSavedCard(GetCApp().GetCardCfgPath().utf8_string());
+    return wxString::FromUTF8(NoticeAfterEject(kSavedNoticeText, outcome));
+}
