@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AppFrame.h"
+#include "app/SingleInstance.h"
 #include "app/WorkingCopy.h"
 #include "card/SelectDriveDialog.h"
 #include "config/CellConfig.h"
@@ -11,6 +12,7 @@
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 
+CApp::CApp() = default;
 CApp::~CApp() = default;
 
 bool CApp::OnInit()
@@ -21,6 +23,8 @@ bool CApp::OnInit()
     if (!wxApp::OnInit())
         return false;
     ReportWithMessageBoxes();
+    if (!ClaimOnlyCopy())
+        return false;
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
 

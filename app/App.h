@@ -4,9 +4,14 @@
 #include <wx/app.h>
 #include <wx/string.h>
 
+#include <memory>
+
+class CSingleInstance;
+
 class CApp : public wxApp
 {
 public:
+    CApp();
     ~CApp() override;
 
     bool OnInit() override;
@@ -16,6 +21,11 @@ public:
     const wxString& GetCardCfgPath() const { return m_cardCfgPath; }
 
 private:
+    // One copy per user (AppOnlyCopy.cpp): false when another copy runs, which has been
+    // asked to come forward instead.
+    bool ClaimOnlyCopy();
+
+    std::unique_ptr<CSingleInstance> m_onlyCopy;
     wxString m_workCfgPath;
     wxString m_cardCfgPath;
     bool m_readOnly = false;

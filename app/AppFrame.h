@@ -7,6 +7,7 @@ class CAdvancedCellPage;
 
 extern const char* const kMainWindowTitle;
 extern const char* const kSavedNoticeText;
+extern const char* const kLeaveQuestionText;
 
 class CAppFrame : public wxFrame
 {
@@ -20,6 +21,11 @@ private:
     void OnNext(wxCommandEvent& event);
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
+
+    // Leaving: Cancel, Escape and the close box (AppFrameLeaving.cpp)
+    void OnClose(wxCloseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    bool UserAgreesToLeave();
 
     CAdvancedCellPage* m_cellPage = nullptr;
 

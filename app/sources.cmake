@@ -6,4 +6,12 @@ else()
 endif()
 list(APPEND LP2CEL_GUI_SOURCES
   app/App.cpp
-  app/AppFrame.cpp)
+  app/AppFrame.cpp
+  app/AppFrameLeaving.cpp
+  app/AppOnlyCopy.cpp
+  app/SingleInstance.cpp)
+if(WIN32)
+  list(APPEND LP2CEL_GUI_SOURCES app/SingleInstanceWin.cpp)
+else()
+  list(APPEND LP2CEL_GUI_SOURCES app/SingleInstancePosix.cpp)
+endif()

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/AppFrame.h"
 #include "resources/Pictures.h"
+#include "wizard/NoFocusPanel.h"
 #include "wizard/SettingsStore.h"
 
 #include <wx/button.h>
@@ -68,7 +69,11 @@ bool CAdvancedCellPage::CreateControls(CAppFrame* frame)
 
     BuildButtonRow();
 
+    SetUpKeyboard();
+    NameControlsForScreenReaders();
+
     TransferSettings(false);
+    m_answersShownAtStart = CurrentAnswers();
     SetSizerAndFit(m_mainSizer);
 
     wxUpdateUIEvent refresh;
@@ -92,8 +97,7 @@ void CAdvancedCellPage::CreateFontsAndValidators()
 
 void CAdvancedCellPage::BuildImageColumn()
 {
-    m_imagePanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                               wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
+    m_imagePanel = new CNoFocusPanel(this, wxTAB_TRAVERSAL | wxBORDER_NONE);
     m_imagePanel->SetDoubleBuffered(true);
 
     auto picture = [this](Picture which) {

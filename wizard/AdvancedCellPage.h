@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class CAppFrame;
 class wxBitmapButton;
@@ -53,6 +54,10 @@ public:
     bool Validate() override;
     void ShowPresetSummary(int presetPosition);
 
+    // Whether the user changed any answer since the loaded settings were shown
+    // (AdvancedCellPageAnswers.cpp)
+    bool HasChangedAnswers() const;
+
 private:
     // Building: the frame of the window (AdvancedCellPage.cpp) and each page
     // (AdvancedCellPagePages.cpp), in the order they are added to the page row.
@@ -89,6 +94,17 @@ private:
                          long style = 0);
     wxFlexGridSizer* CreateFieldGrid(bool withStruts);
 
+    // Keyboard and screen readers: access keys, the default button, arrow keys in radio groups,
+    // the focus on arriving at a page (AdvancedCellPageKeyboard.cpp) and the names that screen
+    // readers announce (AdvancedCellPageAccessibility.cpp)
+    void SetUpKeyboard();
+    void FocusOnArrival();
+    static wxString CancelButtonLabel(const wxString& plainLabel);
+    void NameControlsForScreenReaders();
+
+    // The answers as shown, to tell whether the user changed any (AdvancedCellPageAnswers.cpp)
+    std::vector<wxString> CurrentAnswers() const;
+
     // Refresh helpers (AdvancedCellPageNavigation.cpp)
     bool IsEditableRun() const;
     void FitToShownPage();
@@ -110,6 +126,7 @@ private:
     wxString m_validationErrors;
     wxString m_customServerText;
     std::unique_ptr<wxConfigBase> m_config;
+    std::vector<wxString> m_answersShownAtStart;
 
     // Refresh: the layout and fit are redone only when a window was shown, hidden or
     // relabelled, when the page's measured size differs from the one last fitted, or once

@@ -306,7 +306,8 @@ TEST_F(EndToEndTest, FailedValidationShowsTheReportAndWritesNothing)
     EXPECT_NE(FindMainFrame(), nullptr);
     ExpectNothingWritten();
 
-    Press(w.cancelButton());
+    // An answer was typed: Cancel asks before the answers are thrown away.
+    wxTEST_DIALOG(Press(w.cancelButton()), wxExpectModal<wxMessageDialog>(wxID_YES));
     ASSERT_TRUE(WaitForMainFrameClosed());
     ExpectNothingWritten();
     ASSERT_TRUE(StartProgram());
