@@ -36,6 +36,7 @@ bool CApp::OnInit()
 
     m_workCfgPath = WorkingCopyPathForThisProgram();
     m_readOnly = (selection == wxID_IGNORE);
+    m_cardEntry = selectDrive.GetChosenEntry();
 
     if (!LoadConfigFile(m_workCfgPath.utf8_string()))
         ResetToFactoryDefaults();
@@ -43,6 +44,13 @@ bool CApp::OnInit()
     auto* frame = new CAppFrame();
     frame->Show();
     return true;
+}
+
+void CApp::UseCard(const wxString& cardCfgPath, const CardOnHost& card)
+{
+    m_cardCfgPath = cardCfgPath;
+    m_cardEntry = card;
+    m_readOnly = false;
 }
 
 CApp& GetCApp()

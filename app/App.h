@@ -1,10 +1,13 @@
 #pragma once
 // The application object: start-up (card, working copy, record) and the run's read-only flag.
 
+#include "card/CardIdentity.h"
+
 #include <wx/app.h>
 #include <wx/string.h>
 
 #include <memory>
+#include <optional>
 
 class CSingleInstance;
 
@@ -19,6 +22,12 @@ public:
     bool IsReadOnly() const { return m_readOnly; }
     const wxString& GetWorkCfgPath() const { return m_workCfgPath; }
     const wxString& GetCardCfgPath() const { return m_cardCfgPath; }
+    // The card that saving writes to, as the drive list shows it; none in a read-only run.
+    const std::optional<CardOnHost>& GetCardEntry() const { return m_cardEntry; }
+
+    // Ends a read-only run: from now on saving writes to this card's configuration file
+    // (`cardCfgPath`, as the program opens it), as after a start with that card.
+    void UseCard(const wxString& cardCfgPath, const CardOnHost& card);
 
 private:
     // One copy per user (AppOnlyCopy.cpp): false when another copy runs, which has been
@@ -29,6 +38,7 @@ private:
     wxString m_workCfgPath;
     wxString m_cardCfgPath;
     bool m_readOnly = false;
+    std::optional<CardOnHost> m_cardEntry;
 };
 
 // The running application object; every program and test app derives from CApp.

@@ -34,10 +34,3 @@ std::string WorkingCopyPath(PathStyle style, const std::string& exeDir,
         return exeDir + "/" + kFileName;
     return userConfigDir + "/Brantel/" + kFileName;
 }
-
-std::string PosixUserConfigDir(const char* xdgConfigHome, const char* home)
-{
-    if (xdgConfigHome && xdgConfigHome[0] == '/')
-        return xdgConfigHome;
-    return std::string(home ? home : "") + "/.config";
-}

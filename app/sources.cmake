@@ -1,9 +1,4 @@
 list(APPEND LP2CEL_CORE_SOURCES app/WorkingCopy.cpp)
-if(WIN32)
-  list(APPEND LP2CEL_CORE_SOURCES app/HostPathsWin.cpp)
-else()
-  list(APPEND LP2CEL_CORE_SOURCES app/HostPathsPosix.cpp)
-endif()
 list(APPEND LP2CEL_GUI_SOURCES
   app/App.cpp
   app/AppFrame.cpp

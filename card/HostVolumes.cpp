@@ -1,6 +1,6 @@
 #include "card/HostVolumes.h"
 
-#include "app/WorkingCopy.h"
+#include "config/HostPaths.h"
 #include "card/SimulatedVolumes.h"
 
 std::unique_ptr<HostVolumes> MakeHostVolumes()

@@ -1,5 +1,6 @@
 #include "card/SelectDriveDialog.h"
 
+#include "card/CardWatch.h"
 #include "card/DriveScan.h"
 #include "card/HostVolumes.h"
 #include "card/NoMediaDialog.h"
@@ -40,6 +41,22 @@ std::vector<std::string> ToVector(const wxArrayString& array)
         items.push_back(item.utf8_string());
     return items;
 }
+
+// What a line of the drive list stands for.
+class CardEntryData : public wxClientData
+{
+public:
+    explicit CardEntryData(CardOnHost card) : m_card(std::move(card)) {}
+    const CardOnHost& Card() const { return m_card; }
+
+private:
+    CardOnHost m_card;
+};
+
+const CardOnHost& CardAt(const wxListBox& list, int index)
+{
+    return static_cast<const CardEntryData*>(list.GetClientObject(index))->Card();
+}
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(CSelectDriveDialog, wxDialog)
@@ -64,7 +81,11 @@ int CSelectDriveDialog::Run(wxString& cfgPath)
 
     bool found = ScanDrives();
     while (!found) {
-        const int answer = noMedia.ShowModal();
+        int answer = wxID_CANCEL;
+        {
+            const CardWatch watch([&] { RetryIfACardIsThere(noMedia); });
+            answer = noMedia.ShowModal();
+        }
         found = ScanDrives();
         // Anything but Retry and Continue read-only, the close box included, means exit.
         if (answer != wxID_RETRY)
@@ -75,15 +96,24 @@ int CSelectDriveDialog::Run(wxString& cfgPath)
 
     const DriveScanResult scan{ToVector(m_drives), ToVector(m_mainCfgPaths), ToVector(m_cellCfgPaths)};
     if (const std::optional<std::string> picked = AutomaticPick(scan)) {
+        const std::vector<CardOnHost> cards = CardsOnHost(*m_volumes, scan.drives);
+        if (!cards.empty())
+            m_chosenEntry = cards.front();
         cfgPath = wxString::FromUTF8(m_volumes->RealPath(*picked));
         return wxID_OK;
     }
 
     CreateControls();
-    if (ShowModal() == wxID_OK && !m_cfgPath.empty()) {
+    int answer = wxID_CANCEL;
+    {
+        const CardWatch watch([this] { OnCardsChanged(); });
+        answer = ShowModal();
+    }
+    if (answer == wxID_OK && !m_cfgPath.empty()) {
         cfgPath = wxString::FromUTF8(m_volumes->RealPath(m_cfgPath.utf8_string()));
         return wxID_OK;
     }
+    m_chosenEntry.reset();
     return wxID_CANCEL;
 }
 
@@ -117,11 +147,53 @@ void CSelectDriveDialog::CreateControls()
     SetSizerAndFit(column);
     Centre(wxBOTH);
 
-    for (const DriveListEntry& entry : DriveListEntries(*m_volumes, ToVector(m_drives)))
-        m_driveList->Append(wxString::FromUTF8(entry.text),
-                            new wxStringClientData(wxString::FromUTF8(entry.drive)));
-    if (m_driveList->GetCount() > 0)
-        m_driveList->SetSelection(0);
+    FillDriveList();
+}
+
+// The list is rebuilt only when a line changed, so an unchanged list keeps its state. The
+// card selected stays selected while it is there, even under another letter; otherwise
+// the first line is. OK waits while there is no line.
+void CSelectDriveDialog::FillDriveList()
+{
+    const int selectedAt = m_driveList->GetSelection();
+    const std::optional<CardOnHost> selected =
+        selectedAt == wxNOT_FOUND ? std::nullopt : std::optional<CardOnHost>(CardAt(*m_driveList, selectedAt));
+
+    const std::vector<CardOnHost> cards = CardsOnHost(*m_volumes, ToVector(m_drives));
+    bool unchanged = cards.size() == m_driveList->GetCount();
+    for (std::size_t i = 0; unchanged && i < cards.size(); ++i) {
+        const CardOnHost& shown = CardAt(*m_driveList, static_cast<int>(i));
+        unchanged = shown.entry == cards[i].entry && shown.IsSameCard(cards[i]);
+    }
+    if (!unchanged) {
+        m_driveList->Clear();
+        int select = cards.empty() ? wxNOT_FOUND : 0;
+        for (const CardOnHost& card : cards) {
+            if (selected && card.IsSameCard(*selected))
+                select = static_cast<int>(m_driveList->GetCount());
+            m_driveList->Append(wxString::FromUTF8(card.entry), new CardEntryData(card));
+        }
+        if (select != wxNOT_FOUND)
+            m_driveList->SetSelection(select);
+    }
+    if (wxWindow* ok = FindWindow(wxID_OK))
+        ok->Enable(!cards.empty());
+}
+
+void CSelectDriveDialog::OnCardsChanged()
+{
+    ScanDrives();
+    FillDriveList();
+}
+
+void CSelectDriveDialog::RetryIfACardIsThere(wxDialog& noMedia)
+{
+    wxWindow* retry = noMedia.FindWindow(wxID_RETRY);
+    if (!retry || !noMedia.IsShown() || !ScanDrives())
+        return;
+    wxCommandEvent click(wxEVT_BUTTON, wxID_RETRY);
+    click.SetEventObject(retry);
+    retry->ProcessWindowEvent(click);
 }
 
 void CSelectDriveDialog::OnOK(wxCommandEvent&)
@@ -131,8 +203,8 @@ void CSelectDriveDialog::OnOK(wxCommandEvent&)
         Finish(wxID_CANCEL);
         return;
     }
-    const auto* drive = static_cast<wxStringClientData*>(m_driveList->GetClientObject(selected));
-    m_cfgPath = wxString::FromUTF8(PrepareCard(*m_volumes, drive->GetData().utf8_string()));
+    m_chosenEntry = CardAt(*m_driveList, selected);
+    m_cfgPath = wxString::FromUTF8(PrepareCard(*m_volumes, m_chosenEntry->drive));
     Finish(wxID_OK);
 }
 

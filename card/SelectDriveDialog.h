@@ -2,10 +2,13 @@
 // Card selection at start-up: finds the SD card that receives the configuration, asking the
 // user through the no-card dialog or the drive list when it cannot decide alone.
 
+#include "card/CardIdentity.h"
+
 #include <wx/arrstr.h>
 #include <wx/dialog.h>
 
 #include <memory>
+#include <optional>
 
 class HostVolumes;
 class wxListBox;
@@ -28,11 +31,20 @@ public:
     // Builds the drive dialog and fills its list, the first entry selected.
     void CreateControls();
 
+    // The card the last successful Run chose, as the drive list shows it.
+    const std::optional<CardOnHost>& GetChosenEntry() const { return m_chosenEntry; }
+
 private:
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
 
     void Finish(int result);
+
+    // While the dialog is up: the list follows the cards that come and go.
+    void FillDriveList();
+    void OnCardsChanged();
+    // The no-card dialog: a usable card that turns up answers it as Retry would.
+    void RetryIfACardIsThere(wxDialog& noMedia);
 
     wxStaticText* m_prompt = nullptr;
 
@@ -42,7 +54,8 @@ private:
     wxArrayString m_cellCfgPaths;  // the same drives' LP2CEL.CFG
 
     wxString m_cfgPath;  // set by OK, in drive form
-    wxListBox* m_driveList = nullptr;  // each entry's client data is its drive name
+    wxListBox* m_driveList = nullptr;  // each entry's client data is its CardOnHost
+    std::optional<CardOnHost> m_chosenEntry;
 
     std::unique_ptr<HostVolumes> m_volumes;
 

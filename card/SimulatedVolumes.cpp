@@ -14,19 +14,10 @@ class SimulatedVolumes : public HostVolumes
 {
 public:
     SimulatedVolumes(const std::string& folderList, PathStyle style)
-        : m_separator(style == PathStyle::Windows ? '\\' : '/'), m_style(style)
+        : m_folders(SimulatedCardFolders(folderList, style)),
+          m_separator(style == PathStyle::Windows ? '\\' : '/'),
+          m_style(style)
     {
-        const char listSeparator = style == PathStyle::Windows ? ';' : ':';
-        std::size_t start = 0;
-        while (start <= folderList.size()) {
-            std::size_t end = folderList.find(listSeparator, start);
-            if (end == std::string::npos)
-                end = folderList.size();
-            const std::string folder = folderList.substr(start, end - start);
-            if (!folder.empty() && kFirstLetter + m_folders.size() < kLetterCount)
-                m_folders.push_back(folder);
-            start = end + 1;
-        }
     }
 
     std::uint32_t DriveMask() override
@@ -110,6 +101,47 @@ private:
     PathStyle m_style;
 };
 }  // namespace
+
+std::vector<std::string> SimulatedCardFolders(const std::string& folderList, PathStyle style)
+{
+    const char listSeparator = style == PathStyle::Windows ? ';' : ':';
+    std::vector<std::string> folders;
+    std::size_t start = 0;
+    while (start <= folderList.size()) {
+        std::size_t end = folderList.find(listSeparator, start);
+        if (end == std::string::npos)
+            end = folderList.size();
+        const std::string folder = folderList.substr(start, end - start);
+        if (!folder.empty() && kFirstLetter + folders.size() < kLetterCount)
+            folders.push_back(folder);
+        start = end + 1;
+    }
+    return folders;
+}
+
+std::map<std::string, std::set<std::string>> CardFolderWatchPoints(
+    const std::vector<std::string>& folders)
+{
+    namespace fs = std::filesystem;
+    std::map<std::string, std::set<std::string>> points;
+    for (const std::string& folder : folders) {
+        std::error_code ec;
+        fs::path child = fs::absolute(fs::u8path(folder), ec).lexically_normal();
+        if (ec)
+            continue;
+        if (!child.has_filename())
+            child = child.parent_path();
+        fs::path parent = child.parent_path();
+        if (child == parent)
+            continue;  // a whole drive or the root: nothing above it to watch
+        while (!fs::is_directory(parent, ec) && parent != parent.parent_path()) {
+            child = parent;
+            parent = parent.parent_path();
+        }
+        points[parent.u8string()].insert(child.filename().u8string());
+    }
+    return points;
+}
 
 std::unique_ptr<HostVolumes> MakeSimulatedVolumes(const std::string& folderList, PathStyle style)
 {

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/AppFrame.h"
 #include "resources/Pictures.h"
+#include "wizard/CardStatus.h"
 #include "wizard/NoFocusPanel.h"
 #include "wizard/SettingsStore.h"
 
@@ -48,6 +49,13 @@ bool CAdvancedCellPage::CreateControls(CAppFrame* frame)
     m_pageRowSizer = new wxBoxSizer(wxHORIZONTAL);
     m_imageSizer = new wxBoxSizer(wxVERTICAL);
     CreateFontsAndValidators();
+
+    // A card taken in a read-only run makes the run editable: OK and the answers wake up.
+    m_cardStatus = std::make_unique<CCardStatus>(this, [this] {
+        m_okButton->Enable(!GetCApp().IsReadOnly());
+        wxUpdateUIEvent refresh;
+        OnUpdateUI(refresh);
+    });
 
     m_pageRowSizer->Add(kStrutWidth, kPageRowHeight);
     BuildImageColumn();
@@ -129,6 +137,7 @@ void CAdvancedCellPage::BuildButtonRow()
     m_okButton->Enable(!GetCApp().IsReadOnly());
 
     m_mainSizer->Add(m_pageRowSizer, wxSizerFlags().Expand().Border());
+    m_cardStatus->BuildNotice(m_mainSizer, m_smallFont);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->AddStretchSpacer();
     for (wxButton* b : {m_backButton, m_nextButton, m_okButton, m_cancelButton})

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CAppFrame;
+class CCardStatus;
 class wxBitmapButton;
 class wxBoxSizer;
 class wxButton;
@@ -244,6 +245,9 @@ private:
     // ErrorsPage and SavePage
     wxStaticText* m_errorsText = nullptr;
     wxStaticText* m_saveText = nullptr;
+
+    // The lines about the card: the read-only notice and the save page's card
+    std::unique_ptr<CCardStatus> m_cardStatus;
 
     // Button row
     wxButton* m_backButton = nullptr;

@@ -4,6 +4,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "resources/Pictures.h"
+#include "wizard/CardStatus.h"
 #include "wizard/NoFocusPanel.h"
 
 #include <wx/bmpbuttn.h>
@@ -456,5 +457,6 @@ void CAdvancedCellPage::BuildSavePage()
     m_saveText = CreateText(page, Utf8(kSaveText), m_bodyFont);
     m_saveText->Wrap(kWrapWidth);
     grid->Add(m_saveText, wxSizerFlags().Border(wxLEFT | wxRIGHT));
+    m_cardStatus->BuildSaveLine(page, grid, m_bodyFont, kWrapWidth);
     AddPage(SavePage, page);
 }

@@ -4,7 +4,7 @@
 // machine-wide file to fall back to.
 #include "wizard/SettingsStore.h"
 
-#include "app/WorkingCopy.h"
+#include "config/HostPaths.h"
 
 #include <wx/fileconf.h>
 #include <wx/filename.h>

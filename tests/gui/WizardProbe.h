@@ -2,6 +2,7 @@
 // Test access to the wizard's controls and state (the wizard names this class its friend).
 
 #include "wizard/AdvancedCellPage.h"
+#include "wizard/CardStatus.h"
 
 #include <wx/config.h>
 
@@ -11,6 +12,7 @@ public:
     explicit WizardProbe(CAdvancedCellPage& p) : w_(p) {}
 
     const std::uint16_t& page() const { return w_.m_page; }
+    CCardStatus& cardStatus() const { return *w_.m_cardStatus; }
     const wxString& validationErrors() const { return w_.m_validationErrors; }
     const wxString& customServerText() const { return w_.m_customServerText; }
     wxConfigBase* config() const { return w_.m_config.get(); }

@@ -1,4 +1,5 @@
 // Folders standing in for SD cards: the list, the drives they become and where paths lead.
+#include "card/CardIdentity.h"
 #include "card/DriveScan.h"
 #include "card/SimulatedVolumes.h"
 
@@ -126,5 +127,63 @@ TEST(CardSimulatedVolumes, TheCardRulesWorkOnTheFolders)
     const std::string cfg = PrepareCard(*two, "F:");
     EXPECT_TRUE(fs::is_directory(blank / "BRANTEL"));
     EXPECT_EQ(two->RealPath(cfg), (blank / "BRANTEL" / "LP2CEL.CFG").string());
+}
+// Where a watch waits for each card folder: beside it when its parent exists, else at the
+// nearest folder above with the name of the next missing step.
+TEST(CardSimulatedVolumes, WatchPointsForCardFolders)
+{
+    TempDir dir;
+    const fs::path root = fs::canonical(dir.path());
+    const fs::path cards = root / "cards";
+    fs::create_directories(cards / "IN");
+    const std::string base = root.u8string();
+    const std::string cardsDir = cards.u8string();
+    const std::string sep(1, fs::path::preferred_separator);
+    struct Case
+    {
+        std::vector<std::string> folders;
+        std::map<std::string, std::set<std::string>> expected;
+    };
+    const Case cases[] = {
+        {{cardsDir + sep + "IN"}, {{cardsDir, {"IN"}}}},
+        {{cardsDir + sep + "OUT"}, {{cardsDir, {"OUT"}}}},
+        {{cardsDir + sep + "IN", cardsDir + sep + "OUT"}, {{cardsDir, {"IN", "OUT"}}}},
+        {{cardsDir + sep + "missing" + sep + "deeper" + sep + "CARD"}, {{cardsDir, {"missing"}}}},
+        {{base + sep + "gone" + sep + "CARD", cardsDir + sep + "OUT"},
+         {{base, {"gone"}}, {cardsDir, {"OUT"}}}},
+        {{cardsDir + sep + "OUT" + sep}, {{cardsDir, {"OUT"}}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CardFolderWatchPoints(c.folders), c.expected) << c.folders.front();
+}
+
+// A card is the same card while its place and label stay, whatever letter it has now.
+TEST(CardSimulatedVolumes, CardsAreFoundAgainByPlaceAndLabel)
+{
+    TempDir dir;
+    const fs::path first = dir.path() / "FIRST";
+    const fs::path second = dir.path() / "SECOND";
+    fs::create_directories(second);
+    const auto volumes = MakeSimulatedVolumes(HostList({first, second}), HostPathStyle());
+
+    const std::vector<CardOnHost> before = UsableCards(*volumes);
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(before[0].entry, "SECOND (F:)");
+    EXPECT_EQ(before[0].drive, "F:");
+    EXPECT_EQ(before[0].label, "SECOND");
+    EXPECT_EQ(before[0].root, second.string());
+
+    fs::create_directories(first);
+    const std::vector<CardOnHost> after = UsableCards(*volumes);
+    ASSERT_EQ(after.size(), 2u);
+    const std::optional<CardOnHost> found = FindCard(after, before[0]);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->entry, "SECOND (F:)");
+    CardOnHost relabelled = before[0];
+    relabelled.label = "OTHER";
+    EXPECT_FALSE(FindCard(after, relabelled)) << "another card in the same place";
+
+    fs::remove(second);
+    EXPECT_FALSE(FindCard(UsableCards(*volumes), before[0]));
 }
 }  // namespace

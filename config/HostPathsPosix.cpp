@@ -1,4 +1,4 @@
-#include "app/WorkingCopy.h"
+#include "config/HostPaths.h"
 
 #include <cstdlib>
 

@@ -1,0 +1,74 @@
+#include "card/CardWatch.h"
+
+#include "card/CardWatchSources.h"
+#include "card/HostVolumes.h"
+#include "card/SimulatedVolumes.h"
+#include "card/VolumeChanges.h"
+#include "config/HostPaths.h"
+
+#include <wx/app.h>
+#include <wx/timer.h>
+
+#include <optional>
+#include <utility>
+
+namespace
+{
+// The sources run while any watch lives; they report to every watch.
+int g_watchCount = 0;
+std::unique_ptr<CardWatchSource> g_source;
+
+std::unique_ptr<CardWatchSource> StartSource()
+{
+    // The same choice as the volume provider's: simulated folders are the only cards then.
+    if (const std::optional<std::string> folders = ReadEnvironmentUtf8(kSimulatedCardsVariable))
+        return WatchCardFolders(SimulatedCardFolders(*folders, HostPathStyle()));
+    return WatchSystemVolumes();
+}
+}  // namespace
+
+// Lives on the GUI thread; news from other threads reaches it through the application's
+// event queue, and only while the watch still exists.
+struct CardWatch::State : std::enable_shared_from_this<State>
+{
+    explicit State(std::function<void()> onChange) : changed(std::move(onChange))
+    {
+        settle.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            // `changed` may end the watch that owns this; finish the call first.
+            const std::shared_ptr<State> keep = shared_from_this();
+            const std::function<void()> call = changed;
+            call();
+        });
+    }
+
+    void News()
+    {
+        if (!settle.IsRunning())
+            settle.StartOnce(kSettleMs);
+    }
+
+    std::function<void()> changed;
+    wxTimer settle;
+};
+
+CardWatch::CardWatch(std::function<void()> changed)
+    : m_state(std::make_shared<State>(std::move(changed)))
+{
+    const std::weak_ptr<State> state = m_state;
+    m_listenerId = AddVolumeChangeListener([state] {
+        if (wxTheApp)
+            wxTheApp->CallAfter([state] {
+                if (const std::shared_ptr<State> alive = state.lock())
+                    alive->News();
+            });
+    });
+    if (g_watchCount++ == 0)
+        g_source = StartSource();
+}
+
+CardWatch::~CardWatch()
+{
+    RemoveVolumeChangeListener(m_listenerId);
+    if (--g_watchCount == 0)
+        g_source.reset();
+}

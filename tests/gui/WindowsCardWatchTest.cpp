@@ -1,0 +1,61 @@
+// The Windows card watch: volume arrivals and removals broadcast by the system reach it, and
+// other device news does not. The broadcasts are sent the way the system sends them, to
+// every application's top-level windows; wine delivers them like Windows.
+#include "GuiTestSupport.h"
+
+#include "card/CardWatchSources.h"
+#include "card/VolumeChanges.h"
+
+#include <windows.h>
+#include <dbt.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace
+{
+void Broadcast(WPARAM event, DWORD deviceType)
+{
+    DEV_BROADCAST_VOLUME volume{};
+    volume.dbcv_size = sizeof volume;
+    volume.dbcv_devicetype = deviceType;
+    volume.dbcv_unitmask = 1u << ('E' - 'A');
+    DWORD recipients = BSM_APPLICATIONS;
+    BroadcastSystemMessageW(BSF_FORCEIFHUNG | BSF_NOHANG, &recipients, WM_DEVICECHANGE, event,
+                            reinterpret_cast<LPARAM>(&volume));
+}
+
+TEST(WindowsCardWatch, VolumeBroadcastsAreReportedAndOtherDeviceNewsIsNot)
+{
+    struct Case
+    {
+        const char* what;
+        WPARAM event;
+        DWORD deviceType;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"a volume arrived", DBT_DEVICEARRIVAL, DBT_DEVTYP_VOLUME, true},
+        {"a volume was removed", DBT_DEVICEREMOVECOMPLETE, DBT_DEVTYP_VOLUME, true},
+        {"a port arrived", DBT_DEVICEARRIVAL, DBT_DEVTYP_PORT, false},
+        {"a volume is about to go", DBT_DEVICEQUERYREMOVE, DBT_DEVTYP_VOLUME, false},
+    };
+    std::atomic<int> reports{0};
+    const int listener = AddVolumeChangeListener([&] { ++reports; });
+    const std::unique_ptr<CardWatchSource> watch = WatchSystemVolumes();
+    ASSERT_NE(watch, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = reports;
+        Broadcast(c.event, c.deviceType);
+        if (c.reported) {
+            EXPECT_TRUE(YieldUntil([&] { return reports > before; }, 2000));
+        } else {
+            YieldUntil([] { return false; }, 300);
+            EXPECT_EQ(reports, before);
+        }
+    }
+    RemoveVolumeChangeListener(listener);
+}
+}  // namespace

@@ -1,0 +1,160 @@
+#include "wizard/CardStatus.h"
+
+#include "app/App.h"
+#include "card/CardWatch.h"
+#include "card/DriveScan.h"
+#include "card/HostVolumes.h"
+#include "card/SelectDriveDialog.h"
+
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/toplevel.h>
+
+#include <optional>
+
+const char* const kReadOnlyNoticeText = "No card was chosen, so these answers cannot be saved.";
+const char* const kUseCardButtonText = "Use this card";
+const char* const kChooseCardButtonText = "Choose a card...";
+
+namespace
+{
+const char* const kOneCardInText = "A card is in now: %s.";
+const char* const kCardsInText = "Cards are in now: %s.";
+const char* const kSaveOnCardText = "The settings will be saved on the card %s.";
+const char* const kCardGoneText =
+    "The card %s is no longer there. Put it back in to save the settings on it.";
+
+wxString Utf8(const std::string& text)
+{
+    return wxString::FromUTF8(text);
+}
+
+wxString EntryList(const std::vector<CardOnHost>& cards)
+{
+    wxString list;
+    for (const CardOnHost& card : cards)
+        list += (list.empty() ? "" : ", ") + Utf8(card.entry);
+    return list;
+}
+}  // namespace
+
+CCardStatus::CCardStatus(wxWindow* panel, std::function<void()> changed)
+    : m_panel(panel), m_changed(std::move(changed)), m_volumes(MakeHostVolumes())
+{
+    // A read-only run may already have a card in (put in after the no-card dialog came
+    // up); a chosen card was there a moment ago and is looked for again only on news.
+    const CApp& app = GetCApp();
+    if (app.IsReadOnly())
+        m_cards = UsableCards(*m_volumes);
+    else if (app.GetCardEntry())
+        m_cards = {*app.GetCardEntry()};
+    m_watch = std::make_unique<CardWatch>([this] { OnCardsChanged(); });
+}
+
+CCardStatus::~CCardStatus() = default;
+
+void CCardStatus::BuildNotice(wxSizer* sizer, const wxFont& font)
+{
+    m_noticeSizer = sizer;
+    m_noticeRow = new wxBoxSizer(wxHORIZONTAL);
+    const wxSize iconSize = wxArtProvider::GetSizeHint(wxART_MESSAGE_BOX);
+    m_noticeRow->Add(new wxStaticBitmap(m_panel, wxID_ANY,
+                                        wxArtProvider::GetBitmapBundle(wxART_INFORMATION, wxART_MESSAGE_BOX, iconSize / 2)),
+                     wxSizerFlags().CentreVertical().Border(wxRIGHT));
+    m_noticeText = new wxStaticText(m_panel, wxID_ANY, wxString::FromUTF8(kReadOnlyNoticeText));
+    m_noticeText->SetFont(font);
+    m_noticeRow->Add(m_noticeText, wxSizerFlags(1).CentreVertical());
+    m_useButton = new wxButton(m_panel, wxID_ANY, wxString::FromUTF8(kUseCardButtonText));
+    m_useButton->Bind(wxEVT_BUTTON, &CCardStatus::OnUseCard, this);
+    // The row keeps its height when the button comes and goes, so the window stays put.
+    m_noticeRow->Add(m_useButton, wxSizerFlags().CentreVertical().Border(wxLEFT).ReserveSpaceEvenIfHidden());
+    sizer->Add(m_noticeRow, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT));
+    ShowState();
+}
+
+void CCardStatus::BuildSaveLine(wxWindow* page, wxSizer* sizer, const wxFont& font, int wrapWidth)
+{
+    m_saveLine = new wxStaticText(page, wxID_ANY, wxString());
+    m_saveLine->SetFont(font);
+    m_saveLineFont = font;
+    m_saveLineWrap = wrapWidth;
+    sizer->AddSpacer(wxSizerFlags::GetDefaultBorder());
+    sizer->Add(m_saveLine, wxSizerFlags().Border(wxLEFT | wxRIGHT));
+    ShowState();
+}
+
+void CCardStatus::OnCardsChanged()
+{
+    m_cards = UsableCards(*m_volumes);
+    ShowState();
+    m_changed();
+}
+
+// Sets each line from the run's state and the cards now in; a text is set only when it
+// differs, so news that changes nothing leaves the window alone.
+void CCardStatus::ShowState()
+{
+    const CApp& app = GetCApp();
+    const bool readOnly = app.IsReadOnly();
+    auto setLabel = [](wxStaticText* text, const wxString& label) {
+        if (text->GetLabel() != label)
+            text->SetLabel(label);
+    };
+
+    if (m_noticeRow) {
+        if (m_noticeSizer->IsShown(m_noticeRow) != readOnly)
+            m_noticeSizer->Show(m_noticeRow, readOnly);
+        wxString notice = wxString::FromUTF8(kReadOnlyNoticeText);
+        if (m_cards.size() == 1)
+            notice += " " + wxString::Format(kOneCardInText, EntryList(m_cards));
+        else if (m_cards.size() > 1)
+            notice += " " + wxString::Format(kCardsInText, EntryList(m_cards));
+        setLabel(m_noticeText, notice);
+        m_useButton->Show(readOnly && !m_cards.empty());
+        const wxString action =
+            wxString::FromUTF8(m_cards.size() > 1 ? kChooseCardButtonText : kUseCardButtonText);
+        if (m_useButton->GetLabel() != action)
+            m_useButton->SetLabel(action);
+    }
+
+    if (m_saveLine) {
+        const std::optional<CardOnHost>& chosen = app.GetCardEntry();
+        const bool named = !readOnly && chosen && !chosen->entry.empty();
+        m_saveLine->Show(named);
+        if (named) {
+            const std::optional<CardOnHost> now = FindCard(m_cards, *chosen);
+            const wxString label = now ? wxString::Format(kSaveOnCardText, Utf8(now->entry))
+                                       : wxString::Format(kCardGoneText, Utf8(chosen->entry));
+            // Said plainly: a card that went away is named in bold.
+            m_saveLine->SetFont(now ? m_saveLineFont : m_saveLineFont.Bold());
+            if (m_saveLine->GetLabel() != label) {
+                m_saveLine->SetLabel(label);
+                m_saveLine->Wrap(m_saveLineWrap);
+            }
+        }
+    }
+}
+
+// Takes the card the way start-up would have: a single card at once (its BRANTEL folder
+// made as the drive dialog's OK makes it), one of several through the drive dialog.
+void CCardStatus::OnUseCard(wxCommandEvent&)
+{
+    m_cards = UsableCards(*m_volumes);
+    std::optional<CardOnHost> card;
+    wxString cfgPath;
+    if (m_cards.size() == 1) {
+        card = m_cards.front();
+        cfgPath = Utf8(m_volumes->RealPath(PrepareCard(*m_volumes, card->drive)));
+    } else if (m_cards.size() > 1) {
+        CSelectDriveDialog selection(wxGetTopLevelParent(m_panel));
+        if (selection.Run(cfgPath) == wxID_OK)
+            card = selection.GetChosenEntry();
+    }
+    if (card)
+        GetCApp().UseCard(cfgPath, *card);
+    ShowState();
+    m_changed();
+}

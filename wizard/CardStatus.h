@@ -1,0 +1,63 @@
+#pragma once
+// The wizard's lines about the card: which card the save page writes to and whether it is
+// still there, and in a read-only run that nothing can be saved, with an offer to use a
+// card that is put in meanwhile.
+
+#include "card/CardIdentity.h"
+
+#include <wx/font.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CardWatch;
+class HostVolumes;
+class wxBoxSizer;
+class wxButton;
+class wxCommandEvent;
+class wxSizer;
+class wxStaticText;
+class wxWindow;
+
+extern const char* const kReadOnlyNoticeText;
+extern const char* const kUseCardButtonText;
+extern const char* const kChooseCardButtonText;
+
+class CCardStatus
+{
+public:
+    // `changed` runs after the lines changed (the window may need another size) and after
+    // a card was taken, ending the read-only run.
+    CCardStatus(wxWindow* panel, std::function<void()> changed);
+    ~CCardStatus();
+
+    // The read-only notice row, shown only while the run is read-only.
+    void BuildNotice(wxSizer* sizer, const wxFont& font);
+    // The save page's line naming the card.
+    void BuildSaveLine(wxWindow* page, wxSizer* sizer, const wxFont& font, int wrapWidth);
+
+    // The texts as they stand (for the tests' eyes as much as the user's).
+    wxStaticText* NoticeText() const { return m_noticeText; }
+    wxButton* UseCardButton() const { return m_useButton; }
+    wxStaticText* SaveLine() const { return m_saveLine; }
+
+private:
+    void OnCardsChanged();
+    void ShowState();
+    void OnUseCard(wxCommandEvent& event);
+
+    wxWindow* m_panel;
+    std::function<void()> m_changed;
+    std::unique_ptr<HostVolumes> m_volumes;
+    std::vector<CardOnHost> m_cards;  // the usable cards at the last scan
+    std::unique_ptr<CardWatch> m_watch;
+
+    wxSizer* m_noticeSizer = nullptr;  // the row's place in the wizard
+    wxBoxSizer* m_noticeRow = nullptr;
+    wxStaticText* m_noticeText = nullptr;
+    wxButton* m_useButton = nullptr;
+    wxStaticText* m_saveLine = nullptr;
+    wxFont m_saveLineFont;
+    int m_saveLineWrap = 0;
+};
