@@ -27,7 +27,7 @@ CAppFrame::CAppFrame()
     : wxFrame(nullptr, wxID_ANY, kMainWindowTitle, wxDefaultPosition, wxDefaultSize,
               wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxCLIP_CHILDREN, "frame")
 {
-    SetIcon(LoadAppIcon());
+    SetIcons(LoadAppIcons());
     m_cellPage = new CAdvancedCellPage(this);
     Centre(wxBOTH);
 }

@@ -1,4 +1,4 @@
-# Turns one PNG into a C++ header holding its bytes, the form wxBITMAP_PNG()
+# Turns one PNG into a C++ header holding its bytes, the form PicturesPosix.cpp
 # reads where images cannot live in the executable's resources.
 # Usage: cmake -DNAME=<NAME> -DINPUT=<NAME>.png -DOUTPUT=<NAME>_png.h -P png2header.cmake
 

@@ -13,23 +13,27 @@ for font in "DejaVu Sans" "Nimbus Sans"; do
     fi
 done
 
-# The five pictures, each drawn at its own pixel size.
-for name in BRANTEL_LOGO_SMALL LP2CELL_SMALL2 BRANTELCONNECT GOOGLEPLAY ITUNES; do
+# Each picture at 100%, 150% and 200%, as NAME.png, NAME_1_5x.png and NAME_2x.png: the
+# names the toolkit's bitmap bundles look for. A scaled size is rounded half away from
+# zero, as the toolkit rounds the size it then asks for.
+for name in BRANTEL_LOGO_SMALL BRANTEL_LOGO_DARK LP2CELL_SMALL2 BRANTELCONNECT GOOGLEPLAY ITUNES; do
     rsvg-convert "src/$name.svg" -o "$name.png"
+    set -- $(identify -format '%w %h' "$name.png")
+    for scale in 1.5 2; do
+        suffix=_$(echo "$scale" | tr . _)x
+        w=$(awk -v a="$1" -v s="$scale" 'BEGIN { printf "%d", a * s + 0.5 }')
+        h=$(awk -v a="$2" -v s="$scale" 'BEGIN { printf "%d", a * s + 0.5 }')
+        rsvg-convert -w "$w" -h "$h" "src/$name.svg" -o "$name$suffix.png"
+    done
 done
 
-# The window icon "sample": a pixel-aligned drawing for 16 px, the detailed one above that.
+# The window icon "sample": a pixel-aligned drawing for 16 px, the detailed one above that;
+# 16, 24 and 32 px serve the small icon at 100%, 150% and 200%, 32, 48 and 64 px the large one.
 rsvg-convert src/sample_16.svg -o sample_16.png
-for size in 32 48 256; do
+for size in 24 32 48 64 256; do
     rsvg-convert -w "$size" -h "$size" src/sample.svg -o "sample_$size.png"
 done
 
 # Windows icon with every size; ImageMagick stores the 256 px image PNG-compressed.
-convert sample_16.png sample_32.png sample_48.png sample_256.png sample.ico
-
-# XPM for wxICON(sample) off Windows. XPM has on/off transparency only, so the
-# alpha channel is cut at half; the wx macro expects the array name sample_xpm.
-convert sample_32.png -channel A -threshold 50% +channel xpm:- \
-    | sed -e 's/^static \(const \)\{0,1\}char \*[A-Za-z0-9_]*\[\] = {/static const char *sample_xpm[] = {/' \
-    > sample.xpm
-grep -q '^static const char \*sample_xpm\[\] = {' sample.xpm
+convert sample_16.png sample_24.png sample_32.png sample_48.png sample_64.png sample_256.png \
+    sample.ico

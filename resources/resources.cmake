@@ -1,9 +1,11 @@
 # The program's pictures and window icon, built into the executable so that it
 # runs from any folder with no data files beside it.
 #
-# On Windows lp2cel.rc carries the PNGs, the icon, the version information and
-# the toolkit's manifest. Elsewhere each PNG becomes a generated header
-# <NAME>_png.h with the byte array that wxBITMAP_PNG(NAME) reads.
+# Every picture comes rendered at 100%, 150% and 200% (NAME.png, NAME_1_5x.png,
+# NAME_2x.png; render.sh makes them from the drawings in src/). On Windows
+# lp2cel.rc carries these PNGs, the icon, the version information and the
+# toolkit's manifest. Elsewhere each PNG, and the icon's PNGs, become a generated
+# header <FILE>_png.h with the byte array PicturesPosix.cpp reads.
 #
 # Sets:
 #   LP2CEL_RESOURCE_SOURCES       sources to add to the executable
@@ -16,14 +18,40 @@
 
 set(LP2CEL_RESOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 set(LP2CEL_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
-set(LP2CEL_PICTURE_NAMES BRANTEL_LOGO_SMALL LP2CELL_SMALL2 BRANTELCONNECT GOOGLEPLAY ITUNES)
+set(LP2CEL_PICTURE_NAMES BRANTEL_LOGO_SMALL BRANTEL_LOGO_DARK LP2CELL_SMALL2 BRANTELCONNECT GOOGLEPLAY ITUNES)
+set(LP2CEL_PICTURE_SCALES "" _1_5x _2x)
+set(LP2CEL_ICON_SIZES 16 24 32 48 64)
 
 file(MAKE_DIRECTORY "${LP2CEL_GENERATED_DIR}")
 
 set(LP2CEL_RESOURCE_SOURCES "${LP2CEL_RESOURCE_DIR}/Pictures.cpp")
-set(lp2cel_picture_pngs "")
-set(lp2cel_picture_headers "")
+set(lp2cel_picture_files "")
 foreach(name IN LISTS LP2CEL_PICTURE_NAMES)
+    foreach(scale IN LISTS LP2CEL_PICTURE_SCALES)
+        list(APPEND lp2cel_picture_files "${name}${scale}")
+    endforeach()
+endforeach()
+set(lp2cel_picture_pngs "")
+foreach(name IN LISTS lp2cel_picture_files)
+    list(APPEND lp2cel_picture_pngs "${LP2CEL_RESOURCE_DIR}/${name}.png")
+endforeach()
+
+if(WIN32)
+    list(APPEND LP2CEL_RESOURCE_SOURCES "${LP2CEL_RESOURCE_DIR}/PicturesWin.cpp"
+                                        "${LP2CEL_RESOURCE_DIR}/lp2cel.rc")
+    # The resource compiler does not track the files an .rc names, only its #includes.
+    set_source_files_properties("${LP2CEL_RESOURCE_DIR}/lp2cel.rc"
+        PROPERTIES OBJECT_DEPENDS "${lp2cel_picture_pngs};${LP2CEL_RESOURCE_DIR}/sample.ico")
+    set(LP2CEL_RESOURCE_INCLUDE_DIRS "${LP2CEL_RESOURCE_DIR}")
+    return()
+endif()
+
+foreach(size IN LISTS LP2CEL_ICON_SIZES)
+    list(APPEND lp2cel_picture_files "sample_${size}")
+endforeach()
+list(APPEND LP2CEL_RESOURCE_SOURCES "${LP2CEL_RESOURCE_DIR}/PicturesPosix.cpp")
+set(lp2cel_picture_headers "")
+foreach(name IN LISTS lp2cel_picture_files)
     set(png "${LP2CEL_RESOURCE_DIR}/${name}.png")
     set(header "${LP2CEL_GENERATED_DIR}/${name}_png.h")
     add_custom_command(
@@ -33,18 +61,10 @@ foreach(name IN LISTS LP2CEL_PICTURE_NAMES)
         DEPENDS "${png}" "${LP2CEL_RESOURCE_DIR}/png2header.cmake"
         COMMENT "Embedding ${name}.png"
         VERBATIM)
-    list(APPEND lp2cel_picture_pngs "${png}")
     list(APPEND lp2cel_picture_headers "${header}")
 endforeach()
 list(APPEND LP2CEL_RESOURCE_SOURCES ${lp2cel_picture_headers})
-set_source_files_properties("${LP2CEL_RESOURCE_DIR}/Pictures.cpp"
-    PROPERTIES OBJECT_DEPENDS "${lp2cel_picture_headers};${LP2CEL_RESOURCE_DIR}/sample.xpm")
-
-if(WIN32)
-    list(APPEND LP2CEL_RESOURCE_SOURCES "${LP2CEL_RESOURCE_DIR}/lp2cel.rc")
-    # The resource compiler does not track the files an .rc names, only its #includes.
-    set_source_files_properties("${LP2CEL_RESOURCE_DIR}/lp2cel.rc"
-        PROPERTIES OBJECT_DEPENDS "${lp2cel_picture_pngs};${LP2CEL_RESOURCE_DIR}/sample.ico")
-endif()
+set_source_files_properties("${LP2CEL_RESOURCE_DIR}/PicturesPosix.cpp"
+    PROPERTIES OBJECT_DEPENDS "${lp2cel_picture_headers}")
 
 set(LP2CEL_RESOURCE_INCLUDE_DIRS "${LP2CEL_GENERATED_DIR}" "${LP2CEL_RESOURCE_DIR}")

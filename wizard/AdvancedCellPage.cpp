@@ -10,14 +10,37 @@
 #include "wizard/SettingsStore.h"
 
 #include <wx/button.h>
+#include <wx/dcscreen.h>
+#include <wx/display.h>
 #include <wx/event.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/scrolwin.h>
 #include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace
 {
+// Pixel sizes are at 96 DPI; FromDIP scales them to the window's DPI.
 constexpr int kPageRowHeight = 550;  // the page width doubles as the page row's least height
 constexpr int kStrutWidth = 20;
+// The texts built without resizing to their labels (CreateText) do so from now on, measured
+// afresh at the first layout.
+void ResizeTextsToTheirLabels(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren()) {
+        if (auto* text = dynamic_cast<wxStaticText*>(child);
+            text && text->HasFlag(wxST_NO_AUTORESIZE)) {
+            text->SetWindowStyleFlag(text->GetWindowStyleFlag() & ~wxST_NO_AUTORESIZE);
+            text->InvalidateBestSize();
+        }
+        ResizeTextsToTheirLabels(child);
+    }
+}
 }  // namespace
 
 // clang-format off
@@ -55,9 +78,16 @@ bool CAdvancedCellPage::CreateControls(CAppFrame* frame)
         m_okButton->Enable(!GetCApp().IsReadOnly());
         wxUpdateUIEvent refresh;
         OnUpdateUI(refresh);
+        FitToShownPage();  // the notice above the buttons may have come or gone
     });
 
-    m_pageRowSizer->Add(kStrutWidth, kPageRowHeight);
+    // The pictures and the pages scroll together should the screen be smaller than a page.
+    m_pageArea = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                      wxTAB_TRAVERSAL | wxBORDER_NONE | wxVSCROLL | wxHSCROLL,
+                                      "panel");
+    m_pageArea->SetScrollRate(FromDIP(10), FromDIP(10));
+
+    m_pageRowSizer->Add(FromDIP(kStrutWidth), FromDIP(kPageRowHeight));
     BuildImageColumn();
 
     BuildWelcomePage();
@@ -82,7 +112,11 @@ bool CAdvancedCellPage::CreateControls(CAppFrame* frame)
 
     TransferSettings(false);
     m_answersShownAtStart = CurrentAnswers();
+    ResizeTextsToTheirLabels(this);
+    m_pageRowSize = LargestPageRow();
+    SizeWindow();
     SetSizerAndFit(m_mainSizer);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, &CAdvancedCellPage::OnSysColourChanged, this);
 
     wxUpdateUIEvent refresh;
     OnUpdateUI(refresh);
@@ -90,11 +124,21 @@ bool CAdvancedCellPage::CreateControls(CAppFrame* frame)
     return true;
 }
 
+// The platform's own GUI face (Segoe UI on Windows) at the pages' sizes: a font asked for by
+// family alone comes out in another face than the buttons and dialogs beside it.
 void CAdvancedCellPage::CreateFontsAndValidators()
 {
-    m_titleFont = wxFont(wxFontInfo(18).Family(wxFONTFAMILY_DEFAULT));
-    m_bodyFont = wxFont(wxFontInfo(12).Family(wxFONTFAMILY_DEFAULT));
-    m_smallFont = wxFont(wxFontInfo(10).Family(wxFONTFAMILY_DEFAULT));
+    const wxFont gui = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    auto sized = [&gui](int points) {
+        wxFont font = gui;
+        font.SetPointSize(points);
+        font.SetStyle(wxFONTSTYLE_NORMAL);
+        font.SetWeight(wxFONTWEIGHT_NORMAL);
+        return font;
+    };
+    m_titleFont = sized(18);
+    m_bodyFont = sized(12);
+    m_smallFont = sized(10);
     m_boldBodyFont = m_bodyFont.Bold();
 
     m_digitsFilter.SetStyle(wxFILTER_DIGITS);
@@ -105,7 +149,7 @@ void CAdvancedCellPage::CreateFontsAndValidators()
 
 void CAdvancedCellPage::BuildImageColumn()
 {
-    m_imagePanel = new CNoFocusPanel(this, wxTAB_TRAVERSAL | wxBORDER_NONE);
+    m_imagePanel = new CNoFocusPanel(m_pageArea, wxTAB_TRAVERSAL | wxBORDER_NONE);
     m_imagePanel->SetDoubleBuffered(true);
 
     auto picture = [this](Picture which) {
@@ -121,7 +165,15 @@ void CAdvancedCellPage::BuildImageColumn()
     m_imageSizer->Add(m_connectPicture);
     m_imagePanel->SetSizer(m_imageSizer);
     m_pageRowSizer->Add(m_imagePanel);
-    m_pageRowSizer->AddSpacer(kStrutWidth);
+    m_pageRowSizer->AddSpacer(FromDIP(kStrutWidth));
+}
+
+// The logo follows the system's appearance, light or dark, also when it changes while the
+// wizard is open.
+void CAdvancedCellPage::OnSysColourChanged(wxSysColourChangedEvent& event)
+{
+    m_logoPicture->SetBitmap(LoadPicture(Picture::Logo));
+    event.Skip();
 }
 
 void CAdvancedCellPage::BuildButtonRow()
@@ -136,11 +188,98 @@ void CAdvancedCellPage::BuildButtonRow()
     m_cancelButton = button(wxID_CANCEL, "Cancel");
     m_okButton->Enable(!GetCApp().IsReadOnly());
 
-    m_mainSizer->Add(m_pageRowSizer, wxSizerFlags().Expand().Border());
+    m_pageArea->SetSizer(m_pageRowSizer);
+    m_mainSizer->Add(m_pageArea, wxSizerFlags(1).Expand().Border());
     m_cardStatus->BuildNotice(m_mainSizer, m_smallFont);
+
+    // Each button keeps its place on every page: Back's place stays when it is hidden, and
+    // Next and OK, never shown together, share one place.
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->AddStretchSpacer();
-    for (wxButton* b : {m_backButton, m_nextButton, m_okButton, m_cancelButton})
-        row->Add(b, wxSizerFlags().Centre().Border(wxLEFT));
+    const wxSizerFlags place = wxSizerFlags().Centre().Border(wxLEFT).ReserveSpaceEvenIfHidden();
+    row->Add(m_backButton, place);
+    auto* forward = new wxBoxSizer(wxHORIZONTAL);
+    forward->Add(m_nextButton, wxSizerFlags().Centre());
+    forward->Add(m_okButton, wxSizerFlags().Centre());
+    wxSize forwardSize = m_nextButton->GetBestSize();
+    forwardSize.IncTo(m_okButton->GetBestSize());
+    forward->SetMinSize(forwardSize);
+    row->Add(forward, place);
+    row->Add(m_cancelButton, wxSizerFlags().Centre().Border(wxLEFT));
     m_mainSizer->Add(row, wxSizerFlags().Expand().Border());
+}
+
+// The page row as its largest page needs it: the widest and the tallest page beside the
+// picture column, which shows the logo over the camera photo or the app picture.
+wxSize CAdvancedCellPage::LargestPageRow()
+{
+    // GTK applies a font to a page's texts only once the page has been on screen; until then
+    // a text is measured as the font's own extent of its label.
+    std::vector<wxStaticText*> texts;
+    std::function<void(wxWindow*)> collect = [&](wxWindow* w) {
+        for (wxWindow* child : w->GetChildren()) {
+            if (auto* text = dynamic_cast<wxStaticText*>(child))
+                texts.push_back(text);
+            collect(child);
+        }
+    };
+    collect(m_pageArea);
+    wxScreenDC dc;
+    for (wxStaticText* text : texts) {
+        dc.SetFont(text->GetFont());
+        text->SetMinSize(dc.GetMultiLineTextExtent(text->GetLabelText()));
+    }
+    const wxSize row = MeasureLargestPageRow();
+    for (wxStaticText* text : texts)
+        text->SetMinSize(wxDefaultSize);
+    // The toolkit's own measure of a text or button once on screen may be some pixels more.
+    return row + FromDIP(wxSize(16, 16));
+}
+
+wxSize CAdvancedCellPage::MeasureLargestPageRow()
+{
+    const wxSize logo = m_logoPicture->GetBestSize();
+    const wxSize camera = m_cameraPicture->GetBestSize();
+    const wxSize app = m_connectPicture->GetBestSize();
+    const wxSize pictures(std::max({logo.x, camera.x, app.x}), logo.y + std::max(camera.y, app.y));
+
+    wxSize page;
+    for (wxSizerItem* item : m_pageRowSizer->GetChildren()) {
+        const bool isPage = item->GetSizer() == m_mmsGroupSizer ||
+                            (item->GetWindow() && item->GetWindow() != m_imagePanel);
+        if (!isPage)
+            continue;
+        item->CalcMin();
+        page.IncTo(item->GetMinSizeWithBorder());
+    }
+    return wxSize(2 * FromDIP(kStrutWidth) + pictures.x + page.x,
+                  std::max({FromDIP(kPageRowHeight), pictures.y, page.y}));
+}
+
+// Sizes the main window to the page row and the buttons, within the work area of its screen:
+// what does not fit scrolls, the buttons always show. A window on screen grows about its
+// centre, so the buttons do not jump under the pointer.
+void CAdvancedCellPage::SizeWindow()
+{
+    wxWindow* frame = GetParent();
+    const int display = wxDisplay::GetFromWindow(frame);
+    const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+    const wxSize decorations = frame->GetSize() - frame->GetClientSize();
+    const wxSize room = work.GetSize() - decorations;
+
+    m_pageArea->SetMinSize(m_pageRowSize);
+    const wxSize needed = m_mainSizer->GetMinSize();
+    wxSize area = m_pageRowSize;
+    area.DecBy(std::max(0, needed.x - room.x), std::max(0, needed.y - room.y));
+    m_pageArea->SetMinSize(area);
+
+    const wxRect before = frame->GetRect();
+    frame->SetClientSize(m_mainSizer->GetMinSize());
+    if (!frame->IsShown())
+        return;
+    wxRect after(frame->GetSize());
+    after = after.CentreIn(before);
+    after.x = std::max(work.x, std::min(after.x, work.GetRight() + 1 - after.width));
+    after.y = std::max(work.y, std::min(after.y, work.GetBottom() + 1 - after.height));
+    frame->Move(after.GetPosition());
 }

@@ -5,6 +5,7 @@
 
 #include <wx/font.h>
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include <wx/string.h>
 #include <wx/valtext.h>
 
@@ -26,6 +27,7 @@ class wxStaticBitmap;
 class wxStaticBox;
 class wxStaticBoxSizer;
 class wxStaticText;
+class wxSysColourChangedEvent;
 class wxTextCtrl;
 class wxUpdateUIEvent;
 
@@ -94,6 +96,7 @@ private:
                          const wxTextValidator& filter, const wxString& tooltip = {},
                          long style = 0);
     wxFlexGridSizer* CreateFieldGrid(bool withStruts);
+    int BodyFieldHeight(wxTextCtrl* field);
 
     // Keyboard and screen readers: access keys, the default button, arrow keys in radio groups,
     // the focus on arriving at a page (AdvancedCellPageKeyboard.cpp) and the names that screen
@@ -106,7 +109,10 @@ private:
     // The answers as shown, to tell whether the user changed any (AdvancedCellPageAnswers.cpp)
     std::vector<wxString> CurrentAnswers() const;
 
-    // Refresh helpers (AdvancedCellPageNavigation.cpp)
+    // Window size (AdvancedCellPage.cpp) and the refresh's helpers (AdvancedCellPageNavigation.cpp)
+    wxSize LargestPageRow();
+    wxSize MeasureLargestPageRow();
+    void SizeWindow();
     bool IsEditableRun() const;
     void FitToShownPage();
 
@@ -116,6 +122,7 @@ private:
     void OnCarrierRadio(wxCommandEvent& event);
     void OnGooglePlayButton(wxCommandEvent& event);
     void OnAppStoreButton(wxCommandEvent& event);
+    void OnSysColourChanged(wxSysColourChangedEvent& event);
 
     // Transfer, one direction each (AdvancedCellPageTransfer.cpp)
     void StoreSettings();
@@ -129,12 +136,12 @@ private:
     std::unique_ptr<wxConfigBase> m_config;
     std::vector<wxString> m_answersShownAtStart;
 
-    // Refresh: the layout and fit are redone only when a window was shown, hidden or
-    // relabelled, when the page's measured size differs from the one last fitted, or once
-    // after each fit (a page is measured right only once its fonts are on screen).
-    bool m_fitPending = true;
-    bool m_remeasurePending = false;
-    wxSize m_fittedMinSize;
+    // Window size: the page row's size, that of the largest page, measured once when built
+    // (it grows only for a page that has grown past it); the refresh lays the page out again
+    // only when a window was shown, hidden or relabelled or the row's measured size changed.
+    wxSize m_pageRowSize;
+    wxSize m_laidOutRowSize;
+    int m_bodyFieldHeight = 0;
 
     // Fonts and input filters shared by every page
     wxFont m_titleFont;
@@ -145,7 +152,8 @@ private:
     wxTextValidator m_asciiFilter;
     wxTextValidator m_phoneFilter;
 
-    // Layout
+    // Layout: the page row sits in a page area that scrolls when the screen is too small
+    wxScrolledWindow* m_pageArea = nullptr;
     wxBoxSizer* m_mainSizer = nullptr;
     wxBoxSizer* m_pageRowSizer = nullptr;
     wxBoxSizer* m_imageSizer = nullptr;

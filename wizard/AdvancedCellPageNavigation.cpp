@@ -17,6 +17,7 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include <functional>
 #include <initializer_list>
 
 namespace
@@ -31,13 +32,27 @@ void EnableAll(std::initializer_list<wxWindow*> windows, bool enable)
         w->Enable(enable);
 }
 
-// Drops the remembered sizes of a window and everything in it, so they are measured again.
-void ForgetBestSizes(wxWindow* window)
+// GTK applies the fonts of a page's windows only once the page is on screen, so a page measured
+// before was measured in the default font. Its title tells: measured in its own font, it is as
+// wide as its text. Such a page's windows are measured again, its fields excepted: their
+// heights come from the font, and GTK measures a field again from the room it was last given.
+void MeasureAgainInItsFonts(wxWindow* page, wxStaticText* title)
 {
-    for (wxWindow* child : window->GetChildren())
-        ForgetBestSizes(child);
-    window->InvalidateBestSize();
+    if (!page || !title)
+        return;
+    int width = 0;
+    title->GetTextExtent(title->GetLabelText(), &width, nullptr);
+    if (title->GetBestSize().x >= width)
+        return;
+    std::function<void(wxWindow*)> forget = [&forget](wxWindow* window) {
+        for (wxWindow* child : window->GetChildren())
+            forget(child);
+        if (!dynamic_cast<wxTextCtrl*>(window))
+            window->InvalidateBestSize();
+    };
+    forget(page);
 }
+
 }  // namespace
 
 // ---- Page changes -----------------------------------------------------------------------
@@ -74,10 +89,9 @@ bool CAdvancedCellPage::IsEditableRun() const
 }
 
 // Every step sets a state from the current answers, so running it again changes nothing.
-// The toolkit runs it for every shown child at every idle cycle; only the layout and the fit
-// are expensive (and re-fitting makes the window system send events that start yet another
-// idle cycle), so they run only when a window was shown, hidden or relabelled or the space
-// the shown page needs has changed.
+// The toolkit runs it for every shown child at every idle cycle; only the layout is
+// expensive, so it runs only when a window was shown, hidden or relabelled or the space the
+// shown page needs has changed.
 void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&)
 {
     const bool e = IsEditableRun();
@@ -164,26 +178,32 @@ void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&)
     // SavePage
     EnableAll({m_titles[SavePage], m_saveText}, e);
 
-    // A page measured while hidden or before the window was first shown was measured
-    // without its fonts, which the toolkit applies only once the page is on screen: measure
-    // the page now shown once more at the first refresh after a fit.
-    if (m_remeasurePending) {
-        m_remeasurePending = false;
-        ForgetBestSizes(this);
-    }
-    if (layoutChanged || m_fitPending || m_mainSizer->GetMinSize() != m_fittedMinSize)
+    if (m_page < kWizardPageSlots)
+        MeasureAgainInItsFonts(m_pages[m_page], m_titles[m_page]);
+    if (layoutChanged || m_pageRowSizer->GetMinSize() != m_laidOutRowSize)
         FitToShownPage();
 }
 
-// Lays the page row out again and sizes the main window to the page now shown.
+// Lays the page now shown out in the page area. The window keeps the size of the largest
+// page, so the buttons stay where they are from page to page; only a page that has grown
+// past it (a longer error report) makes the window grow, about its centre.
 void CAdvancedCellPage::FitToShownPage()
 {
-    m_fitPending = false;
-    m_remeasurePending = true;
-    m_pageRowSizer->Layout();
-    m_mainSizer->Layout();
-    m_mainSizer->Fit(GetParent());
-    m_fittedMinSize = m_mainSizer->GetMinSize();
+    m_laidOutRowSize = m_pageRowSizer->GetMinSize();
+    const bool rowGrew =
+        m_pageRowSize.x < m_laidOutRowSize.x || m_pageRowSize.y < m_laidOutRowSize.y;
+    if (rowGrew) {
+        // A little room to spare, so that a page measured a pixel larger on a later visit
+        // does not move the window again.
+        m_pageRowSize.IncTo(m_laidOutRowSize + FromDIP(wxSize(8, 8)));
+    }
+    const wxSize needed = m_mainSizer->GetMinSize();
+    const wxSize client = GetClientSize();
+    if (rowGrew || needed.x > client.x || needed.y > client.y)
+        SizeWindow();
+    m_mainSizer->Layout();  // the button row, for the buttons shown
+    m_pageArea->FitInside();
+    m_pageArea->Layout();
 }
 
 // ---- Radio handlers ---------------------------------------------------------------------

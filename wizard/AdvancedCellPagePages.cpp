@@ -17,6 +17,7 @@
 
 namespace
 {
+// Pixel sizes are at 96 DPI; FromDIP scales them to the window's DPI.
 constexpr int kPageWidth = 550;
 constexpr int kWrapWidth = 525;
 constexpr int kFieldWidth = 375;
@@ -85,15 +86,15 @@ wxString Utf8(const char* text)
 
 wxPanel* CAdvancedCellPage::CreatePagePanel()
 {
-    auto* page = new CNoFocusPanel(this, wxTAB_TRAVERSAL | wxBORDER_NONE);
+    auto* page = new CNoFocusPanel(m_pageArea, wxTAB_TRAVERSAL | wxBORDER_NONE);
     page->SetDoubleBuffered(true);
     return page;
 }
 
 wxFlexGridSizer* CAdvancedCellPage::CreatePageGrid(wxPanel* page)
 {
-    auto* grid = new wxFlexGridSizer(1, 10, 5);
-    grid->Add(kPageWidth, 0);
+    auto* grid = new wxFlexGridSizer(1, FromDIP(10), FromDIP(5));
+    grid->Add(FromDIP(kPageWidth), 0);
     page->SetSizer(grid);
     return grid;
 }
@@ -104,11 +105,13 @@ void CAdvancedCellPage::AddPage(WizardPage number, wxPanel* page)
     m_pageRowSizer->Add(page, wxSizerFlags().Expand().Border());
 }
 
+// A static text measures itself again at every change of its font or label, work wasted while
+// the page is still being built: it is built without, and the builder restores it at the end.
 wxStaticText* CAdvancedCellPage::CreateText(wxWindow* parent, const wxString& text,
                                             const wxFont& font)
 {
-    auto* label = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0,
-                                   "staticText");
+    auto* label = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
+                                   wxST_NO_AUTORESIZE, "staticText");
     label->SetFont(font);
     return label;
 }
@@ -126,12 +129,12 @@ wxStaticText* CAdvancedCellPage::AddExplanation(wxPanel* page, wxFlexGridSizer* 
                                                 const wxString& text)
 {
     auto* block = new CNoFocusPanel(page, wxBORDER_NONE);
-    auto* blockGrid = new wxFlexGridSizer(1, 0, 10);
+    auto* blockGrid = new wxFlexGridSizer(1, 0, FromDIP(10));
     wxStaticText* paragraph = CreateText(block, text, m_smallFont);
-    paragraph->Wrap(kWrapWidth);
-    blockGrid->AddSpacer(5);
+    paragraph->Wrap(FromDIP(kWrapWidth));
+    blockGrid->AddSpacer(FromDIP(5));
     blockGrid->Add(paragraph, wxSizerFlags().Border(wxLEFT | wxRIGHT));
-    blockGrid->AddSpacer(5);
+    blockGrid->AddSpacer(FromDIP(5));
     block->SetSizer(blockGrid);
     grid->Add(block);
     return paragraph;
@@ -151,12 +154,27 @@ wxRadioButton* CAdvancedCellPage::AddRadio(wxPanel* page, wxFlexGridSizer* grid,
 // Two columns, label and field; with struts the field column is at least 375 px wide.
 wxFlexGridSizer* CAdvancedCellPage::CreateFieldGrid(bool withStruts)
 {
-    auto* grid = new wxFlexGridSizer(2, 5, 5);
+    auto* grid = new wxFlexGridSizer(2, FromDIP(5), FromDIP(5));
     if (withStruts) {
         grid->Add(0, 0);
-        grid->Add(kFieldWidth, 0);
+        grid->Add(FromDIP(kFieldWidth), 0);
     }
     return grid;
+}
+
+// Every field in the body font gets one height, worked out from the font: GTK measures a field
+// again from the room it was last given, so a field measured more than once grows. The
+// field's frame and padding come from its height in the font it was created with.
+int CAdvancedCellPage::BodyFieldHeight(wxTextCtrl* field)
+{
+    if (m_bodyFieldHeight == 0) {
+        int createdFontHeight = 0;
+        int bodyFontHeight = 0;
+        field->GetTextExtent("Xg", nullptr, &createdFontHeight);
+        field->GetTextExtent("Xg", nullptr, &bodyFontHeight, nullptr, nullptr, &m_bodyFont);
+        m_bodyFieldHeight = field->GetBestSize().y - createdFontHeight + bodyFontHeight;
+    }
+    return m_bodyFieldHeight;
 }
 
 // A label / field row; the field is limited to its record field's width and filtered.
@@ -174,6 +192,7 @@ wxTextCtrl* CAdvancedCellPage::AddField(wxWindow* parent, wxFlexGridSizer* grid,
     field->SetMaxLength(maxLength);
     if (!mmsGroup) {
         labelOut->SetFont(m_bodyFont);
+        field->SetMinSize(wxSize(-1, BodyFieldHeight(field)));
         field->SetFont(m_bodyFont);
     }
     if (!tooltip.empty())
@@ -192,7 +211,7 @@ void CAdvancedCellPage::BuildWelcomePage()
     m_titles[WelcomePage] = AddTitle(page, grid, "Welcome!");
     m_welcomeText = CreateText(page, wxString(), m_bodyFont);
     m_welcomeText->SetLabelText(Utf8(kWelcomeText));  // an ampersand shows as itself
-    m_welcomeText->Wrap(kWrapWidth);
+    m_welcomeText->Wrap(FromDIP(kWrapWidth));
     grid->Add(m_welcomeText, kLineFlags);
     AddPage(WelcomePage, page);
 }
@@ -214,11 +233,11 @@ void CAdvancedCellPage::BuildConnectAppPage()
     wxFlexGridSizer* grid = CreatePageGrid(page);
     m_titles[ConnectAppPage] = AddTitle(page, grid, "Brantel Connect Mobile App");
     m_connectAppText = CreateText(page, Utf8(kConnectAppText), m_bodyFont);
-    m_connectAppText->Wrap(kWrapWidth);
+    m_connectAppText->Wrap(FromDIP(kWrapWidth));
     grid->Add(m_connectAppText, kLineFlags);
     grid->Add(0, 0);
 
-    auto* badges = new wxFlexGridSizer(2, 20, 5);
+    auto* badges = new wxFlexGridSizer(2, FromDIP(20), FromDIP(5));
     auto badge = [page](wxWindowID id, Picture picture) {
         auto* b = new wxBitmapButton(page, id, LoadPicture(picture), wxDefaultPosition,
                                      wxDefaultSize, wxBU_AUTODRAW, wxDefaultValidator, "button");
@@ -270,18 +289,18 @@ void CAdvancedCellPage::BuildSuggestedSettingsPage()
 
     // The explanation block also holds the three summary lines below the paragraph.
     auto* block = new CNoFocusPanel(page, wxBORDER_NONE);
-    auto* blockGrid = new wxFlexGridSizer(1, 0, 10);
+    auto* blockGrid = new wxFlexGridSizer(1, 0, FromDIP(10));
     m_suggestedText = CreateText(block, Utf8(kSuggestedText), m_smallFont);
-    m_suggestedText->Wrap(kWrapWidth);
+    m_suggestedText->Wrap(FromDIP(kWrapWidth));
     m_suggestedApnLabel = CreateText(block, wxString(), m_smallFont);
     m_suggestedUserLabel = CreateText(block, wxString(), m_smallFont);
     m_suggestedPasswordLabel = CreateText(block, wxString(), m_smallFont);
-    blockGrid->AddSpacer(5);
+    blockGrid->AddSpacer(FromDIP(5));
     blockGrid->Add(m_suggestedText, wxSizerFlags().Border(wxLEFT | wxRIGHT));
-    blockGrid->AddSpacer(20);
+    blockGrid->AddSpacer(FromDIP(20));
     for (wxStaticText* line : {m_suggestedApnLabel, m_suggestedUserLabel, m_suggestedPasswordLabel})
         blockGrid->Add(line, wxSizerFlags().Border(wxLEFT | wxRIGHT));
-    blockGrid->AddSpacer(10);
+    blockGrid->AddSpacer(FromDIP(10));
     block->SetSizer(blockGrid);
     grid->Add(block);
 
@@ -326,7 +345,7 @@ void CAdvancedCellPage::BuildDeliveryPage()
     wxFlexGridSizer* grid = CreatePageGrid(page);
     m_titles[DeliveryPage] = AddTitle(page, grid, "How do you want the images delivered?");
     m_smtpText = AddExplanation(page, grid, Utf8(kSmtpDeliveryText));
-    m_smtpText->GetParent()->SetMaxSize(wxSize(525, 800));
+    m_smtpText->GetParent()->SetMaxSize(FromDIP(wxSize(kWrapWidth, 800)));
 
     const std::vector<std::string> methods = entryNames(DeliveryMethodList);
     m_smtpRadio = AddRadio(page, grid, wxString::FromUTF8(methods.at(0)), true);
@@ -344,11 +363,11 @@ void CAdvancedCellPage::BuildSmtpServerPage()
     m_smtpIntroText = AddExplanation(page, grid, Utf8(kSmtpIntroText));
 
     wxFlexGridSizer* fields = CreateFieldGrid(false);
-    fields->Add(0, 15);
-    fields->Add(0, 15);
+    fields->Add(0, FromDIP(15));
+    fields->Add(0, FromDIP(15));
     m_serverInfoLabel = CreateText(page, "Server Information", m_boldBodyFont);
     fields->Add(m_serverInfoLabel, kLineFlags);
-    fields->Add(kFieldWidth, 0);
+    fields->Add(FromDIP(kFieldWidth), 0);
     m_smtpServerText = AddField(page, fields, "Server address:", m_smtpServerLabel, 64,
                                 m_asciiFilter, kSmtpServerExample);
     m_smtpPortText = AddField(page, fields, "Port number:", m_smtpPortLabel, 5, m_digitsFilter,
@@ -363,8 +382,8 @@ void CAdvancedCellPage::BuildSmtpServerPage()
     m_smtpSecurityChoice->SetFont(m_bodyFont);
     fields->Add(m_smtpSecurityChoice, kLineFlags);
 
-    fields->Add(0, 15);
-    fields->Add(0, 15);
+    fields->Add(0, FromDIP(15));
+    fields->Add(0, FromDIP(15));
     m_logonInfoLabel = CreateText(page, "Logon Information", m_boldBodyFont);
     fields->Add(m_logonInfoLabel, kLineFlags);
     fields->Add(0, 0);
@@ -375,7 +394,7 @@ void CAdvancedCellPage::BuildSmtpServerPage()
     m_smtpPasswordText = AddField(page, fields, "Password:", m_smtpPasswordLabel, 36,
                                   m_asciiFilter, wxString(), wxTE_PASSWORD);
     grid->Add(fields);
-    grid->AddSpacer(15);
+    grid->AddSpacer(FromDIP(15));
     AddPage(SmtpServerPage, page);
 }
 
@@ -397,14 +416,14 @@ void CAdvancedCellPage::BuildRecipientsPage()
 void CAdvancedCellPage::BuildMmsGroup()
 {
     m_mmsGroupSizer = new wxStaticBoxSizer(
-        new wxStaticBox(this, wxID_ANY, "MMS Settings", wxDefaultPosition, wxDefaultSize, 0,
+        new wxStaticBox(m_pageArea, wxID_ANY, "MMS Settings", wxDefaultPosition, wxDefaultSize, 0,
                         "groupBox"),
         wxVERTICAL);
     m_mmsGroup = m_mmsGroupSizer->GetStaticBox();
 
-    auto* fields = new wxFlexGridSizer(2, 5, 5);
-    fields->Add(1, 0);
-    fields->Add(kFieldWidth, 0);
+    auto* fields = new wxFlexGridSizer(2, FromDIP(5), FromDIP(5));
+    fields->Add(FromDIP(1), 0);
+    fields->Add(FromDIP(kFieldWidth), 0);
     int row = 0;
     auto field = [&](const wxString& label, unsigned long maxLength,
                      const wxTextValidator& filter) {
@@ -455,8 +474,8 @@ void CAdvancedCellPage::BuildSavePage()
     m_titles[SavePage] = CreateText(page, "Save to SD Card", m_titleFont);
     grid->Add(m_titles[SavePage]);
     m_saveText = CreateText(page, Utf8(kSaveText), m_bodyFont);
-    m_saveText->Wrap(kWrapWidth);
+    m_saveText->Wrap(FromDIP(kWrapWidth));
     grid->Add(m_saveText, wxSizerFlags().Border(wxLEFT | wxRIGHT));
-    m_cardStatus->BuildSaveLine(page, grid, m_bodyFont, kWrapWidth);
+    m_cardStatus->BuildSaveLine(page, grid, m_bodyFont, FromDIP(kWrapWidth));
     AddPage(SavePage, page);
 }

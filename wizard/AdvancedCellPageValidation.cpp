@@ -13,7 +13,7 @@
 
 namespace
 {
-constexpr int kErrorsWrapWidth = 525;
+constexpr int kErrorsWrapWidth = 525;  // at 96 DPI
 
 // The background of a caption whose field failed a check.
 const wxColour& ErrorHighlightColour()
@@ -52,15 +52,17 @@ bool CAdvancedCellPage::Validate()
     for (std::size_t i = 0; i < kCaptionCount; ++i) {
         if (!outcome.checked.test(i))
             continue;
+        // Unmarked, a caption goes back to no colour of its own: any colour set, even the
+        // panel's, paints a box where the page behind it has another shade.
         captions[i]->SetBackgroundColour(outcome.marked.test(i) ? ErrorHighlightColour()
-                                                                : GetBackgroundColour());
+                                                                : wxNullColour);
         captions[i]->Refresh();
     }
 
     m_validationErrors = wxString::FromUTF8(outcome.report);
     if (!m_validationErrors.empty()) {
         m_errorsText->SetLabel(wxString::FromUTF8(ErrorsPageText(outcome.report)));
-        m_errorsText->Wrap(kErrorsWrapWidth);
+        m_errorsText->Wrap(FromDIP(kErrorsWrapWidth));
         return false;
     }
     // The fields' own text validators have the last word.

@@ -1,5 +1,6 @@
 // The checks before saving, seen as the user sees them: the report on the errors page, the
 // red captions, and the suggested-settings summary.
+#include "ScreenGrab.h"
 #include "TransferFixture.h"
 
 #include <wx/tokenzr.h>
@@ -196,16 +197,37 @@ TEST_F(ValidationTest, TheReportIsWrappedAt525Pixels)
     }
 }
 
-TEST_F(ValidationTest, AFixedFieldsCaptionReturnsToThePanelsColour)
+// On screen, the top row of the caption (above its letters) against the page just beside it.
+TEST_F(ValidationTest, AFixedFieldsCaptionLooksAsIfNeverMarked)
 {
+    wxStaticText* caption = Probe().smtpPasswordLabel();
+    auto captionRowMatchesThePage = [caption] {
+        const wxRect r = caption->GetScreenRect();
+        const wxImage row = GrabScreen(wxRect(r.x - 3, r.y, r.width + 3, 1));
+        if (!row.IsOk())
+            return false;
+        for (int x = 3; x < row.GetWidth(); ++x)
+            if (row.GetRed(x, 0) != row.GetRed(0, 0) || row.GetGreen(x, 0) != row.GetGreen(0, 0) ||
+                row.GetBlue(x, 0) != row.GetBlue(0, 0))
+                return false;
+        return true;
+    };
+    Wizard().ShowPage(SmtpServerPage);
+    ASSERT_TRUE(YieldUntil([caption] { return caption->IsShownOnScreen(); }));
+    ASSERT_TRUE(YieldUntil(captionRowMatchesThePage)) << "before any check";
+
     Type(Probe().smtpPasswordText(), "");
     ASSERT_FALSE(Wizard().Validate());
-    ASSERT_TRUE(IsMarked(Probe().smtpPasswordLabel()));
+    ASSERT_TRUE(IsMarked(caption));
     const wxString firstReport = Probe().errorsText()->GetLabel();
+    EXPECT_TRUE(YieldUntil([&] { return !captionRowMatchesThePage(); }, 2000))
+        << "the mark does not show";
 
     Type(Probe().smtpPasswordText(), "secret");
     EXPECT_TRUE(Wizard().Validate());
-    EXPECT_EQ(Probe().smtpPasswordLabel()->GetBackgroundColour(), Wizard().GetBackgroundColour());
+    EXPECT_FALSE(IsMarked(caption));
+    EXPECT_FALSE(caption->UseBgCol()) << "the caption keeps a colour of its own";
+    EXPECT_TRUE(YieldUntil(captionRowMatchesThePage)) << "a box is left around the caption";
     EXPECT_EQ(Probe().errorsText()->GetLabel(), firstReport);  // kept until the next failure
 }
 

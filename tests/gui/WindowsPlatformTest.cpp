@@ -118,12 +118,21 @@ TEST(WindowsResources, PicturesIconAndManifest)
         wxImage::AddHandler(new wxPNGHandler);  // as start-up does
     for (const Picture picture : {Picture::Logo, Picture::CameraPhoto, Picture::ConnectApp,
                                   Picture::GooglePlay, Picture::AppStore}) {
-        const wxBitmap bitmap = LoadPicture(picture);
-        ASSERT_TRUE(bitmap.IsOk()) << static_cast<int>(picture);
-        EXPECT_GT(bitmap.GetWidth(), 16);
-        EXPECT_GT(bitmap.GetHeight(), 16);
+        // Each rendering is a resource of its own: 100%, 150% and 200%.
+        const wxBitmapBundle bundle = LoadPicture(picture);
+        ASSERT_TRUE(bundle.IsOk()) << static_cast<int>(picture);
+        const wxSize base = bundle.GetDefaultSize();
+        EXPECT_GT(base.x, 16);
+        EXPECT_GT(base.y, 16);
+        for (const double scale : {1.0, 1.5, 2.0}) {
+            const wxBitmap bitmap = bundle.GetBitmap(base * scale);
+            ASSERT_TRUE(bitmap.IsOk()) << static_cast<int>(picture) << " at " << scale;
+            EXPECT_EQ(bitmap.GetSize(), base * scale);
+        }
     }
-    EXPECT_TRUE(LoadAppIcon().IsOk());
+    const wxIconBundle icons = LoadAppIcons();
+    for (const int size : {16, 24, 32, 48, 64})
+        EXPECT_TRUE(icons.GetIcon(size, wxIconBundle::FALLBACK_NONE).IsOk()) << size;
     // The manifest asks for the common controls 6: the process's activation context sends
     // comctl32.dll to that assembly. (Its DPI awareness wine grants without asking;
     // scripts/build-windows checks the manifest asks for it.)

@@ -216,7 +216,7 @@ TEST_F(WizardKeyboardTest, ArrowKeysChooseInARadioGroup)
 {
     UseWorkingCopy(RecordFor(false));
     StartEditable();
-    ShowPage(CountryPage);
+    NextUntil(CountryPage);
     ExpectFocus(probe_->countryRadios()[3], "country page");
     ASSERT_NE(CheckedPosition(probe_->carrierRadios()), 0);
 
@@ -228,7 +228,8 @@ TEST_F(WizardKeyboardTest, ArrowKeysChooseInARadioGroup)
     Key(WXK_DOWN);
     EXPECT_TRUE(YieldUntil([this] { return CheckedPosition(probe_->countryRadios()) == 3; }));
 
-    ShowPage(SimSourcePage);
+    Back();
+    ASSERT_EQ(Page(), SimSourcePage);
     Key(WXK_DOWN);
     EXPECT_TRUE(YieldUntil([this] { return probe_->simIncludedRadio()->GetValue(); }));
     KeyToPage(WXK_RETURN, ConnectAppPage);

@@ -20,6 +20,7 @@ public:
     const wxFont& bodyFont() const { return w_.m_bodyFont; }
     const wxFont& smallFont() const { return w_.m_smallFont; }
     const wxFont& boldBodyFont() const { return w_.m_boldBodyFont; }
+    wxScrolledWindow* pageArea() const { return w_.m_pageArea; }
     wxBoxSizer* mainSizer() const { return w_.m_mainSizer; }
     wxBoxSizer* pageRowSizer() const { return w_.m_pageRowSizer; }
     wxBoxSizer* imageSizer() const { return w_.m_imageSizer; }
