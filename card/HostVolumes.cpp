@@ -28,8 +28,9 @@ std::string JoinUnderFolder(const std::string& folder, const std::string& rest, 
             c = separator;
     if (tail.empty())
         return joined;
-    while (!joined.empty() && (joined.back() == separator || joined.back() == '\\' ||
-                               joined.back() == '/'))
+    // '/' separates on every host, a backslash only where it is the separator: on POSIX it
+    // is an ordinary character of a folder's name.
+    while (!joined.empty() && (joined.back() == separator || joined.back() == '/'))
         joined.pop_back();
     return joined + tail;
 }

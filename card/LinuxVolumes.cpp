@@ -6,7 +6,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -54,6 +53,18 @@ std::string UnescapeMountField(const std::string& field)
         out += field[i];
     }
     return out;
+}
+
+// Fields are separated by single spaces. The kernel escapes spaces, tabs and newlines in
+// paths but leaves other control characters, so a form feed in a mount folder is part of it.
+std::vector<std::string> SplitMountInfoLine(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t space; (space = line.find(' ', start)) != std::string::npos; start = space + 1)
+        fields.push_back(line.substr(start, space - start));
+    fields.push_back(line.substr(start));
+    return fields;
 }
 
 // udev writes unsafe label characters, the space among them, as \xHH.
@@ -121,10 +132,7 @@ std::vector<MountedVolume> ReadMountedVolumes(const LinuxRoots& roots)
     std::string line;
     while (std::getline(mountinfo, line)) {
         // id parent major:minor root mount-point options [optional...] - type source super-options
-        std::istringstream fields(line);
-        std::vector<std::string> field;
-        for (std::string f; fields >> f;)
-            field.push_back(f);
+        const std::vector<std::string> field = SplitMountInfoLine(line);
         const auto dash = std::find(field.begin(), field.end(), "-");
         if (field.size() < 5 || dash == field.end() || dash + 1 == field.end())
             continue;

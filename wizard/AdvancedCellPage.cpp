@@ -74,8 +74,14 @@ bool CAdvancedCellPage::CreateControls(CAppFrame* frame)
     CreateFontsAndValidators();
 
     // A card taken in a read-only run makes the run editable: OK and the answers wake up.
-    m_cardStatus = std::make_unique<CCardStatus>(this, [this] {
+    // A card taken in a read-only run makes the run editable: OK and the answers wake up,
+    // and the focus, which was on the notice's button, goes where a page change puts it.
+    m_cardStatus = std::make_unique<CCardStatus>(this, [this](bool taken) {
         m_okButton->Enable(!GetCApp().IsReadOnly());
+        if (taken) {
+            ShowPage(m_page);
+            return;
+        }
         wxUpdateUIEvent refresh;
         OnUpdateUI(refresh);
         FitToShownPage();  // the notice above the buttons may have come or gone
@@ -140,11 +146,6 @@ void CAdvancedCellPage::CreateFontsAndValidators()
     m_bodyFont = sized(12);
     m_smallFont = sized(10);
     m_boldBodyFont = m_bodyFont.Bold();
-
-    m_digitsFilter.SetStyle(wxFILTER_DIGITS);
-    m_asciiFilter.SetStyle(wxFILTER_ASCII);
-    m_phoneFilter.SetStyle(wxFILTER_INCLUDE_CHAR_LIST);
-    m_phoneFilter.SetCharIncludes("9876543210+");
 }
 
 void CAdvancedCellPage::BuildImageColumn()

@@ -1,13 +1,13 @@
 #pragma once
 // The setup wizard: one panel that owns every page and control and walks the user through them.
 
+#include "wizard/FieldFilter.h"
 #include "wizard/WizardPage.h"
 
 #include <wx/font.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 #include <wx/string.h>
-#include <wx/valtext.h>
 
 #include <array>
 #include <cstdint>
@@ -148,9 +148,10 @@ private:
     wxFont m_bodyFont;
     wxFont m_smallFont;
     wxFont m_boldBodyFont;
-    wxTextValidator m_digitsFilter;
-    wxTextValidator m_asciiFilter;
-    wxTextValidator m_phoneFilter;
+    CFieldFilter m_digitsFilter{FilterKind::Digits};
+    CFieldFilter m_portFilter{FilterKind::Port};
+    CFieldFilter m_asciiFilter{FilterKind::Ascii};
+    CFieldFilter m_phoneFilter{FilterKind::Phone};
 
     // Layout: the page row sits in a page area that scrolls when the screen is too small
     wxScrolledWindow* m_pageArea = nullptr;

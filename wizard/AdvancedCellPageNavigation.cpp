@@ -14,6 +14,7 @@
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/log.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
@@ -241,14 +242,18 @@ void CAdvancedCellPage::OnCarrierRadio(wxCommandEvent&)
 
 // ---- Store buttons ----------------------------------------------------------------------
 
+// A browser that cannot start is not reported: the toolkit's complaint is kept quiet and
+// the wizard stays as it is.
 void CAdvancedCellPage::OnGooglePlayButton(wxCommandEvent&)
 {
     wxBusyCursor busy;
+    wxLogNull quiet;
     wxLaunchDefaultBrowser(kGooglePlayAddress);
 }
 
 void CAdvancedCellPage::OnAppStoreButton(wxCommandEvent&)
 {
     wxBusyCursor busy;
+    wxLogNull quiet;
     wxLaunchDefaultBrowser(kAppStoreAddress);
 }

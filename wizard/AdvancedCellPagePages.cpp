@@ -24,6 +24,15 @@ constexpr int kFieldWidth = 375;
 constexpr int kGooglePlayId = 6015;
 constexpr int kAppStoreId = 6016;
 
+// Created with a size of its own, a control does not measure itself: on GTK it would measure
+// itself in the default font, about to be replaced. It is measured at its first layout.
+const wxSize kUnmeasured(1, 1);
+
+void MeasureAtFirstLayout(wxWindow* control)
+{
+    control->SetMinSize(wxDefaultSize);
+}
+
 // Field labels sit right-aligned against their fields; fields fill the field column.
 const wxSizerFlags kLabelFlags = wxSizerFlags().Border(wxLEFT | wxRIGHT).Right().CentreVertical();
 const wxSizerFlags kFieldFlags = wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT).CentreVertical();
@@ -110,8 +119,9 @@ void CAdvancedCellPage::AddPage(WizardPage number, wxPanel* page)
 wxStaticText* CAdvancedCellPage::CreateText(wxWindow* parent, const wxString& text,
                                             const wxFont& font)
 {
-    auto* label = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
+    auto* label = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, kUnmeasured,
                                    wxST_NO_AUTORESIZE, "staticText");
+    MeasureAtFirstLayout(label);
     label->SetFont(font);
     return label;
 }
@@ -143,9 +153,10 @@ wxStaticText* CAdvancedCellPage::AddExplanation(wxPanel* page, wxFlexGridSizer* 
 wxRadioButton* CAdvancedCellPage::AddRadio(wxPanel* page, wxFlexGridSizer* grid,
                                            const wxString& text, bool startsGroup)
 {
-    auto* radio = new wxRadioButton(page, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
+    auto* radio = new wxRadioButton(page, wxID_ANY, text, wxDefaultPosition, kUnmeasured,
                                     startsGroup ? wxRB_GROUP : 0, wxDefaultValidator,
                                     "radioButton");
+    MeasureAtFirstLayout(radio);
     radio->SetFont(m_bodyFont);
     grid->Add(radio, kLineFlags);
     return radio;
@@ -185,10 +196,12 @@ wxTextCtrl* CAdvancedCellPage::AddField(wxWindow* parent, wxFlexGridSizer* grid,
 {
     // The MMS group keeps the toolkit's default GUI font.
     const bool mmsGroup = parent == m_mmsGroup;
-    labelOut = new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0,
-                                "staticText");
-    auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+    labelOut = new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, kUnmeasured,
+                                wxST_NO_AUTORESIZE, "staticText");
+    MeasureAtFirstLayout(labelOut);
+    auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, kUnmeasured,
                                  style, filter, "text");
+    MeasureAtFirstLayout(field);
     field->SetMaxLength(maxLength);
     if (!mmsGroup) {
         labelOut->SetFont(m_bodyFont);
@@ -370,7 +383,7 @@ void CAdvancedCellPage::BuildSmtpServerPage()
     fields->Add(FromDIP(kFieldWidth), 0);
     m_smtpServerText = AddField(page, fields, "Server address:", m_smtpServerLabel, 64,
                                 m_asciiFilter, kSmtpServerExample);
-    m_smtpPortText = AddField(page, fields, "Port number:", m_smtpPortLabel, 5, m_digitsFilter,
+    m_smtpPortText = AddField(page, fields, "Port number:", m_smtpPortLabel, 5, m_portFilter,
                               kSmtpPortExample);
 
     m_smtpSecurityLabel = CreateText(page, Utf8(SmtpSecurityChoice.labelText), m_bodyFont);
@@ -447,7 +460,7 @@ void CAdvancedCellPage::BuildMmsGroup()
 
     m_mmscText = field("MMSC:", 64, m_asciiFilter);
     m_mmsProxyAddressText = field("Proxy address:", 64, m_asciiFilter);
-    m_mmsProxyPortText = field("Proxy port:", 5, m_digitsFilter);
+    m_mmsProxyPortText = field("Proxy port:", 5, m_portFilter);
     m_mmsProxyPortLabel = m_mmsLabels[row - 1];
     m_mmsRecipientEmail1Text = field("Recipient email #1:", 36, m_asciiFilter);
     m_mmsRecipientEmail2Text = field("Recipient email #2:", 36, m_asciiFilter);

@@ -4,6 +4,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "config/CellConfig.h"
+#include "wizard/FieldFilter.h"
 #include "wizard/logic/FieldConversions.h"
 #include "wizard/logic/TransferRules.h"
 
@@ -38,24 +39,30 @@ void StoreText(char (&field)[N], const wxTextCtrl* control)
     StoreText(field, control->GetValue());
 }
 
+// What the record holds goes into the field as it is, past the field's input filter: a
+// loaded value is kept, even one the user could not type.
 template <std::size_t N>
 void ShowText(wxTextCtrl* control, const char (&field)[N])
 {
-    control->ChangeValue(ShownText(field));
+    CFieldFilter::ShowValue(control, ShownText(field));
 }
 
-// A text that is no number is cleared, so the user sees what was stored.
+// A text that is no number is cleared, so the user sees what was stored. A number the field
+// cannot hold is not stored at all: the field keeps it for the checks to report, rather
+// than the record getting some other number.
 void StoreNumber(LeU16& field, wxTextCtrl* control)
 {
     const StoredNumber stored = StoreNumberText(control->GetValue().utf8_string());
+    if (stored.keepField)
+        return;
     if (stored.clearText)
-        control->ChangeValue(wxString());
+        CFieldFilter::ShowValue(control, wxString());
     field = stored.value;
 }
 
 void ShowNumber(wxTextCtrl* control, std::uint16_t value)
 {
-    control->ChangeValue(wxString::FromUTF8(ShowNumberField(value)));
+    CFieldFilter::ShowValue(control, wxString::FromUTF8(ShowNumberField(value)));
 }
 
 void StoreChoice(LeU16& field, const LabelledChoice& list, const wxChoice* control)

@@ -41,7 +41,7 @@ wxString EntryList(const std::vector<CardOnHost>& cards)
 }
 }  // namespace
 
-CCardStatus::CCardStatus(wxWindow* panel, std::function<void()> changed)
+CCardStatus::CCardStatus(wxWindow* panel, std::function<void(bool taken)> changed)
     : m_panel(panel), m_changed(std::move(changed)), m_volumes(MakeHostVolumes())
 {
     // A read-only run may already have a card in (put in after the no-card dialog came
@@ -90,7 +90,7 @@ void CCardStatus::OnCardsChanged()
 {
     m_cards = UsableCards(*m_volumes);
     ShowState();
-    m_changed();
+    m_changed(false);
 }
 
 // Sets each line from the run's state and the cards now in; a text is set only when it
@@ -129,7 +129,9 @@ void CCardStatus::ShowState()
             const wxString label = now ? wxString::Format(kSaveOnCardText, Utf8(now->entry))
                                        : wxString::Format(kCardGoneText, Utf8(chosen->entry));
             // Said plainly: a card that went away is named in bold.
-            m_saveLine->SetFont(now ? m_saveLineFont : m_saveLineFont.Bold());
+            const wxFont font = now ? m_saveLineFont : m_saveLineFont.Bold();
+            if (m_saveLine->GetFont() != font)
+                m_saveLine->SetFont(font);
             if (m_saveLine->GetLabel() != label) {
                 m_saveLine->SetLabel(label);
                 m_saveLine->Wrap(m_saveLineWrap);
@@ -156,5 +158,5 @@ void CCardStatus::OnUseCard(wxCommandEvent&)
     if (card)
         GetCApp().UseCard(cfgPath, *card);
     ShowState();
-    m_changed();
+    m_changed(card.has_value());
 }

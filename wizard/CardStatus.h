@@ -27,9 +27,9 @@ extern const char* const kChooseCardButtonText;
 class CCardStatus
 {
 public:
-    // `changed` runs after the lines changed (the window may need another size) and after
-    // a card was taken, ending the read-only run.
-    CCardStatus(wxWindow* panel, std::function<void()> changed);
+    // `changed` runs after the lines changed (the window may need another size), with
+    // `taken` true when the user took a card, ending the read-only run.
+    CCardStatus(wxWindow* panel, std::function<void(bool taken)> changed);
     ~CCardStatus();
 
     // The read-only notice row, shown only while the run is read-only.
@@ -48,7 +48,7 @@ private:
     void OnUseCard(wxCommandEvent& event);
 
     wxWindow* m_panel;
-    std::function<void()> m_changed;
+    std::function<void(bool taken)> m_changed;
     std::unique_ptr<HostVolumes> m_volumes;
     std::vector<CardOnHost> m_cards;  // the usable cards at the last scan
     std::unique_ptr<CardWatch> m_watch;

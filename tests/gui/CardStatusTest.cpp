@@ -65,12 +65,18 @@ TEST_F(CardStatusTest, AReadOnlyRunSaysSoOnEveryPageAndOffersACardPutIn)
     EXPECT_EQ(Status().UseCardButton()->GetLabel(), kUseCardButtonText);
 
     const wxString apn = probe_->apnText()->GetValue();
+    Status().UseCardButton()->SetFocus();
+    ASSERT_TRUE(YieldUntil([this] { return wxWindow::FindFocus() == Status().UseCardButton(); }));
     Press(Status().UseCardButton());
     EXPECT_FALSE(GetCApp().IsReadOnly());
     EXPECT_EQ(GetCApp().GetCardCfgPath().utf8_string(),
               (FsPath(reader) / "BRANTEL" / "LP2CEL.CFG").string());
     EXPECT_TRUE(YieldUntil([&] { return !Status().NoticeText()->IsShown(); }));
     EXPECT_TRUE(probe_->pinText()->IsEnabled()) << "the answers can be changed now";
+    // the carrier page's checked radio, where arriving at the page puts the focus
+    wxRadioButton* chosen = probe_->carrierRadios()[CheckedPosition(probe_->carrierRadios())];
+    EXPECT_TRUE(YieldUntil([chosen] { return wxWindow::FindFocus() == chosen; }))
+        << "the focus left with the button for the page's chosen carrier";
     EXPECT_EQ(probe_->apnText()->GetValue(), apn) << "the answers stay";
 
     // Saving works as after a start with that card.
@@ -86,7 +92,8 @@ TEST_F(CardStatusTest, OfSeveralCardsPutInTheUserChoosesOneInTheDriveDialog)
 {
     const wxString first = card_ + "/FIRST";
     const wxString second = card_ + "/SECOND";
-    wxSetEnv("LP2CEL_SIMULATED_CARDS", first + ":" + second);
+    const wxString separator = HostPathStyle() == PathStyle::Windows ? ";" : ":";
+    wxSetEnv("LP2CEL_SIMULATED_CARDS", first + separator + second);
     bool started = false;
     wxTEST_DIALOG(started = StartProgram(), wxExpectDismissableModal<CNoMediaDialog>(wxID_IGNORE));
     ASSERT_TRUE(started);

@@ -61,7 +61,7 @@ TEST_F(EndToEndTest, UnitedStatesVerizonWithSuggestedSettingsAndEveryEmailField)
                   Click<CSelectDriveDialog>(wxID_OK, [](CSelectDriveDialog& dialog) {
                       wxListBox* list = nullptr;
                       for (wxWindow* child : dialog.GetChildren())
-                          if (auto* l = wxDynamicCast(child, wxListBox))
+                          if (auto* l = dynamic_cast<wxListBox*>(child))  // not every child is a list
                               list = l;
                       ASSERT_NE(list, nullptr);
                       ASSERT_EQ(list->GetCount(), 1u);

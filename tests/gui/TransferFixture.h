@@ -6,6 +6,7 @@
 #include "WizardProbe.h"
 
 #include "wizard/AdvancedCellPage.h"
+#include "wizard/FieldFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,14 @@ inline void Type(wxTextCtrl* field, const wxString& text)
     Settle();
 }
 
+// Leaves a text in a field as the program puts a loaded value there, past the field's input
+// filter: the way a text no user could type gets into a field.
+inline void Put(wxTextCtrl* field, const wxString& text)
+{
+    CFieldFilter::ShowValue(field, text);
+    Settle();
+}
+
 inline void Pick(wxChoice* choice, int position)
 {
     choice->SetSelection(position);
@@ -204,6 +213,18 @@ protected:
     wxString workCopy_;
     wxString card_;
 };
+
+// A report label as it was before wrapping: the wrap turns a blank into a bare line feed,
+// while the report's own line breaks are carriage return and line feed pairs.
+inline wxString Unwrapped(const wxString& label)
+{
+    wxString text;
+    for (size_t i = 0; i < label.length(); ++i) {
+        const bool wrapBreak = label[i] == '\n' && (i == 0 || label[i - 1] != '\r');
+        text += wrapBreak ? wxUniChar(' ') : label[i];
+    }
+    return text;
+}
 
 inline bool IsMarked(const wxStaticText* caption)
 {

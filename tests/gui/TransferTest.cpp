@@ -231,7 +231,10 @@ TEST_F(TransferTest, ARecordWithEveryFieldSetSurvivesShowingAndStoring)
     EXPECT_EQ(LiveRecord(), expected);
 }
 
-TEST_F(TransferTest, PortTextsStoreTheirLow16BitsAndTextsThatAreNoNumberAreCleared)
+// The texts are put past the fields' filters, as only a loaded value could be. A number no
+// port field can hold is not stored: the record keeps what it had, and the text stays for
+// the checks before saving to report.
+TEST_F(TransferTest, PortTextsStoreTheirNumberOrNothingAndTextsThatAreNoNumberAreCleared)
 {
     ASSERT_TRUE(StartProgram());
     struct Case
@@ -241,13 +244,13 @@ TEST_F(TransferTest, PortTextsStoreTheirLow16BitsAndTextsThatAreNoNumberAreClear
         const char* left;  // the field's text after storing
     };
     const Case cases[] = {
-        {"465", 465, "465"}, {"0", 0, "0"}, {"70000", 4464, "70000"},
-        {"12abc", 0, ""},    {"", 0, ""},   {" 25", 25, " 25"},
+        {"465", 465, "465"}, {"0", 0, "0"},   {"70000", 1234, "70000"}, {"-1", 1234, "-1"},
+        {"12abc", 0, ""},    {"", 0, ""},     {" 25", 25, " 25"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        Type(Probe().smtpPortText(), c.typed);
-        Type(Probe().mmsProxyPortText(), c.typed);
+        Put(Probe().smtpPortText(), c.typed);
+        Put(Probe().mmsProxyPortText(), c.typed);
         g_cellConfig.smtpPort = 1234;
         g_cellConfig.mmsProxyPort = 1234;
         Next();
@@ -305,8 +308,8 @@ TEST_F(TransferTest, ATextWithoutANarrowFormIsStoredEmpty)
 {
     StartWith(RecordBuilder().Text(Layout::SmtpServer, "old.example.com"));
     // U+0100 is neither in ISO-8859-1 nor in the Windows code page 1252.
-    Type(Probe().smtpServerText(), wxString(L"caf\u0100.example.com"));
-    Type(Probe().smtpUserText(), wxString(L"j\u00FCrgen"));
+    Put(Probe().smtpServerText(), wxString(L"caf\u0100.example.com"));
+    Put(Probe().smtpUserText(), wxString(L"j\u00FCrgen"));
     Next();
     const Bytes record = LiveRecord();
     EXPECT_EQ(Bytes(record.begin() + 84, record.begin() + 84 + 64), Bytes(64, 0));

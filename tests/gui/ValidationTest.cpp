@@ -19,21 +19,10 @@ const wxString kSenderLine =
     "\r\n- Missing the SMTP sender email address and user name. Must include at least one.";
 const wxString kPasswordLine = "\r\n- Missing the SMTP account password";
 const wxString kPortLine = "\r\n- Missing the SMTP server port";
-const wxString kPortRangeLine = "\r\n- The SMTP server port must be 65535 or less";
+const wxString kPortRangeLine = "\r\n- The SMTP server port must be a whole number from 1 to 65535";
 const wxString kRecipientLine = "\r\n- Missing at least one SMTP recipient email address";
-const wxString kProxyPortRangeLine = "\r\n- The MMS proxy port must be 65535 or less";
-
-// The label as it was before wrapping: the wrap turns a blank into a bare line feed, while
-// the report's own line breaks are carriage return and line feed pairs.
-wxString Unwrapped(const wxString& label)
-{
-    wxString text;
-    for (size_t i = 0; i < label.length(); ++i) {
-        const bool wrapBreak = label[i] == '\n' && (i == 0 || label[i - 1] != '\r');
-        text += wrapBreak ? wxUniChar(' ') : label[i];
-    }
-    return text;
-}
+const wxString kProxyPortRangeLine = "\r\n- The MMS proxy port must be a whole number from 1 to 65535";
+const wxString kPinLine = "\r\n- The SIM PIN must be 4 to 8 digits";
 
 class ValidationTest : public WizardRun
 {
@@ -77,9 +66,14 @@ protected:
     std::vector<wxStaticText*> Captions() const
     {
         const WizardProbe w = Probe();
-        return {w.apnLabel(),           w.smtpServerLabel(),      w.senderEmailLabel(),
-                w.smtpUserLabel(),      w.smtpPasswordLabel(),    w.smtpPortLabel(),
-                w.recipientEmail1Label(), w.recipientEmail2Label(), w.mmsProxyPortLabel()};
+        std::vector<wxStaticText*> captions = {
+            w.apnLabel(),           w.smtpServerLabel(),      w.senderEmailLabel(),
+            w.smtpUserLabel(),      w.smtpPasswordLabel(),    w.smtpPortLabel(),
+            w.recipientEmail1Label(), w.recipientEmail2Label(), w.apnUserLabel(),
+            w.apnPasswordLabel(),   w.pinLabel()};
+        for (wxStaticText* mms : w.mmsLabels())
+            captions.push_back(mms);
+        return captions;
     }
 
     std::set<wxStaticText*> MarkedCaptions() const
@@ -131,7 +125,7 @@ TEST_F(ValidationTest, EachFailedCheckAddsItsLineAndMarksItsCaptions)
          [](const WizardProbe& w) { return std::set<wxStaticText*>{w.smtpPasswordLabel()}; }},
         {"port 00000", [](const WizardProbe& w) { Type(w.smtpPortText(), "00000"); }, kPortLine,
          [](const WizardProbe& w) { return std::set<wxStaticText*>{w.smtpPortLabel()}; }},
-        {"port 70000", [](const WizardProbe& w) { Type(w.smtpPortText(), "70000"); },
+        {"port 70000", [](const WizardProbe& w) { Put(w.smtpPortText(), "70000"); },
          kPortRangeLine,
          [](const WizardProbe& w) { return std::set<wxStaticText*>{w.smtpPortLabel()}; }},
         {"no recipient", [](const WizardProbe& w) { Type(w.recipientEmail1Text(), " "); },
@@ -143,10 +137,34 @@ TEST_F(ValidationTest, EachFailedCheckAddsItsLineAndMarksItsCaptions)
          [](const WizardProbe& w) {
              w.mmsRadio()->SetValue(true);
              Type(w.smtpServerText(), "");
-             Type(w.mmsProxyPortText(), "70000");
+             Put(w.mmsProxyPortText(), "70000");
          },
          kProxyPortRangeLine,
          [](const WizardProbe& w) { return std::set<wxStaticText*>{w.mmsProxyPortLabel()}; }},
+        {"port -1", [](const WizardProbe& w) { Put(w.smtpPortText(), "-1"); }, kPortRangeLine,
+         [](const WizardProbe& w) { return std::set<wxStaticText*>{w.smtpPortLabel()}; }},
+        {"e-mail route, proxy port 99999", [](const WizardProbe& w) { Put(w.mmsProxyPortText(), "99999"); },
+         kProxyPortRangeLine,
+         [](const WizardProbe& w) { return std::set<wxStaticText*>{w.mmsProxyPortLabel()}; }},
+        {"PIN of 3 digits", [](const WizardProbe& w) { Type(w.pinText(), "123"); }, kPinLine,
+         [](const WizardProbe& w) { return std::set<wxStaticText*>{w.pinLabel()}; }},
+        {"sender that is no address",
+         [](const WizardProbe& w) { Type(w.senderEmailText(), "camera@example"); },
+         "\r\n- Sender email address is not a valid email address",
+         [](const WizardProbe& w) { return std::set<wxStaticText*>{w.senderEmailLabel()}; }},
+        {"missing answers first, then the answers the camera cannot use",
+         [](const WizardProbe& w) {
+             Type(w.recipientEmail1Text(), "me@example");
+             Type(w.recipientEmail2Text(), "you.example.com");
+             Type(w.smtpPasswordText(), "");
+             Type(w.pinText(), "1");
+         },
+         kPasswordLine + kPinLine + "\r\n- Email address #1 is not a valid email address" +
+             "\r\n- Email address #2 is not a valid email address",
+         [](const WizardProbe& w) {
+             return std::set<wxStaticText*>{w.smtpPasswordLabel(), w.pinLabel(),
+                                            w.recipientEmail1Label(), w.recipientEmail2Label()};
+         }},
         {"everything missing, in order",
          [](const WizardProbe& w) {
              for (wxTextCtrl* t : {w.apnText(), w.smtpServerText(), w.senderEmailText(),
@@ -245,17 +263,22 @@ TEST_F(ValidationTest, TheMmsRouteChecksNoSmtpFieldAndLeavesTheirCaptions)
     EXPECT_FALSE(IsMarked(Probe().mmsProxyPortLabel()));
 }
 
-TEST_F(ValidationTest, TheFieldsOwnValidatorsRunLastAndOnlyOnAnEmptyReport)
+// A value the field's filter would refuse (one a loaded record brought) is a line of the
+// report like any other, never a box of the toolkit's that names no field.
+TEST_F(ValidationTest, AFieldsFilterIsCheckedAsPartOfTheReport)
 {
-    Type(Probe().pinText(), "12a4");  // pasted past the digits filter
+    Put(Probe().pinText(), "12a4");
     Type(Probe().apnText(), "");
-    EXPECT_FALSE(Wizard().Validate());  // the report fails first: no message from the toolkit
+    EXPECT_FALSE(Wizard().Validate());
+    EXPECT_EQ(Probe().validationErrors(), kApnLine + kPinLine);
 
     Type(Probe().apnText(), "vzwinternet");
-    bool valid = true;
-    wxTEST_DIALOG(valid = Wizard().Validate(), wxExpectModal<wxMessageDialog>(wxID_OK));
-    EXPECT_FALSE(valid);
-    EXPECT_EQ(Probe().validationErrors(), "");
+    Put(Probe().smtpUserText(), wxString::FromUTF8("j\xC3\xBCrgen"));
+    EXPECT_FALSE(Wizard().Validate());
+    EXPECT_EQ(Probe().validationErrors(),
+              kPinLine + "\r\n- SMTP account user name can only hold English letters, digits and "
+                         "the usual symbols");
+    EXPECT_EQ(MarkedCaptions(), (std::set<wxStaticText*>{Probe().pinLabel(), Probe().smtpUserLabel()}));
 }
 
 TEST_F(ValidationTest, NextAfterTheLastDeliveryPageShowsTheReportOrTheSavePage)

@@ -1,6 +1,6 @@
-// The Windows card watch: volume arrivals and removals broadcast by the system reach it, and
-// other device news does not. The broadcasts are sent the way the system sends them, to
-// every application's top-level windows; wine delivers them like Windows.
+// The Windows card watch: volume arrivals and removals that the system broadcasts to every
+// top-level window are reported, and other device news is not. Wine's BroadcastSystemMessage
+// does not reach the watch's hidden window, so the message is sent to that window itself.
 #include "GuiTestSupport.h"
 
 #include "card/CardWatchSources.h"
@@ -21,9 +21,9 @@ void Broadcast(WPARAM event, DWORD deviceType)
     volume.dbcv_size = sizeof volume;
     volume.dbcv_devicetype = deviceType;
     volume.dbcv_unitmask = 1u << ('E' - 'A');
-    DWORD recipients = BSM_APPLICATIONS;
-    BroadcastSystemMessageW(BSF_FORCEIFHUNG | BSF_NOHANG, &recipients, WM_DEVICECHANGE, event,
-                            reinterpret_cast<LPARAM>(&volume));
+    const HWND watchWindow = FindWindowW(L"LP2CEL card watch", nullptr);
+    ASSERT_NE(watchWindow, nullptr) << "no hidden top-level window to receive broadcasts";
+    SendMessageW(watchWindow, WM_DEVICECHANGE, event, reinterpret_cast<LPARAM>(&volume));
 }
 
 TEST(WindowsCardWatch, VolumeBroadcastsAreReportedAndOtherDeviceNewsIsNot)

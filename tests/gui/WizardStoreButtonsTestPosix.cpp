@@ -6,9 +6,26 @@
 
 #include <wx/bmpbuttn.h>
 #include <wx/ffile.h>
+#include <wx/log.h>
+
+#include <vector>
 
 namespace
 {
+// Keeps what the toolkit would otherwise have shown the user in its log window.
+class RecordingLog : public wxLog
+{
+public:
+    std::vector<wxString> shown;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Message)
+            shown.push_back(message);
+    }
+};
+
 class WizardStoreButtonsTest : public WizardTest
 {
 protected:
@@ -79,5 +96,35 @@ TEST_F(WizardStoreButtonsTest, EachBadgeOpensItsStorePage)
         EXPECT_TRUE(YieldUntil([&] { return Opened() == c.address; })) << Opened();
         EXPECT_EQ(Page(), ConnectAppPage);
     }
+}
+// With no browser to start, a badge does nothing that the user sees: no error box from the
+// toolkit, and the wizard stays as it is.
+TEST_F(WizardStoreButtonsTest, ABadgeWithNoBrowserLeavesTheWizardAsItIs)
+{
+    ASSERT_TRUE(wxRemoveFile(bin_ + "/xdg-open"));
+    wxSetEnv("PATH", bin_);  // nothing there opens web addresses
+    wxUnsetEnv("BROWSER");
+    StartEditable();
+    Next();
+    ClickRadio(probe_->simIncludedRadio());
+    Next();
+    ASSERT_EQ(Page(), ConnectAppPage);
+    const wxSize size = frame_->GetSize();
+
+    auto* log = new RecordingLog;
+    wxLog* previous = wxLog::SetActiveTarget(log);
+    for (wxBitmapButton* badge : {probe_->googlePlayButton(), probe_->appStoreButton()}) {
+        Press(badge);
+        wxLog::FlushActive();
+        Settle();
+    }
+    wxLog::SetActiveTarget(previous);
+    EXPECT_TRUE(log->shown.empty()) << log->shown.front();
+    delete log;
+
+    EXPECT_EQ(Page(), ConnectAppPage);
+    EXPECT_EQ(frame_->GetSize(), size);
+    EXPECT_TRUE(probe_->googlePlayButton()->IsShownOnScreen());
+    EXPECT_FALSE(wxFileExists(opened_));
 }
 }  // namespace

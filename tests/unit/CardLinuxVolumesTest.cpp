@@ -37,8 +37,11 @@ public:
                const std::string& root = "/")
     {
         std::string escaped;
-        for (char c : folder)
-            escaped += c == ' ' ? std::string("\\040") : std::string(1, c);
+        for (char c : folder) {
+            const char* escape = c == ' ' ? "\\040" : c == '\t' ? "\\011" : c == '\n' ? "\\012"
+                               : c == '\\' ? "\\134" : nullptr;
+            escaped += escape ? std::string(escape) : std::string(1, c);
+        }
         fs::create_directories(m_dir.path() / "proc" / "self");
         ++m_mountId;
         std::ofstream(m_dir.path() / "proc" / "self" / "mountinfo", std::ios::app)
@@ -244,6 +247,30 @@ TEST(CardLinuxVolumes, CardsKeepADriveWhenVolumesOutnumberTheLetters)
     const auto volumes = MakeLinuxVolumes(host.Roots());
     EXPECT_EQ(volumes->DriveMask(), 0x03FFFFFCu) << "C: to Z:";
     EXPECT_EQ(ScanDrives(*volumes).drives, std::vector<std::string>{"Z:"});
+}
+
+// The kernel escapes only spaces, tabs, newlines and backslashes in the table; any other
+// byte of a folder's name, a form feed or a carriage return included, is part of the folder.
+TEST(CardLinuxVolumes, MountFoldersKeepEveryByteOfTheirNames)
+{
+    FakeLinuxHost host;
+    const std::vector<std::string> names = {"A\fB", "C\rD", "E\tF\vG", "H\\", "I J\\K"};
+    std::vector<std::string> folders;
+    BUILD_OR_SKIP({
+        for (int i = 0; i < 5; ++i) {
+            const std::string device = "8:" + std::to_string(16 * i + 1);
+            host.BlockDevice(device, "usb/host" + std::to_string(i) + "/block/sd" + char('b' + i), "1");
+            folders.push_back(host.Folder("media/" + names[i]));
+            host.Mount(device, folders.back(), "vfat");
+        }
+    });
+    const auto volumes = MakeLinuxVolumes(host.Roots());
+    ASSERT_EQ(volumes->DriveMask(), 0x7Cu);
+    for (int i = 0; i < 5; ++i) {
+        const std::string drive = std::string(1, char('C' + i)) + ":";
+        EXPECT_EQ(volumes->RealPath(drive), folders[i]) << drive;
+        EXPECT_EQ(volumes->RealPath(drive + "\\BRANTEL"), folders[i] + "/BRANTEL") << drive;
+    }
 }
 
 TEST(CardLinuxVolumes, KernelFileSystemNames)

@@ -47,6 +47,8 @@ TEST(CardSimulatedVolumes, FolderListsBecomeDrivesFromE)
          "/b/BRANTEL/LP2CEL.CFG"},
         {"/a:/b", PathStyle::Posix, Bit('E') | Bit('F'), "G:\\BRANTEL", ""},
         {"/a", PathStyle::Posix, Bit('E'), "E:", "/a"},
+        // On POSIX a backslash is part of a folder's name, not a separator to drop.
+        {"/cards/a\\", PathStyle::Posix, Bit('E'), "E:\\BRANTEL", "/cards/a\\/BRANTEL"},
         {"/a", PathStyle::Posix, Bit('E'), "E:BRANTEL", ""},
         {"/a", PathStyle::Posix, Bit('E'), "e:\\BRANTEL", ""},
         {"C:\\cards\\one;D:\\two", PathStyle::Windows, Bit('E') | Bit('F'),

@@ -10,39 +10,44 @@
 
 namespace
 {
-TEST(ConversionNumber, StoringReadsTheWholeTextAndKeepsTheLow16Bits)
+// A number no port field can hold (negative or above 65535) is not stored at all: before,
+// its low 16 bits were, and the camera got another port than the one shown.
+TEST(ConversionNumber, StoringReadsTheWholeTextAndStoresOnlyWhatTheFieldCanHold)
 {
     struct Case
     {
         const char* text;
         std::uint16_t value;
         bool cleared;
+        bool kept;  // nothing stored, the text left for the checks
     };
     const Case cases[] = {
-        {"465", 465, false},
-        {"0", 0, false},
-        {"00000", 0, false},
-        {"70000", 4464, false},  // 70000 - 65536
-        {"65535", 65535, false},
-        {"65536", 0, false},
-        {" 25", 25, false},      // leading white space is allowed
-        {"\t+7", 7, false},
-        {"-1", 65535, false},    // a sign is allowed; the low 16 bits of -1
-        {"2147483647", 65535, false},
-        {"-2147483648", 0, false},
-        {"2147483648", 0, true},  // does not fit 32 bits
-        {"12abc", 0, true},
-        {"25 ", 0, true},         // nothing may follow the digits
-        {"", 0, true},
-        {" ", 0, true},
-        {"-", 0, true},
-        {"0x1F", 0, true},
-        {"\xD9\xA3", 0, true},    // an Arabic-Indic digit is no digit here
+        {"465", 465, false, false},
+        {"0", 0, false, false},
+        {"00000", 0, false, false},
+        {"65535", 65535, false, false},
+        {" 25", 25, false, false},      // leading white space is allowed
+        {"\t+7", 7, false, false},
+        {"70000", 0, false, true},
+        {"65536", 0, false, true},
+        {"-1", 0, false, true},
+        {"-65536", 0, false, true},
+        {"2147483647", 0, false, true},
+        {"-2147483648", 0, false, true},
+        {"2147483648", 0, true, false},  // does not fit 32 bits: no number
+        {"12abc", 0, true, false},
+        {"25 ", 0, true, false},         // nothing may follow the digits
+        {"", 0, true, false},
+        {" ", 0, true, false},
+        {"-", 0, true, false},
+        {"0x1F", 0, true, false},
+        {"\xD9\xA3", 0, true, false},    // an Arabic-Indic digit is no digit here
     };
     for (const Case& c : cases) {
         const StoredNumber stored = StoreNumberText(c.text);
         EXPECT_EQ(stored.value, c.value) << '"' << c.text << '"';
         EXPECT_EQ(stored.clearText, c.cleared) << '"' << c.text << '"';
+        EXPECT_EQ(stored.keepField, c.kept) << '"' << c.text << '"';
     }
 }
 
@@ -57,7 +62,7 @@ TEST(ConversionNumber, ShowingGivesDecimalAndNothingForZero)
 TEST(ConversionNumber, AStoredTextShowsAsItsFieldValue)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"465", "465"}, {"0", ""}, {"70000", "4464"}, {"12abc", ""}, {" 25", "25"}};
+        {"465", "465"}, {"0", ""}, {"65535", "65535"}, {"12abc", ""}, {" 25", "25"}};
     for (auto [typed, shown] : cases)
         EXPECT_EQ(ShowNumberField(StoreNumberText(typed).value), shown) << typed;
 }
@@ -159,6 +164,25 @@ TEST(ConversionText, EveryByteFrom1To255ShowsAsItsCodeAndStoresBackWhereTheEncod
         }
     }
     EXPECT_GE(unchanged, 127 + 96) << "ASCII and 0xA0 to 0xFF at least";
+}
+
+// Storing the very text a field shows gives back the field's own bytes, also those the
+// narrow encoding lacks a character for (a Windows code page's gaps): a loaded value that
+// nobody changed is kept as loaded.
+TEST(ConversionText, AnUnchangedShownTextStoresBackItsOwnBytes)
+{
+    for (int b = 1; b <= 255; ++b) {
+        const char original[6] = {'a', static_cast<char>(b), 'z', '\0', 'q', '\0'};
+        char field[6];
+        std::memcpy(field, original, sizeof field);
+        StoreTextField(field, 4, ShowTextField(field, 4));
+        EXPECT_EQ(std::memcmp(field, original, sizeof field), 0) << "byte " << b;
+    }
+
+    // A changed text goes through the encoding as before: no narrow form, nothing stored.
+    char field[4] = {'a', '\x81', 'z', '\0'};
+    StoreTextField(field, 4, L"a\u0100z");
+    EXPECT_EQ(std::string(field, 4), std::string(4, '\0'));
 }
 
 TEST(ConversionText, NarrowEncodingIsAllOrNothing)

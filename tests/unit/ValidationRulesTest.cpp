@@ -15,9 +15,11 @@ const std::string kSenderLine =
     "\r\n- Missing the SMTP sender email address and user name. Must include at least one.";
 const std::string kPasswordLine = "\r\n- Missing the SMTP account password";
 const std::string kPortLine = "\r\n- Missing the SMTP server port";
-const std::string kPortRangeLine = "\r\n- The SMTP server port must be 65535 or less";
+const std::string kPortRangeLine =
+    "\r\n- The SMTP server port must be a whole number from 1 to 65535";
 const std::string kRecipientLine = "\r\n- Missing at least one SMTP recipient email address";
-const std::string kProxyPortRangeLine = "\r\n- The MMS proxy port must be 65535 or less";
+const std::string kProxyPortRangeLine =
+    "\r\n- The MMS proxy port must be a whole number from 1 to 65535";
 
 AnswersToCheck CompleteSmtpAnswers()
 {
@@ -42,10 +44,20 @@ CaptionSet Captions(std::initializer_list<Caption> list)
     return set;
 }
 
-const CaptionSet kSmtpRoute = Captions({Caption::Apn, Caption::SmtpServer, Caption::SenderEmail,
-                                        Caption::SmtpUser, Caption::SmtpPassword, Caption::SmtpPort,
-                                        Caption::RecipientEmail1, Caption::RecipientEmail2});
-const CaptionSet kMmsRoute = Captions({Caption::Apn, Caption::MmsProxyPort});
+// The captions each route's checks reset: its own fields', and the other route's port, which
+// is checked on every route.
+const CaptionSet kBothRoutes = Captions({Caption::Apn, Caption::ApnUser, Caption::ApnPassword,
+                                         Caption::Pin});
+const CaptionSet kSmtpRoute =
+    kBothRoutes | Captions({Caption::SmtpServer, Caption::SenderEmail, Caption::SmtpUser,
+                            Caption::SmtpPassword, Caption::SmtpPort, Caption::RecipientEmail1,
+                            Caption::RecipientEmail2, Caption::MmsProxyPort});
+const CaptionSet kMmsRoute =
+    kBothRoutes | Captions({Caption::SmtpPort, Caption::MmsApn, Caption::MmsUser,
+                            Caption::MmsPassword, Caption::Mmsc, Caption::MmsProxyAddress,
+                            Caption::MmsProxyPort, Caption::MmsRecipientEmail1,
+                            Caption::MmsRecipientEmail2, Caption::MmsRecipientMobile1,
+                            Caption::MmsRecipientMobile2});
 
 struct Case
 {
@@ -62,8 +74,10 @@ TEST(ValidationRules, ReportLinesAndMarkedCaptions)
         {"APN only blanks", [](AnswersToCheck& a) { a.apn = " \t "; }, kApnLine,
          Captions({Caption::Apn})},
         {"APN with leading blanks", [](AnswersToCheck& a) { a.apn = "  apn"; }, "", {}},
-        {"APN ending in a no-break space",
-         [](AnswersToCheck& a) { a.apn = "\xC2\xA0"; }, "", {}},
+        {"APN ending in a no-break space: not missing, but no ASCII",
+         [](AnswersToCheck& a) { a.apn = "\xC2\xA0"; },
+         "\r\n- APN can only hold English letters, digits and the usual symbols",
+         Captions({Caption::Apn})},
         {"no server", [](AnswersToCheck& a) { a.smtpServer = "\r\n"; }, kServerLine,
          Captions({Caption::SmtpServer})},
         {"user name but no sender",
@@ -105,7 +119,9 @@ TEST(ValidationRules, ReportLinesAndMarkedCaptions)
         {"everything missing, in the order of the checks",
          [](AnswersToCheck& a) { a = AnswersToCheck{}; },
          kApnLine + kServerLine + kSenderLine + kPasswordLine + kPortLine + kRecipientLine,
-         kSmtpRoute},
+         Captions({Caption::Apn, Caption::SmtpServer, Caption::SenderEmail, Caption::SmtpUser,
+                   Caption::SmtpPassword, Caption::SmtpPort, Caption::RecipientEmail1,
+                   Caption::RecipientEmail2})},
         {"MMS route with every delivery field empty",
          [](AnswersToCheck& a) {
              a = AnswersToCheck{};
@@ -127,8 +143,9 @@ TEST(ValidationRules, ReportLinesAndMarkedCaptions)
              a.mmsProxyPort = "8080";
          },
          kApnLine, Captions({Caption::Apn})},
-        {"SMTP route ignores the proxy port", [](AnswersToCheck& a) { a.mmsProxyPort = "99999"; },
-         "", {}},
+        {"SMTP route still refuses a proxy port the record cannot hold",
+         [](AnswersToCheck& a) { a.mmsProxyPort = "99999"; }, kProxyPortRangeLine,
+         Captions({Caption::MmsProxyPort})},
     };
     for (const Case& c : cases) {
         AnswersToCheck answers = CompleteSmtpAnswers();
@@ -139,6 +156,182 @@ TEST(ValidationRules, ReportLinesAndMarkedCaptions)
         EXPECT_EQ(outcome.checked, answers.smtpDelivery ? kSmtpRoute : kMmsRoute)
             << c.name;
     }
+}
+
+const std::string kPinLine = "\r\n- The SIM PIN must be 4 to 8 digits";
+const std::string kAsciiOnly = " can only hold English letters, digits and the usual symbols";
+
+std::string Line(const std::string& text)
+{
+    return "\r\n- " + text;
+}
+
+// Lines beyond the missing answers: what the camera cannot use, one line per field, after the
+// missing answers' lines; a field the route never shows is held only to the port range.
+TEST(ValidationRules, AnswersTheCameraCannotUseAreReportedAfterTheMissingOnes)
+{
+    const Case cases[] = {
+        {"PIN of 3 digits", [](AnswersToCheck& a) { a.pin = "123"; }, kPinLine,
+         Captions({Caption::Pin})},
+        {"PIN of 9 digits", [](AnswersToCheck& a) { a.pin = "123456789"; }, kPinLine,
+         Captions({Caption::Pin})},
+        {"PIN with a letter: the PIN line only", [](AnswersToCheck& a) { a.pin = "12a4"; },
+         kPinLine, Captions({Caption::Pin})},
+        {"PIN of blanks", [](AnswersToCheck& a) { a.pin = "    "; }, kPinLine,
+         Captions({Caption::Pin})},
+        {"PIN of 4 digits", [](AnswersToCheck& a) { a.pin = "0000"; }, "", {}},
+        {"PIN of 8 digits", [](AnswersToCheck& a) { a.pin = "12345678"; }, "", {}},
+        {"sender without a dot in the domain",
+         [](AnswersToCheck& a) { a.senderEmail = "camera@example"; },
+         Line("Sender email address is not a valid email address"),
+         Captions({Caption::SenderEmail})},
+        {"first recipient with a space",
+         [](AnswersToCheck& a) { a.recipientEmail1 = "me @example.com"; },
+         Line("Email address #1 is not a valid email address"),
+         Captions({Caption::RecipientEmail1})},
+        {"second recipient without an at sign",
+         [](AnswersToCheck& a) { a.recipientEmail2 = "example.com"; },
+         Line("Email address #2 is not a valid email address"),
+         Captions({Caption::RecipientEmail2})},
+        {"a blank second recipient is no address",
+         [](AnswersToCheck& a) { a.recipientEmail2 = "  "; }, "", {}},
+        {"the account user name need not be an address",
+         [](AnswersToCheck& a) { a.smtpUser = "camuser"; }, "", {}},
+        {"an address the filter refuses",
+         [](AnswersToCheck& a) { a.recipientEmail1 = "j\xC3\xBCrgen@example.com"; },
+         Line("Email address #1" + kAsciiOnly), Captions({Caption::RecipientEmail1})},
+        {"APN beyond ASCII, whichever page is shown",
+         [](AnswersToCheck& a) { a.apn = "caf\xC3\xA9.example"; }, Line("APN" + kAsciiOnly),
+         Captions({Caption::Apn})},
+        {"APN user name beyond ASCII", [](AnswersToCheck& a) { a.apnUser = "\xC3\xA9"; },
+         Line("APN user name" + kAsciiOnly), Captions({Caption::ApnUser})},
+        {"SMTP password beyond ASCII",
+         [](AnswersToCheck& a) { a.smtpPassword = "p\xC3\xA4sswort"; },
+         Line("SMTP account password" + kAsciiOnly), Captions({Caption::SmtpPassword})},
+        {"a port with a plus sign is a number but not digits",
+         [](AnswersToCheck& a) { a.smtpPort = "+25"; },
+         Line("SMTP server port can only hold the digits 0 to 9"),
+         Captions({Caption::SmtpPort})},
+        {"port -1", [](AnswersToCheck& a) { a.smtpPort = "-1"; }, kPortRangeLine,
+         Captions({Caption::SmtpPort})},
+        {"port -65536", [](AnswersToCheck& a) { a.smtpPort = "-65536"; }, kPortRangeLine,
+         Captions({Caption::SmtpPort})},
+        {"missing answers first, then one line per field",
+         [](AnswersToCheck& a) {
+             a.apn = "";
+             a.pin = "1";
+             a.senderEmail = "x";
+             a.smtpPort = "-1";
+             a.recipientEmail1 = "";
+             a.mmsProxyPort = "70000";
+         },
+         kApnLine + kPortRangeLine + kRecipientLine + kPinLine +
+             Line("Sender email address is not a valid email address") + kProxyPortRangeLine,
+         Captions({Caption::Apn, Caption::SmtpPort, Caption::RecipientEmail1,
+                   Caption::RecipientEmail2, Caption::Pin, Caption::SenderEmail,
+                   Caption::MmsProxyPort})},
+        {"e-mail route: the MMS group's loaded values are kept as they are",
+         [](AnswersToCheck& a) {
+             a.mmsRecipientMobile2 = "555-1234";
+             a.mmsApn = "caf\xC3\xA9";
+             a.mmsRecipientEmail1 = "nobody";
+             a.mmsProxyPort = "8a";
+         },
+         "", {}},
+        {"MMS route: the e-mail pages' loaded values are kept as they are",
+         [](AnswersToCheck& a) {
+             a.smtpDelivery = false;
+             a.smtpServer = "";
+             a.senderEmail = "not an address";
+             a.recipientEmail1 = "x";
+             a.smtpPassword = "\xC3\xA4";
+         },
+         "", {}},
+        {"MMS route: the MMS group is checked, in page order",
+         [](AnswersToCheck& a) {
+             a.smtpDelivery = false;
+             a.mmsRecipientMobile2 = "555-1234";
+             a.mmsRecipientEmail1 = "bob";
+             a.mmsc = "http://mmsc.example/\xC3\xA9";
+         },
+         Line("MMSC" + kAsciiOnly) + Line("Recipient email #1 is not a valid email address") +
+             Line("Recipient mobile #2 can only hold the digits 0 to 9 and +"),
+         Captions({Caption::Mmsc, Caption::MmsRecipientEmail1, Caption::MmsRecipientMobile2})},
+        {"MMS route: a proxy port that is no number",
+         [](AnswersToCheck& a) {
+             a.smtpDelivery = false;
+             a.mmsProxyPort = "8a";
+         },
+         Line("MMS proxy port can only hold the digits 0 to 9"), Captions({Caption::MmsProxyPort})},
+        {"MMS route still refuses an SMTP port the record cannot hold",
+         [](AnswersToCheck& a) {
+             a.smtpDelivery = false;
+             a.smtpPort = "70000";
+         },
+         kPortRangeLine, Captions({Caption::SmtpPort})},
+    };
+    for (const Case& c : cases) {
+        AnswersToCheck answers = CompleteSmtpAnswers();
+        c.change(answers);
+        const CheckOutcome outcome = CheckAnswers(answers);
+        EXPECT_EQ(outcome.report, c.report) << c.name;
+        EXPECT_EQ(outcome.marked, c.marked) << c.name;
+        EXPECT_EQ(outcome.checked, answers.smtpDelivery ? kSmtpRoute : kMmsRoute) << c.name;
+    }
+}
+
+// A port is a whole number from 1 to 65535; the text is read as the transfer reads it.
+TEST(ValidationRules, PortRule)
+{
+    const std::pair<const char*, PortVerdict> cases[] = {
+        {"", PortVerdict::Missing},           {"0", PortVerdict::Missing},
+        {"00000", PortVerdict::Missing},      {"-0", PortVerdict::Missing},
+        {"12a", PortVerdict::Missing},        {"25 ", PortVerdict::Missing},
+        {"2147483648", PortVerdict::Missing}, {"1", PortVerdict::Given},
+        {"465", PortVerdict::Given},          {" 25", PortVerdict::Given},
+        {"+25", PortVerdict::Given},          {"65535", PortVerdict::Given},
+        {"065535", PortVerdict::Given},       {"65536", PortVerdict::OutOfRange},
+        {"99999", PortVerdict::OutOfRange},   {"-1", PortVerdict::OutOfRange},
+        {"-65535", PortVerdict::OutOfRange},  {"-65536", PortVerdict::OutOfRange},
+        {"-2147483648", PortVerdict::OutOfRange},
+    };
+    for (auto [text, verdict] : cases)
+        EXPECT_EQ(CheckPortText(text), verdict) << '"' << text << '"';
+}
+
+// Permissive: only what can never work is refused.
+TEST(ValidationRules, AddressRule)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"me@example.com", true},
+        {"a@b.c", true},
+        {"first.last+tag@sub.example.co.uk", true},
+        {"odd@local@example.com", true},  // quoted local parts may hold an at sign
+        {"me@example..com", true},
+        {"", false},
+        {"me", false},
+        {"@example.com", false},
+        {"me@", false},
+        {"me@example", false},
+        {"me@.com", false},
+        {"me@example.", false},
+        {"me @example.com", false},
+        {"me@example.com ", false},
+        {"me@exam\tple.com", false},
+    };
+    for (auto [text, valid] : cases)
+        EXPECT_EQ(IsEmailAddress(text), valid) << '"' << text << '"';
+}
+
+TEST(ValidationRules, PinRule)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"1234", true}, {"00000000", true}, {"12345", true}, {"123", false},
+        {"123456789", false}, {"12a4", false}, {" 1234", false}, {"", false},
+        {"\xD9\xA1\xD9\xA2\xD9\xA3\xD9\xA4", false},  // Arabic-Indic digits are no digits here
+    };
+    for (auto [text, valid] : cases)
+        EXPECT_EQ(IsSimPin(text), valid) << '"' << text << '"';
 }
 
 TEST(ValidationRules, BlankMeansEmptyOnceTrailingWhiteSpaceIsGone)

@@ -26,7 +26,10 @@ std::wstring ShowTextField(const char* field, std::size_t width)
 
 void StoreTextField(char* field, std::size_t width, const std::wstring& text)
 {
-    WriteTextField(field, width, EncodeNarrow(text));
+    std::string bytes = EncodeNarrow(text);
+    if (bytes.empty() && !text.empty() && text == ShowTextField(field, width))
+        bytes = ReadTextField(field, width);
+    WriteTextField(field, width, bytes);
 }
 
 std::optional<std::int32_t> ParseWholeNumber(const std::string& text)
@@ -57,9 +60,12 @@ std::optional<std::int32_t> ParseWholeNumber(const std::string& text)
 
 StoredNumber StoreNumberText(const std::string& text)
 {
-    if (const auto number = ParseWholeNumber(text))
-        return {static_cast<std::uint16_t>(static_cast<std::uint32_t>(*number) & 0xFFFFu), false};
-    return {0, true};
+    const auto number = ParseWholeNumber(text);
+    if (!number)
+        return {0, true, false};
+    if (*number < 0 || *number > std::numeric_limits<std::uint16_t>::max())
+        return {0, false, true};
+    return {static_cast<std::uint16_t>(*number), false, false};
 }
 
 std::string ShowNumberField(std::uint16_t value)

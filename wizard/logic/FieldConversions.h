@@ -13,7 +13,9 @@ std::string ReadTextField(const char* field, std::size_t width);
 // Copies at most `width` bytes of `bytes` into the field and zero-fills the rest.
 void WriteTextField(char* field, std::size_t width, const std::string& bytes);
 
-// The same through the narrow encoding: what a text control shows, and what it stores.
+// The same through the narrow encoding: what a text control shows, and what it stores. A
+// text that is just what the field shows stores back the field's own bytes, also where the
+// narrow encoding lacks a character for one of them: a loaded value nobody changed is kept.
 std::wstring ShowTextField(const char* field, std::size_t width);
 void StoreTextField(char* field, std::size_t width, const std::wstring& text);
 
@@ -36,8 +38,10 @@ std::optional<std::int32_t> ParseWholeNumber(const std::string& text);
 
 struct StoredNumber
 {
-    std::uint16_t value;  // the low 16 bits of the number, 0 when the text is no number
+    std::uint16_t value;  // the number, 0 when the text is no number
     bool clearText;       // the text was no number: the control is emptied
+    bool keepField;       // a number the field cannot hold (negative, above 65535): nothing is
+                          // stored and the text stays, for the checks before saving to report
 };
 StoredNumber StoreNumberText(const std::string& text);
 

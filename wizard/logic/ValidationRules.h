@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <string>
 
-// The field captions that a failed check colours.
+// The field captions that a failed check colours: first those of the checks every run makes,
+// then the other fields' in page order.
 enum class Caption
 {
     Apn,
@@ -17,8 +18,20 @@ enum class Caption
     RecipientEmail1,
     RecipientEmail2,
     MmsProxyPort,
+    ApnUser,
+    ApnPassword,
+    Pin,
+    MmsApn,
+    MmsUser,
+    MmsPassword,
+    Mmsc,
+    MmsProxyAddress,
+    MmsRecipientEmail1,
+    MmsRecipientEmail2,
+    MmsRecipientMobile1,
+    MmsRecipientMobile2,
 };
-constexpr std::size_t kCaptionCount = 9;
+constexpr std::size_t kCaptionCount = 21;
 using CaptionSet = std::bitset<kCaptionCount>;
 
 inline std::size_t CaptionIndex(Caption c) { return static_cast<std::size_t>(c); }
@@ -36,6 +49,18 @@ struct AnswersToCheck
     std::string recipientEmail1;
     std::string recipientEmail2;
     std::string mmsProxyPort;
+    std::string apnUser;
+    std::string apnPassword;
+    std::string pin;
+    std::string mmsApn;
+    std::string mmsUser;
+    std::string mmsPassword;
+    std::string mmsc;
+    std::string mmsProxyAddress;
+    std::string mmsRecipientEmail1;
+    std::string mmsRecipientEmail2;
+    std::string mmsRecipientMobile1;
+    std::string mmsRecipientMobile2;
 };
 
 struct CheckOutcome
@@ -45,20 +70,31 @@ struct CheckOutcome
     CaptionSet marked;   // captions to colour
 };
 
+// The checks of the chosen route, in report order: the missing answers first, then the
+// answers the camera cannot use (a PIN, an address, a port, characters a field refuses), at
+// most one line per field. A field the route never shows is checked only for a port number
+// it could not store, so a loaded record's other values there are kept as they are.
 CheckOutcome CheckAnswers(const AnswersToCheck& answers);
 
 // Empty once trailing blanks, tabs and line-end characters are taken off.
 bool IsBlank(const std::string& text);
 
-// A port field's text read as a whole number: none given, or a value the 16-bit field cannot
-// hold (it would keep only the low 16 bits and send the camera elsewhere without a word).
+// A port field's text read as a whole number: none given, or a number that is no port (the
+// 16-bit field would keep only its low 16 bits and send the camera elsewhere without a word).
 enum class PortVerdict
 {
-    Given,
-    Missing,   // empty, not a number, or 0
-    TooLarge,  // above 65535
+    Given,       // 1 to 65535
+    Missing,     // empty, not a number, or 0
+    OutOfRange,  // negative, or above 65535
 };
 PortVerdict CheckPortText(const std::string& text);
+
+// A SIM PIN the camera can use: 4 to 8 digits.
+bool IsSimPin(const std::string& text);
+
+// Whether an e-mail address can work at all: local@domain, with a dot inside the domain and
+// no white space. Deliberately permissive: anything a mail server might accept passes.
+bool IsEmailAddress(const std::string& text);
 
 // The errors page's text for a non-empty report: the header, then the report.
 std::string ErrorsPageText(const std::string& report);
