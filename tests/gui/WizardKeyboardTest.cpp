@@ -218,6 +218,17 @@ TEST_F(WizardKeyboardTest, ArrowKeysChooseInARadioGroup)
     StartEditable();
     NextUntil(CountryPage);
     ExpectFocus(probe_->countryRadios()[3], "country page");
+    // GTK moves through a group by the buttons' places on screen: let the page be drawn
+    // where it is laid out, as it is before a user's first key.
+    const auto& radios = probe_->countryRadios();
+    EXPECT_TRUE(YieldUntil([&radios] {
+        for (size_t i = 1; i < radios.size(); ++i)
+            if (radios[i]->GetScreenRect().y <= radios[i - 1]->GetScreenRect().y)
+                return false;
+        return radios.back()->IsShownOnScreen();
+    }));
+    wxMilliSleep(200);
+    Settle();
     ASSERT_NE(CheckedPosition(probe_->carrierRadios()), 0);
 
     Key(WXK_UP);
