@@ -3,14 +3,62 @@
 #include "app/AppFrame.h"
 #include "app/SingleInstance.h"
 #include "app/WorkingCopy.h"
+#include "card/NoMediaDialog.h"
 #include "card/SelectDriveDialog.h"
 #include "config/CellConfig.h"
+#include "config/RecordFile.h"
 #include "config/Report.h"
+#include "config/StartingRecord.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
+#include <wx/timer.h>
+
+const char* const kStartQuestionText =
+    "The SD card already holds camera settings, and they differ from the settings last saved "
+    "on this computer.\n\nWhich settings do you want to start from?";
+const char* const kStartFromCardLabel = "The &card's settings";
+const char* const kStartFromComputerLabel = "This c&omputer's settings";
+
+namespace
+{
+StartFrom AskWhichToStartFrom()
+{
+    wxMessageDialog ask(nullptr, kStartQuestionText, wxString::FromUTF8(kCardDialogTitle),
+                        wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION);
+    ask.SetYesNoLabels(kStartFromCardLabel, kStartFromComputerLabel);
+    // Closing the question keeps what the program has always started from.
+    return ask.ShowModal() == wxID_YES ? StartFrom::Card : StartFrom::WorkingCopy;
+}
+
+// wxGTK gives a message box no title when its caption is the toolkit's own default ("Message");
+// the box's window exists only inside ShowModal, so a timer, which fires in the box's own loop,
+// puts the title on once it is up.
+class TitleOnceShown : public wxTimer
+{
+public:
+    TitleOnceShown(wxMessageDialog& box, const wxString& title) : m_box(box), m_title(title)
+    {
+        Start(kPollMs);
+    }
+
+    void Notify() override
+    {
+        if (!m_box.GetHandle())
+            return;
+        Stop();
+        // The message box's own SetTitle only changes its caption; the window's is the one below.
+        m_box.wxTopLevelWindow::SetTitle(m_title);
+    }
+
+private:
+    static constexpr int kPollMs = 10;
+    wxMessageDialog& m_box;
+    wxString m_title;
+};
+}  // namespace
 
 CApp::CApp() = default;
 CApp::~CApp() = default;
@@ -19,6 +67,7 @@ bool CApp::OnInit()
 {
     CSelectDriveDialog selectDrive(nullptr);
     m_readOnly = false;
+    m_cardVolume = CardVolume();
 
     if (!wxApp::OnInit())
         return false;
@@ -37,9 +86,9 @@ bool CApp::OnInit()
     m_workCfgPath = WorkingCopyPathForThisProgram();
     m_readOnly = (selection == wxID_IGNORE);
     m_cardEntry = selectDrive.GetChosenEntry();
-
-    if (!LoadConfigFile(m_workCfgPath.utf8_string()))
-        ResetToFactoryDefaults();
+    if (selection == wxID_OK)
+        m_cardVolume = selectDrive.GetCardVolume();
+    LoadStartingRecord();
 
     auto* frame = new CAppFrame();
     frame->Show();
@@ -51,6 +100,34 @@ void CApp::UseCard(const wxString& cardCfgPath, const CardOnHost& card)
     m_cardCfgPath = cardCfgPath;
     m_cardEntry = card;
     m_readOnly = false;
+    m_cardVolume = DescribeCardAt(cardCfgPath.utf8_string(), card.root);
+}
+
+void CApp::LoadStartingRecord()
+{
+    const std::string workPath = m_workCfgPath.utf8_string();
+    const RecordRead workingCopy = ReadRecordFile(workPath, Links::Follow);
+    if (workingCopy.status == RecordRead::Failed)
+        ReportLoadError(workPath, workingCopy.reason);
+    // A card file that cannot be read is no reason for a message: saving replaces it.
+    RecordRead card;
+    if (!m_readOnly && !m_cardCfgPath.empty())
+        card = ReadRecordFile(m_cardCfgPath.utf8_string(), Links::Refuse);
+
+    StartFrom from = ChooseStartingRecord(workingCopy, card);
+    if (from == StartFrom::AskUser)
+        from = AskWhichToStartFrom();
+    switch (from) {
+    case StartFrom::WorkingCopy:
+        g_cellConfig = workingCopy.record;
+        break;
+    case StartFrom::Card:
+        g_cellConfig = card.record;
+        break;
+    default:
+        ResetToFactoryDefaults();
+        break;
+    }
 }
 
 CApp& GetCApp()
@@ -61,7 +138,10 @@ CApp& GetCApp()
 void ReportWithMessageBoxes()
 {
     SetReporter([](const std::string& caption, const std::string& text) {
-        wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), wxOK, nullptr);
+        const wxString title = wxString::FromUTF8(caption);
+        wxMessageDialog box(nullptr, wxString::FromUTF8(text), title, wxOK);
+        TitleOnceShown titled(box, title);
+        box.ShowModal();
     });
 }
 

@@ -2,6 +2,7 @@
 // The application object: start-up (card, working copy, record) and the run's read-only flag.
 
 #include "card/CardIdentity.h"
+#include "card/CardVolume.h"
 
 #include <wx/app.h>
 #include <wx/string.h>
@@ -24,6 +25,8 @@ public:
     const wxString& GetCardCfgPath() const { return m_cardCfgPath; }
     // The card that saving writes to, as the drive list shows it; none in a read-only run.
     const std::optional<CardOnHost>& GetCardEntry() const { return m_cardEntry; }
+    // Its volume, by which saving tells that it is still there.
+    const CardVolume& GetCardVolume() const { return m_cardVolume; }
 
     // Ends a read-only run: from now on saving writes to this card's configuration file
     // (`cardCfgPath`, as the program opens it), as after a start with that card.
@@ -34,12 +37,20 @@ private:
     // asked to come forward instead.
     bool ClaimOnlyCopy();
 
+    // Fills g_cellConfig from the working copy or the card, asking when they differ.
+    void LoadStartingRecord();
+
     std::unique_ptr<CSingleInstance> m_onlyCopy;
     wxString m_workCfgPath;
     wxString m_cardCfgPath;
+    CardVolume m_cardVolume;
     bool m_readOnly = false;
     std::optional<CardOnHost> m_cardEntry;
 };
+
+extern const char* const kStartQuestionText;
+extern const char* const kStartFromCardLabel;
+extern const char* const kStartFromComputerLabel;
 
 // The running application object; every program and test app derives from CApp.
 CApp& GetCApp();

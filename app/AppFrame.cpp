@@ -1,7 +1,9 @@
 #include "app/AppFrame.h"
 
 #include "app/App.h"
+#include "card/CardVolume.h"
 #include "config/CellConfig.h"
+#include "config/RecordFile.h"
 #include "resources/Pictures.h"
 #include "wizard/AdvancedCellPage.h"
 
@@ -49,16 +51,30 @@ void CAppFrame::OnOK(wxCommandEvent&)
     if (!m_cellPage->Validate())
         return;
     m_cellPage->TransferSettings(true);
-
-    const CApp& app = GetCApp();
-    if (!app.IsReadOnly()) {
-        SaveConfigFile(app.GetWorkCfgPath().utf8_string());  // a failure has been shown; go on
-        if (SaveConfigFile(app.GetCardCfgPath().utf8_string())) {
-            m_cellPage->SaveCountryAndCarrier();
-            wxMessageBox(kSavedNoticeText, "Information", wxOK | wxICON_INFORMATION, nullptr);
-        }
+    if (GetCApp().IsReadOnly()) {
+        Close(true);
+        return;
     }
+
+    const SaveResult saved = SaveBothCopies();
+    if (!saved.cardSaved) {
+        // The window stays: the user can put the card back or make room, and press OK again.
+        m_cellPage->ShowSaveProblem(wxString::FromUTF8(saved.reason));
+        return;
+    }
+    m_cellPage->SaveCountryAndCarrier();
+    wxMessageBox(kSavedNoticeText, "Information", wxOK | wxICON_INFORMATION, nullptr);
     Close(true);
+}
+
+SaveResult CAppFrame::SaveBothCopies()
+{
+    const CApp& app = GetCApp();
+    SaveConfigFile(app.GetWorkCfgPath().utf8_string());  // a failure has been shown; the card still gets its copy
+    const CardVolume card = app.GetCardVolume();
+    const CardTarget target{card.root, [card] { return IsStillThere(card); }};
+    const FileOutcome outcome = SaveCardConfigFile(app.GetCardCfgPath().utf8_string(), target);
+    return {outcome.ok, outcome.reason};
 }
 
 // Not forced: with changed answers the user is asked first (OnClose).

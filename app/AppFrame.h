@@ -3,11 +3,20 @@
 
 #include <wx/frame.h>
 
+#include <string>
+
 class CAdvancedCellPage;
 
 extern const char* const kMainWindowTitle;
 extern const char* const kSavedNoticeText;
 extern const char* const kLeaveQuestionText;
+
+// What saving on OK came to: the card's copy written and read back, or why not.
+struct SaveResult
+{
+    bool cardSaved = false;
+    std::string reason;  // when not saved; its message has been shown
+};
 
 class CAppFrame : public wxFrame
 {
@@ -21,6 +30,9 @@ private:
     void OnNext(wxCommandEvent& event);
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
+
+    // Writes the working copy, then the card's copy; each failure shows its own message.
+    SaveResult SaveBothCopies();
 
     // Leaving: Cancel, Escape and the close box (AppFrameLeaving.cpp)
     void OnClose(wxCloseEvent& event);

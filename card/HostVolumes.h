@@ -15,6 +15,10 @@ class HostVolumes : public VolumeServices
 public:
     // Empty when the path does not start with one of the provider's drives.
     virtual std::string RealPath(const std::string& drivePath) const = 0;
+
+    // Names the volume now at `root` (a drive's root as RealPath gives it), the same name for
+    // the same card when it is put back; empty when no volume is there.
+    virtual std::string VolumeIdentity(const std::string& root) = 0;
 };
 
 // The simulated cards when LP2CEL_SIMULATED_CARDS is set (even to nothing), else the host's own.

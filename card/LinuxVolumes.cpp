@@ -1,10 +1,13 @@
 #include "card/LinuxVolumes.h"
 
+#include "config/FileSystem.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -94,12 +97,12 @@ std::string LastComponent(const std::string& path)
                        end - (slash == std::string::npos ? 0 : slash + 1) + 1);
 }
 
-// Kernel device name ("sdb1") to label, from udev's by-label links.
-std::map<std::string, std::string> ReadLabels(const std::string& byLabel)
+// Kernel device name ("sdb1") to the name of udev's link to it in a by-label or by-uuid folder.
+std::map<std::string, std::string> ReadDeviceLinks(const std::string& folder)
 {
     std::map<std::string, std::string> labels;
     std::error_code ec;
-    for (fs::directory_iterator it(byLabel, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code linkError;
         const fs::path target = fs::read_symlink(it->path(), linkError);
         if (!linkError)
@@ -122,35 +125,58 @@ bool IsRemovable(const fs::path& deviceDir)
     return false;
 }
 
-std::vector<MountedVolume> ReadMountedVolumes(const LinuxRoots& roots)
+// One line of mountinfo that mounts a whole volume (a bind mount of a folder inside one is
+// not a drive of its own).
+struct MountEntry
 {
-    std::vector<MountedVolume> volumes;
-    std::set<std::string> seenDevices;
-    const std::map<std::string, std::string> labels = ReadLabels(roots.byLabel);
+    std::string device;  // "major:minor"
+    std::string folder;
+    std::string type;
+};
 
+std::vector<MountEntry> ReadWholeVolumeMounts(const LinuxRoots& roots)
+{
+    std::vector<MountEntry> mounts;
     std::ifstream mountinfo(fs::path(roots.proc) / "self" / "mountinfo");
     std::string line;
     while (std::getline(mountinfo, line)) {
         // id parent major:minor root mount-point options [optional...] - type source super-options
         const std::vector<std::string> field = SplitMountInfoLine(line);
         const auto dash = std::find(field.begin(), field.end(), "-");
-        if (field.size() < 5 || dash == field.end() || dash + 1 == field.end())
+        if (field.size() < 5 || dash == field.end() || dash + 1 == field.end() || field[3] != "/")
             continue;
-        const std::string& device = field[2];
-        // Only whole volumes: a bind mount of a folder inside one is not a drive of its own.
-        if (field[3] != "/" || seenDevices.count(device))
+        mounts.push_back({field[2], UnescapeMountField(field[4]), *(dash + 1)});
+    }
+    return mounts;
+}
+
+// The block device's folder in sysfs; nothing for proc, tmpfs, overlay and the like.
+std::optional<fs::path> BlockDeviceDir(const LinuxRoots& roots, const std::string& device)
+{
+    std::error_code ec;
+    const fs::path deviceDir = fs::canonical(fs::path(roots.sys) / "dev" / "block" / device, ec);
+    return ec ? std::nullopt : std::optional<fs::path>(deviceDir);
+}
+
+std::vector<MountedVolume> ReadMountedVolumes(const LinuxRoots& roots)
+{
+    std::vector<MountedVolume> volumes;
+    std::set<std::string> seenDevices;
+    const std::map<std::string, std::string> labels = ReadDeviceLinks(roots.byLabel);
+
+    for (const MountEntry& mount : ReadWholeVolumeMounts(roots)) {
+        if (seenDevices.count(mount.device))
             continue;
-        std::error_code ec;
-        const fs::path deviceDir = fs::canonical(fs::path(roots.sys) / "dev" / "block" / device, ec);
-        if (ec)
-            continue;  // not a block device: proc, tmpfs, overlay and the like
-        seenDevices.insert(device);
+        const std::optional<fs::path> deviceDir = BlockDeviceDir(roots, mount.device);
+        if (!deviceDir)
+            continue;
+        seenDevices.insert(mount.device);
 
         MountedVolume volume;
-        volume.mountFolder = UnescapeMountField(field[4]);
-        volume.fileSystem = CardFileSystemName(*(dash + 1));
-        volume.removable = IsRemovable(deviceDir);
-        const auto label = labels.find(deviceDir.filename().string());
+        volume.mountFolder = mount.folder;
+        volume.fileSystem = CardFileSystemName(mount.type);
+        volume.removable = IsRemovable(*deviceDir);
+        const auto label = labels.find(deviceDir->filename().string());
         volume.label = label != labels.end() ? label->second : LastComponent(volume.mountFolder);
         volumes.push_back(volume);
     }
@@ -172,6 +198,26 @@ std::vector<MountedVolume> AssignDrives(std::vector<MountedVolume> volumes)
         std::stable_sort(volumes.begin(), volumes.end(), byFolder);
     }
     return volumes;
+}
+
+std::string WithoutTrailingSlash(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+// The device a folder is on, as mountinfo names it ("8:17"). The host's file layer names a
+// volume by its device number in decimal, which Linux packs as below.
+std::string DeviceOfFolder(const std::string& folder)
+{
+    const std::string number = HostFileSystem().VolumeOf(folder);
+    if (number.empty() || !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::string();
+    const unsigned long long device = std::stoull(number);
+    const unsigned long long major = ((device >> 8) & 0xfff) | ((device >> 32) & ~0xfffULL);
+    const unsigned long long minor = (device & 0xff) | ((device >> 12) & ~0xffULL);
+    return std::to_string(major) + ":" + std::to_string(minor);
 }
 
 class LinuxVolumes : public HostVolumes
@@ -227,6 +273,28 @@ public:
         const std::optional<DrivePath> split = SplitDrivePath(drivePath);
         const MountedVolume* volume = split ? VolumeAt(split->letter) : nullptr;
         return volume ? JoinUnderFolder(volume->mountFolder, split->rest, '/') : std::string();
+    }
+
+    // The file system's serial number (its UUID) when udev knows it, else the device. The folder
+    // must still be that volume's mount: a card pulled out leaves at most an empty folder of the
+    // computer's own disk behind.
+    std::string VolumeIdentity(const std::string& root) override
+    {
+        const std::string folder = WithoutTrailingSlash(root);
+        std::optional<MountEntry> mounted;
+        for (const MountEntry& mount : ReadWholeVolumeMounts(m_roots))
+            if (mount.folder == folder)
+                mounted = mount;  // a later mount on the same folder hides the earlier ones
+        if (!mounted || DeviceOfFolder(folder) != mounted->device)
+            return std::string();
+        const std::optional<fs::path> deviceDir = BlockDeviceDir(m_roots, mounted->device);
+        if (deviceDir) {
+            const std::map<std::string, std::string> uuids = ReadDeviceLinks(m_roots.byUuid);
+            const auto uuid = uuids.find(deviceDir->filename().string());
+            if (uuid != uuids.end())
+                return "uuid " + uuid->second;
+        }
+        return "device " + mounted->device;
     }
 
 private:

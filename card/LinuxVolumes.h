@@ -12,6 +12,7 @@ struct LinuxRoots
     std::string proc = "/proc";                  // proc/self/mountinfo: what is mounted where
     std::string sys = "/sys";                    // sys/dev/block/MAJ:MIN: the block device
     std::string byLabel = "/dev/disk/by-label";  // udev's links from labels to devices
+    std::string byUuid = "/dev/disk/by-uuid";    // and from file-system serial numbers
 };
 
 // Each mounted block device gets a drive from C: up, in the order of the mount folders. The

@@ -99,7 +99,8 @@ int CSelectDriveDialog::Run(wxString& cfgPath)
         const std::vector<CardOnHost> cards = CardsOnHost(*m_volumes, scan.drives);
         if (!cards.empty())
             m_chosenEntry = cards.front();
-        cfgPath = wxString::FromUTF8(m_volumes->RealPath(*picked));
+        m_cardVolume = DescribeCard(*m_volumes, *picked);
+        cfgPath = wxString::FromUTF8(m_cardVolume.cfgPath);
         return wxID_OK;
     }
 
@@ -110,7 +111,8 @@ int CSelectDriveDialog::Run(wxString& cfgPath)
         answer = ShowModal();
     }
     if (answer == wxID_OK && !m_cfgPath.empty()) {
-        cfgPath = wxString::FromUTF8(m_volumes->RealPath(m_cfgPath.utf8_string()));
+        m_cardVolume = DescribeCard(*m_volumes, m_cfgPath.utf8_string());
+        cfgPath = wxString::FromUTF8(m_cardVolume.cfgPath);
         return wxID_OK;
     }
     m_chosenEntry.reset();

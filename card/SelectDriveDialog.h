@@ -3,6 +3,7 @@
 // user through the no-card dialog or the drive list when it cannot decide alone.
 
 #include "card/CardIdentity.h"
+#include "card/CardVolume.h"
 
 #include <wx/arrstr.h>
 #include <wx/dialog.h>
@@ -25,6 +26,8 @@ public:
     // wxID_OK with `cfgPath` set to the card's configuration file as the program opens it,
     // wxID_IGNORE to continue read-only, wxID_CANCEL to exit; `cfgPath` changes only on wxID_OK.
     int Run(wxString& cfgPath);
+    // After wxID_OK: the card's volume, so that saving can tell it is still there.
+    const CardVolume& GetCardVolume() const { return m_cardVolume; }
 
     // Rebuilds the three drive lists; true when a usable drive was found.
     bool ScanDrives();
@@ -58,6 +61,7 @@ private:
     std::optional<CardOnHost> m_chosenEntry;
 
     std::unique_ptr<HostVolumes> m_volumes;
+    CardVolume m_cardVolume;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,5 +1,7 @@
 #include "card/SimulatedVolumes.h"
 
+#include "config/FileSystem.h"
+
 #include <filesystem>
 #include <vector>
 
@@ -50,11 +52,22 @@ public:
             std::filesystem::create_directory(std::filesystem::u8path(real), ec);
     }
 
+    // A link or anything but a regular file does not count: saving would refuse it.
     bool FileExists(const std::string& path) override
     {
         const std::string real = RealPath(path);
         std::error_code ec;
-        return !real.empty() && std::filesystem::is_regular_file(std::filesystem::u8path(real), ec);
+        return !real.empty() &&
+               std::filesystem::symlink_status(std::filesystem::u8path(real), ec).type() ==
+                   std::filesystem::file_type::regular;
+    }
+
+    // The folder itself: one removed and made again is another card.
+    std::string VolumeIdentity(const std::string& root) override
+    {
+        if (HostFileSystem().KindOf(root, Links::Follow) != EntryKind::Folder)
+            return std::string();
+        return HostFileSystem().IdentityOf(root);
     }
 
     std::string RealPath(const std::string& drivePath) const override

@@ -9,6 +9,7 @@
 #endif
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 
 namespace
@@ -102,7 +103,21 @@ public:
     {
         QuietDriveErrors quiet;
         const DWORD attributes = GetFileAttributesW(Widen(path).c_str());
-        return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+        // A link does not count: saving would refuse it.
+        return attributes != INVALID_FILE_ATTRIBUTES &&
+               !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+    }
+
+    // The volume serial number, which the card keeps when it is taken out and put back.
+    std::string VolumeIdentity(const std::string& root) override
+    {
+        QuietDriveErrors quiet;
+        DWORD serial = 0;
+        if (!GetVolumeInformationW(RootOf(root).c_str(), nullptr, 0, &serial, nullptr, nullptr, nullptr, 0))
+            return std::string();
+        char text[16];
+        std::snprintf(text, sizeof text, "%08lX", static_cast<unsigned long>(serial));
+        return text;
     }
 
     // Drive paths are real Windows paths.

@@ -3,6 +3,7 @@
 # provider choice.
 list(APPEND LP2CEL_CORE_SOURCES
   card/CardIdentity.cpp
+  card/CardVolume.cpp
   card/DriveScan.cpp
   card/HostVolumes.cpp
   card/LinuxVolumes.cpp

@@ -1,12 +1,9 @@
 #include "config/CellConfig.h"
 
-#include "config/DurableFile.h"
+#include "config/RecordFile.h"
 #include "config/Report.h"
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 CellConfig g_cellConfig{};
 
@@ -18,78 +15,70 @@ namespace
 constexpr const char* kMessageCaption = "Message";
 constexpr std::uint16_t kFactorySimPlan = 1;  // "Other (Bring your own SIM)"
 
-void SetCurrentHeader(CellConfigHeader& header)
+// The program's message, then which file and the system's reason.
+std::string WithReason(const char* message, const std::string& path, const std::string& reason)
 {
-    header.version = kCellConfigVersion;
-    header.payloadLength = static_cast<std::uint16_t>(kCellConfigPayloadSize);
+    return std::string(message) + "\n\n" + path + "\n" + reason;
+}
+}  // namespace
+
+std::string LoadErrorMessage(const std::string& path, const std::string& reason)
+{
+    return WithReason(kLoadErrorText, path, reason);
 }
 
-bool LoadFailed()
+std::string SaveErrorMessage(const std::string& path, const std::string& reason)
 {
-    ReportToUser(kMessageCaption, kLoadErrorText);
-    return false;
+    return WithReason(kSaveErrorText, path, reason);
 }
 
-bool SaveFailed()
+void ReportLoadError(const std::string& path, const std::string& reason)
 {
-    ReportToUser(kMessageCaption, kSaveErrorText);
-    return false;
+    ReportToUser(kMessageCaption, LoadErrorMessage(path, reason));
 }
+
+void ReportSaveError(const std::string& path, const std::string& reason)
+{
+    ReportToUser(kMessageCaption, SaveErrorMessage(path, reason));
 }
 
 void ResetToFactoryDefaults()
 {
     std::memset(&g_cellConfig, 0, sizeof g_cellConfig);
-    SetCurrentHeader(g_cellConfig.header);
+    g_cellConfig.header.version = kCellConfigVersion;
+    g_cellConfig.header.payloadLength = static_cast<std::uint16_t>(kCellConfigPayloadSize);
     g_cellConfig.simPlanId = kFactorySimPlan;
 }
 
 bool LoadConfigFile(const std::string& path)
 {
     ResetToFactoryDefaults();
-
-    const std::filesystem::path file = std::filesystem::u8path(path);
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec))
+    const RecordRead read = ReadRecordFile(path, Links::Follow);
+    switch (read.status) {
+    case RecordRead::Missing:
         return true;  // first run: the factory record stands
-
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return LoadFailed();
-
-    in.read(reinterpret_cast<char*>(&g_cellConfig.header), sizeof g_cellConfig.header);
-    if (in.gcount() != static_cast<std::streamsize>(sizeof g_cellConfig.header) ||
-        g_cellConfig.header.version != kCellConfigVersion)
-        return LoadFailed();
-
-    // Read into a buffer first so a short file leaves the factory payload in place.
-    char payload[kCellConfigPayloadSize];
-    in.read(payload, sizeof payload);
-    if (in.gcount() != static_cast<std::streamsize>(sizeof payload))
-        return LoadFailed();
-
-    std::memcpy(reinterpret_cast<char*>(&g_cellConfig) + sizeof(CellConfigHeader), payload,
-                sizeof payload);
-    SetCurrentHeader(g_cellConfig.header);
-    return true;
+    case RecordRead::Loaded:
+        g_cellConfig = read.record;
+        return true;
+    case RecordRead::Failed:
+        break;
+    }
+    ReportLoadError(path, read.reason);
+    return false;
 }
 
 bool SaveConfigFile(const std::string& path)
 {
-    const std::filesystem::path file = std::filesystem::u8path(path);
-    std::error_code ec;
-    if (file.has_parent_path() && !std::filesystem::exists(file.parent_path(), ec))
-        std::filesystem::create_directories(file.parent_path(), ec);  // a failure shows when opening
+    const FileOutcome outcome = WriteWorkingCopy(path, g_cellConfig);
+    if (!outcome)
+        ReportSaveError(path, outcome.reason);
+    return outcome.ok;
+}
 
-    CellConfig copy = g_cellConfig;
-    SetCurrentHeader(copy.header);
-
-    switch (WriteAtStartDurably(path, reinterpret_cast<const std::uint8_t*>(&copy), sizeof copy)) {
-    case DurableWriteResult::Written:
-        return true;
-    case DurableWriteResult::OpenFailed:
-    case DurableWriteResult::WriteFailed:
-        break;
-    }
-    return SaveFailed();
+FileOutcome SaveCardConfigFile(const std::string& path, const CardTarget& card)
+{
+    const FileOutcome outcome = WriteCardCopy(path, card, g_cellConfig);
+    if (!outcome)
+        ReportSaveError(path, outcome.reason);
+    return outcome;
 }

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+struct CardTarget;
+struct FileOutcome;
+
 // An unsigned 16-bit number stored little-endian whatever the host's byte order.
 struct LeU16
 {
@@ -109,6 +112,16 @@ extern const char* const kSaveErrorText;
 
 void ResetToFactoryDefaults();
 
-// Paths are UTF-8. Both report their own failures through ReportToUser.
+// Paths are UTF-8. Each reports its own failures through ReportToUser, with the system's reason.
+// Loading never waits on the file; a folder at `path` counts as no file.
 bool LoadConfigFile(const std::string& path);
+// The working copy on the computer.
 bool SaveConfigFile(const std::string& path);
+// The card's copy (config/RecordFile.h): the outcome says why it failed.
+FileOutcome SaveCardConfigFile(const std::string& path, const CardTarget& card);
+
+// The load and save messages: the text above, the file and the reason.
+std::string LoadErrorMessage(const std::string& path, const std::string& reason);
+std::string SaveErrorMessage(const std::string& path, const std::string& reason);
+void ReportLoadError(const std::string& path, const std::string& reason);
+void ReportSaveError(const std::string& path, const std::string& reason);

@@ -53,6 +53,9 @@ public:
     void TransferSettings(bool toRecord);
     void SaveCountryAndCarrier();
 
+    // After the card did not take the settings: the save page says why (AdvancedCellPagePages.cpp)
+    void ShowSaveProblem(const wxString& reason);
+
     // Validation and the suggested-settings summary (AdvancedCellPageValidation.cpp)
     bool Validate() override;
     void ShowPresetSummary(int presetPosition);
@@ -254,6 +257,7 @@ private:
     // ErrorsPage and SavePage
     wxStaticText* m_errorsText = nullptr;
     wxStaticText* m_saveText = nullptr;
+    wxStaticText* m_saveProblemText = nullptr;
 
     // The lines about the card: the read-only notice and the save page's card
     std::unique_ptr<CCardStatus> m_cardStatus;

@@ -69,6 +69,10 @@ const char* const kSmtpIntroText =
     "- You may need to log in via web browser and generate an \"application specific\" "
     "password.\r\n"
     "- Paid providers such as Mailjet or Sendgrid have more reliability and support.";
+// %s: why the card did not take them.
+const char* const kSaveProblemText =
+    "Your settings were not saved on the card:\n%s\n\n"
+    "Put the card back or make room on it, then press OK to try again.";
 const char* const kSaveText =
     "1) Press OK to save the configuration file to your SD card.\r\n\r\n"
     "2) Put the SD card in your camera.\r\n\r\n"
@@ -490,5 +494,17 @@ void CAdvancedCellPage::BuildSavePage()
     m_saveText->Wrap(FromDIP(kWrapWidth));
     grid->Add(m_saveText, wxSizerFlags().Border(wxLEFT | wxRIGHT));
     m_cardStatus->BuildSaveLine(page, grid, m_bodyFont, FromDIP(kWrapWidth));
+    // Shown after the card did not take the settings, until they are saved.
+    m_saveProblemText = CreateText(page, wxString(), m_boldBodyFont);
+    m_saveProblemText->Hide();
+    grid->Add(m_saveProblemText, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
     AddPage(SavePage, page);
+}
+
+void CAdvancedCellPage::ShowSaveProblem(const wxString& reason)
+{
+    m_saveProblemText->SetLabel(wxString::Format(Utf8(kSaveProblemText), reason));
+    m_saveProblemText->Wrap(FromDIP(kWrapWidth));
+    m_saveProblemText->Show();
+    ShowPage(SavePage);
 }

@@ -6,6 +6,8 @@
 
 #include "card/NoMediaDialog.h"
 #include "card/SelectDriveDialog.h"
+#include "config/CellConfig.h"
+#include "config/FileSystem.h"
 
 #include <wx/listbox.h>
 #include <wx/statbox.h>
@@ -366,7 +368,14 @@ TEST_F(EndToEndTest, ACardThatCannotBeWrittenStillSavesTheWorkingCopy)
     Type(w.recipientEmail2Text(), "you@example.com");
     Next();
     ASSERT_EQ(Page(), SavePage);
-    wxTEST_DIALOG(Press(w.okButton()), ExpectMessageBox("Message", "Error saving configuration file."));
+    wxTEST_DIALOG(Press(w.okButton()),
+                  ExpectMessageBox("Message", wxString::FromUTF8(SaveErrorMessage(
+                                                  GetCApp().GetCardCfgPath().utf8_string(),
+                                                  kNotRegularFileReason))));
+    // The window stays for another try; Cancel leaves without more saving, once the user
+    // confirms that the card stays without the new answers.
+    ASSERT_EQ(Page(), SavePage);
+    wxTEST_DIALOG(Press(w.cancelButton()), wxExpectModal<wxMessageDialog>(wxID_YES));
     ASSERT_TRUE(WaitForMainFrameClosed());
 
     EXPECT_EQ(ReadFileBytes(workCopy_),

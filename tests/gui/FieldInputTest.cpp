@@ -59,7 +59,7 @@ TEST_F(FieldInputTest, ARefusedKeyLeavesTheFieldAsItWasAndSaysWhyThere)
         TypeKeys(input);
         // The first keystroke of a character the keyboard map lacks can be lost while the X
         // server maps a key for it: the refused key is pressed again until it arrives.
-        for (int again = 0; again < 2 && !YieldUntil([&] { return HintAt(field) == c.hint; }, 1000);
+        for (int again = 0; again < 5 && !YieldUntil([&] { return HintAt(field) == c.hint; }, 1500);
              ++again)
             TypeKeys(input.Last());
         EXPECT_EQ(HintAt(field), c.hint);

@@ -3,6 +3,7 @@
 #include "SavedRecords.h"
 
 #include "config/CellConfig.h"
+#include "config/FileSystem.h"
 #include "wizard/AdvancedCellPage.h"
 
 #include <gtest/gtest.h>
@@ -118,8 +119,9 @@ TEST_F(StartupTest, DamagedWorkingCopyShowsTheLoadErrorAndStartsFromFactory)
     WriteFileBytes(workCopy_, damaged);
     {
         wxTEST_DIALOG(ASSERT_TRUE(StartProgram()),
-                      ExpectMessageBox("Message",
-                                    "An unexpected error occured while reading the configuration file."));
+                      ExpectMessageBox("Message", wxString::FromUTF8(LoadErrorMessage(
+                                                      workCopy_.utf8_string(),
+                                                      "The file's format version is 2, not 1"))));
     }
     Bytes factory = RecordBytes();
     ResetToFactoryDefaults();
@@ -141,14 +143,16 @@ TEST_F(StartupTest, OkWritesBothCopiesTellsTheUserAndCloses)
     KeepSavedRecord(CardFile());
 }
 
-TEST_F(StartupTest, CardThatCannotBeWrittenShowsTheSaveErrorAndStillCloses)
+TEST_F(StartupTest, CardThatCannotBeWrittenShowsTheSaveErrorWithItsReasonAndStaysOpen)
 {
     const Bytes record = ValidRecord();
     WriteFileBytes(workCopy_, record);
     ASSERT_TRUE(wxMkdir(CardFile()));  // a folder where the file should go: it cannot be opened
     ASSERT_TRUE(StartProgram());
-    wxTEST_DIALOG(Press(OkButton()), ExpectMessageBox("Message", "Error saving configuration file."));
-    EXPECT_TRUE(WaitForMainFrameClosed());
+    wxTEST_DIALOG(Press(OkButton()),
+                  ExpectMessageBox("Message", wxString::FromUTF8(SaveErrorMessage(
+                                                  CardFile().utf8_string(), kNotRegularFileReason))));
+    EXPECT_NE(FindMainFrame(), nullptr) << "OK can be pressed again once the card is put right";
     EXPECT_EQ(ReadFileBytes(workCopy_), record);
     EXPECT_TRUE(wxDirExists(CardFile()));
 }

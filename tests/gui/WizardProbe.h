@@ -94,6 +94,7 @@ public:
     wxStaticText* mmsProxyPortLabel() const { return w_.m_mmsProxyPortLabel; }
     wxStaticText* errorsText() const { return w_.m_errorsText; }
     wxStaticText* saveText() const { return w_.m_saveText; }
+    wxStaticText* saveProblemText() const { return w_.m_saveProblemText; }
     wxButton* backButton() const { return w_.m_backButton; }
     wxButton* nextButton() const { return w_.m_nextButton; }
     wxButton* okButton() const { return w_.m_okButton; }

@@ -2,6 +2,7 @@
 #include "card/DriveScan.h"
 #include "card/LinuxVolumes.h"
 
+#include "FileAccess.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,8 @@ public:
     LinuxRoots Roots() const
     {
         return {(m_dir.path() / "proc").string(), (m_dir.path() / "sys").string(),
-                (m_dir.path() / "dev" / "disk" / "by-label").string()};
+                (m_dir.path() / "dev" / "disk" / "by-label").string(),
+                (m_dir.path() / "dev" / "disk" / "by-uuid").string()};
     }
 
     // A folder for a mount point, e.g. "media/ann/SDCARD".
@@ -83,6 +85,14 @@ public:
         const fs::path dir = m_dir.path() / "dev" / "disk" / "by-label";
         fs::create_directories(dir);
         fs::create_symlink("../../" + kernelName, dir / linkName);
+    }
+
+    // udev's link from a file system's serial number to the kernel's device name.
+    void Uuid(const std::string& uuid, const std::string& kernelName)
+    {
+        const fs::path dir = m_dir.path() / "dev" / "disk" / "by-uuid";
+        fs::create_directories(dir);
+        fs::create_symlink("../../" + kernelName, dir / uuid);
     }
 
 private:
@@ -281,5 +291,28 @@ TEST(CardLinuxVolumes, KernelFileSystemNames)
     };
     for (const auto& [kernel, name] : cases)
         EXPECT_EQ(CardFileSystemName(kernel), name) << kernel;
+}
+// The card chosen is known by its file system's serial number, and only while that volume is
+// what is mounted on its folder.
+TEST(CardLinuxVolumes, AChosenCardIsKnownByItsSerialNumberWhileItIsMounted)
+{
+    FakeLinuxHost host;
+    const std::string folder = host.Folder("media/ann/SDCARD");
+    // The fake's mount must name the device the folder really is on.
+    const std::optional<std::string> device = DeviceNumberOf(folder);
+    if (!device)
+        GTEST_SKIP() << "no device numbers on this host";
+    BUILD_OR_SKIP(host.BlockDevice(*device, "pci0000:00/usb1/1-1/host6/block/sdb", "1", "sdb1");
+                  host.Uuid("1234-ABCD", "sdb1"));
+    host.Mount(*device, folder, "vfat");
+    const auto volumes = MakeLinuxVolumes(host.Roots());
+    EXPECT_EQ(volumes->VolumeIdentity(folder), "uuid 1234-ABCD");
+    EXPECT_EQ(volumes->VolumeIdentity(folder + "/"), "uuid 1234-ABCD");
+    EXPECT_EQ(volumes->VolumeIdentity(host.Folder("media/ann/OTHER")), "") << "nothing mounted there";
+
+    host.Mount("8:99", folder, "vfat");  // another volume mounted over it
+    EXPECT_EQ(volumes->VolumeIdentity(folder), "");
+    host.ClearMounts();  // taken out; the folder stays behind
+    EXPECT_EQ(volumes->VolumeIdentity(folder), "");
 }
 }  // namespace

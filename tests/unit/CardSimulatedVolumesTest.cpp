@@ -1,5 +1,6 @@
 // Folders standing in for SD cards: the list, the drives they become and where paths lead.
 #include "card/CardIdentity.h"
+#include "card/CardVolume.h"
 #include "card/DriveScan.h"
 #include "card/SimulatedVolumes.h"
 
@@ -187,5 +188,48 @@ TEST(CardSimulatedVolumes, CardsAreFoundAgainByPlaceAndLabel)
 
     fs::remove(second);
     EXPECT_FALSE(FindCard(UsableCards(*volumes), before[0]));
+}
+}  // namespace
+
+namespace
+{
+TEST(CardSimulatedVolumes, ALinkInTheCardFilesPlaceDoesNotMakeTheCardConfigured)
+{
+    TempDir dir;
+    const fs::path card = dir.path() / "SDCARD";
+    fs::create_directories(card / "BRANTEL");
+    WriteBytes(dir.file("elsewhere.cfg"), {1});
+    try {
+        fs::create_symlink(dir.path() / "elsewhere.cfg", card / "BRANTEL" / "LP2CEL.CFG");
+    } catch (const fs::filesystem_error& e) {
+        GTEST_SKIP() << "cannot make a symbolic link here: " << e.what();
+    }
+    const auto volumes = MakeSimulatedVolumes(HostList({card}), HostPathStyle());
+    EXPECT_FALSE(volumes->FileExists("E:\\BRANTEL\\LP2CEL.CFG"));
+    const DriveScanResult scan = ScanDrives(*volumes);
+    EXPECT_EQ(scan.drives.size(), 1u);
+    EXPECT_TRUE(scan.cellCfgPaths.empty());
+}
+
+TEST(CardSimulatedVolumes, AChosenCardIsKnownByItsFolderUntilTheFolderGoes)
+{
+    TempDir dir;
+    const fs::path card = dir.path() / "SDCARD";
+    const fs::path away = dir.path() / "taken-out";
+    fs::create_directories(card);
+    const auto volumes = MakeSimulatedVolumes(HostList({card}), HostPathStyle());
+    const CardVolume chosen = DescribeCard(*volumes, "E:\\BRANTEL\\LP2CEL.CFG");
+    EXPECT_EQ(chosen.cfgPath, (card / "BRANTEL" / "LP2CEL.CFG").string());
+    EXPECT_EQ(fs::path(chosen.root).lexically_normal(), (card / "").lexically_normal());
+    ASSERT_FALSE(chosen.identity.empty());
+    EXPECT_EQ(volumes->VolumeIdentity(chosen.root), chosen.identity);
+
+    fs::rename(card, away);  // taken out
+    EXPECT_EQ(volumes->VolumeIdentity(chosen.root), "");
+    fs::create_directories(card);  // another card in its place
+    EXPECT_NE(volumes->VolumeIdentity(chosen.root), chosen.identity);
+    fs::remove(card);
+    fs::rename(away, card);  // the same card put back
+    EXPECT_EQ(volumes->VolumeIdentity(chosen.root), chosen.identity);
 }
 }  // namespace

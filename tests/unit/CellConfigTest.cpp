@@ -27,8 +27,21 @@ protected:
     }
     void TearDown() override { SetReporter(previous_); }
 
-    static std::string LoadError() { return std::string("Message|") + kLoadErrorText; }
-    static std::string SaveError() { return std::string("Message|") + kSaveErrorText; }
+    // Exactly one message: the text, the file, and a reason; gives the reason.
+    std::string OneMessage(const char* text, const std::string& path) const
+    {
+        const std::string start = std::string("Message|") + text + "\n\n" + path + "\n";
+        if (messages_.size() != 1 || messages_[0].compare(0, start.size(), start) != 0) {
+            ADD_FAILURE() << "expected one message starting \"" << start << "\", got "
+                          << testing::PrintToString(messages_);
+            return std::string();
+        }
+        const std::string reason = messages_[0].substr(start.size());
+        EXPECT_FALSE(reason.empty()) << "the message gives no reason";
+        return reason;
+    }
+    std::string LoadError(const std::string& path) const { return OneMessage(kLoadErrorText, path); }
+    std::string SaveError(const std::string& path) const { return OneMessage(kSaveErrorText, path); }
 
     static Bytes RecordBytes()
     {
@@ -104,13 +117,14 @@ TEST_F(CellConfigFileTest, DamagedFilesAreRejectedWithTheLoadError)
     {
         const char* what;
         Bytes image;
+        const char* reason;
     };
     const Case cases[] = {
-        {"version 2 at full length", FileImage(878, 2, 874)},
-        {"version 0", FileImage(1000, 0, 874)},
-        {"877 bytes", FileImage(877, 1, 874)},
-        {"a short header", FileImage(3, 1, 874)},
-        {"an empty file", Bytes{}},
+        {"version 2 at full length", FileImage(878, 2, 874), "The file's format version is 2, not 1"},
+        {"version 0", FileImage(1000, 0, 874), "The file's format version is 0, not 1"},
+        {"877 bytes", FileImage(877, 1, 874), "The file holds 877 of the 878 bytes of a settings file"},
+        {"a short header", FileImage(3, 1, 874), "The file is too short to be a settings file"},
+        {"an empty file", Bytes{}, "The file is too short to be a settings file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,7 +132,7 @@ TEST_F(CellConfigFileTest, DamagedFilesAreRejectedWithTheLoadError)
         const std::string path = dir_.file("damaged.cfg");
         WriteBytes(path, c.image);
         EXPECT_FALSE(LoadConfigFile(path));
-        EXPECT_EQ(messages_, std::vector<std::string>{LoadError()});
+        EXPECT_EQ(LoadError(path), c.reason);
         // The payload is still the factory payload; the caller resets the header.
         Bytes payload = RecordBytes();
         Bytes factory = FactoryBytes();
@@ -134,7 +148,7 @@ TEST_F(CellConfigFileTest, UnreadableFileIsRejected)
     WriteBytes(path, FileImage(878, 1, 874));
     UnreadableFile locked(path);
     EXPECT_FALSE(LoadConfigFile(path));
-    EXPECT_EQ(messages_, std::vector<std::string>{LoadError()});
+    LoadError(path);  // with the system's reason
 }
 
 TEST_F(CellConfigFileTest, VersionOneLoadsFirst878BytesAndNormalisesHeader)
@@ -242,7 +256,7 @@ TEST_F(CellConfigFileTest, UnwritablePathsReportTheSaveError)
         SCOPED_TRACE(path);
         messages_.clear();
         EXPECT_FALSE(SaveConfigFile(path));
-        EXPECT_EQ(messages_, std::vector<std::string>{SaveError()});
+        SaveError(path);
     }
 }
 
@@ -257,7 +271,7 @@ TEST_F(CellConfigFileTest, ReadOnlyFileReportsTheSaveErrorAndStaysAsItWas)
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     ResetToFactoryDefaults();
     EXPECT_FALSE(SaveConfigFile(path));
-    EXPECT_EQ(messages_, std::vector<std::string>{SaveError()});
+    SaveError(path);
     EXPECT_EQ(ReadBytes(path), old);
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
 }
@@ -270,6 +284,6 @@ TEST_F(CellConfigFileTest, WriteProtectedFolderReportsTheSaveError)
     if (const auto reason = RefuseNewFilesIn(dir_.path().string()))
         GTEST_SKIP() << *reason;
     EXPECT_FALSE(SaveConfigFile(dir_.file("LP2CEL.CFG")));
-    EXPECT_EQ(messages_, std::vector<std::string>{SaveError()});
+    SaveError(dir_.file("LP2CEL.CFG"));
 }
 }  // namespace

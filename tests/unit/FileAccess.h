@@ -2,6 +2,7 @@
 // File-system conditions the file tests need, set up the way this platform can: one
 // implementation per platform (FileAccessPosix.cpp, FileAccessWin.cpp), chosen by the build.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,3 +37,15 @@ std::optional<unsigned> PermissionBits(const std::string& path);
 
 // A path that opens for writing but takes no bytes, where the platform has one.
 std::optional<std::string> DeviceThatRefusesWrites();
+
+// Puts a FIFO at `path`; nothing when done, else why this platform cannot.
+std::optional<std::string> MakeFifo(const std::string& path);
+
+// Makes a small file system of its own at `folder` (the folder must exist), with room for about
+// `bytes` bytes; nothing when done, else why it cannot be made here. UnmountSmallFileSystem
+// takes it away again.
+std::optional<std::string> MountSmallFileSystem(const std::string& folder, std::size_t bytes);
+void UnmountSmallFileSystem(const std::string& folder);
+
+// The "major:minor" of the device a path is on, where the platform numbers devices so.
+std::optional<std::string> DeviceNumberOf(const std::string& path);

@@ -1,6 +1,10 @@
 #include "FileAccess.h"
 
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 struct UnreadableFile::State
@@ -47,4 +51,35 @@ std::optional<unsigned> PermissionBits(const std::string& path)
 std::optional<std::string> DeviceThatRefusesWrites()
 {
     return std::string("/dev/full");
+}
+
+std::optional<std::string> MakeFifo(const std::string& path)
+{
+    if (mkfifo(path.c_str(), 0600) != 0)
+        return std::string("mkfifo: ") + std::strerror(errno);
+    return std::nullopt;
+}
+
+// A tmpfs of its own, which only root may mount (and not in every container).
+std::optional<std::string> MountSmallFileSystem(const std::string& folder, std::size_t bytes)
+{
+    if (geteuid() != 0)
+        return "only root can mount a file system";
+    const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
+    if (mount("lp2cel-test", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0)
+        return std::string("cannot mount a tmpfs here: ") + std::strerror(errno);
+    return std::nullopt;
+}
+
+void UnmountSmallFileSystem(const std::string& folder)
+{
+    umount2(folder.c_str(), MNT_DETACH);
+}
+
+std::optional<std::string> DeviceNumberOf(const std::string& path)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return std::to_string(major(st.st_dev)) + ":" + std::to_string(minor(st.st_dev));
 }

@@ -76,3 +76,20 @@ std::optional<std::string> DeviceThatRefusesWrites()
         return std::string("Z:\\dev\\full");
     return std::nullopt;
 }
+
+std::optional<std::string> MakeFifo(const std::string&)
+{
+    return "a Windows folder cannot hold a FIFO";
+}
+
+std::optional<std::string> MountSmallFileSystem(const std::string&, std::size_t)
+{
+    return "a test cannot make a small volume of its own on Windows";
+}
+
+void UnmountSmallFileSystem(const std::string&) {}
+
+std::optional<std::string> DeviceNumberOf(const std::string&)
+{
+    return std::nullopt;
+}

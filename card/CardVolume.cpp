@@ -1,0 +1,31 @@
+#include "card/CardVolume.h"
+
+#include "card/HostVolumes.h"
+
+CardVolume DescribeCard(HostVolumes& volumes, const std::string& drivePath)
+{
+    CardVolume card;
+    card.cfgPath = volumes.RealPath(drivePath);
+    if (const std::optional<DrivePath> split = SplitDrivePath(drivePath)) {
+        card.root = volumes.RealPath(std::string{split->letter, ':', '\\'});
+        card.identity = volumes.VolumeIdentity(card.root);
+    }
+    return card;
+}
+
+CardVolume DescribeCardAt(const std::string& cfgPath, const std::string& root)
+{
+    CardVolume card;
+    card.cfgPath = cfgPath;
+    // A Windows drive's root is "E:\"; "E:" alone names the current folder on that drive.
+    card.root = (root.size() == 2 && root[1] == ':') ? root + "\\" : root;
+    card.identity = MakeHostVolumes()->VolumeIdentity(card.root);
+    return card;
+}
+
+bool IsStillThere(const CardVolume& card)
+{
+    if (card.identity.empty())
+        return false;
+    return MakeHostVolumes()->VolumeIdentity(card.root) == card.identity;
+}

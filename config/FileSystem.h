@@ -1,0 +1,99 @@
+#pragma once
+// The file operations the record's load and save are built from: one implementation per
+// platform, behind an interface so that tests can put faults in (a full card, a card that does
+// not keep what it was given).
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// How one operation went; on failure `reason` is the system's own text ("Permission denied").
+struct FileOutcome
+{
+    bool ok = true;
+    std::string reason;
+
+    explicit operator bool() const { return ok; }
+    static FileOutcome Failed(std::string why) { return {false, std::move(why)}; }
+};
+
+// Reasons of the program's own, where the system has none.
+extern const char* const kNotRegularFileReason;  // a FIFO, a device, a folder
+extern const char* const kLinkReason;            // a link where only a plain file will do
+
+// What is at a path.
+enum class EntryKind
+{
+    Missing,
+    RegularFile,
+    Folder,
+    Link,     // only when links are not followed
+    Other,    // a FIFO, a device, a socket
+    Unknown   // cannot be told (no permission to look)
+};
+
+enum class Links
+{
+    Follow,
+    Refuse  // the last part of the path must not be a link
+};
+
+// A regular file, open for reading or for reading and writing.
+class FileHandle
+{
+public:
+    virtual ~FileHandle() = default;
+
+    // Reads up to `size` bytes from the start; `got` tells how many arrived.
+    virtual FileOutcome ReadStart(std::uint8_t* data, std::size_t size, std::size_t& got) = 0;
+    // The same, from the medium itself rather than the system's cache of it.
+    virtual FileOutcome ReadStartFromMedium(std::uint8_t* data, std::size_t size, std::size_t& got) = 0;
+    // Writes all `size` bytes at the start, or fails.
+    virtual FileOutcome WriteStart(const std::uint8_t* data, std::size_t size) = 0;
+    // Returns once the written bytes are on the medium.
+    virtual FileOutcome Flush() = 0;
+    // Readable and writable by the owner alone, where the file system has permission bits.
+    virtual FileOutcome RestrictToOwner() = 0;
+    // Names the volume the file is on; equal names, same volume.
+    virtual std::string Volume() = 0;
+    virtual FileOutcome Close() = 0;
+};
+
+struct OpenedFile
+{
+    std::unique_ptr<FileHandle> file;  // null when the open failed
+    FileOutcome outcome;
+    bool created = false;  // made by this open
+};
+
+// Paths are UTF-8.
+class FileSystem
+{
+public:
+    virtual ~FileSystem() = default;
+
+    virtual EntryKind KindOf(const std::string& path, Links links) = 0;
+    // Names the volume a folder is on, and the folder itself on it; empty when there is none.
+    virtual std::string VolumeOf(const std::string& path) = 0;
+    virtual std::string IdentityOf(const std::string& path) = 0;
+
+    // Opening never waits (on a FIFO, say) and gives only regular files.
+    virtual OpenedFile OpenToRead(const std::string& path, Links links) = 0;
+    // Opens without truncating; a missing file is created, readable by its owner alone, and
+    // never over a file that appeared meanwhile.
+    virtual OpenedFile OpenToWrite(const std::string& path, Links links) = 0;
+
+    virtual FileOutcome MakeFolder(const std::string& path) = 0;
+    // Makes the folder's entries (files and folders just made in it) last.
+    virtual FileOutcome FlushFolder(const std::string& path) = 0;
+    virtual FileOutcome Remove(const std::string& path) = 0;
+};
+
+// The host's own file system.
+FileSystem& HostFileSystem();
+
+// The file system the record's operations use: the host's unless one is put in its place.
+FileSystem& ActiveFileSystem();
+// Puts `replacement` in place (nullptr: the host's again); gives the one it replaces.
+FileSystem* UseFileSystem(FileSystem* replacement);

@@ -1,0 +1,208 @@
+// Saving that can be trusted, through the real program: the card's file only on the card,
+// every failure with its reason, OK again after a failure, and the card's own settings at
+// start-up.
+#include "CardTesting.h"  // first: it chooses the dialog hook that wx/testing.h uses
+#include "TransferFixture.h"
+
+#include "config/RecordFile.h"
+#include "tests/unit/FaultyFileSystem.h"
+
+#include <wx/msgdlg.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+wxString Remembered(const WizardProbe& w, const char* key)
+{
+    wxString value;
+    return w.config()->Read(key, &value) ? value : wxString("(absent)");
+}
+
+// Settings that pass the wizard's checks.
+RecordBuilder Verizon()
+{
+    RecordBuilder record;
+    record.Text(Layout::CarrierApn, "vzwinternet")
+        .Number(Layout::SimPlanId, 4)
+        .Text(Layout::SmtpServer, "smtp.example.com")
+        .Text(Layout::SenderEmail, "camera@example.com")
+        .Text(Layout::SmtpPassword, "secret")
+        .Number(Layout::SmtpPort, 465)
+        .Number(Layout::DeliveryFlags, 0x0001)
+        .Text(Layout::RecipientEmail1, "me@example.com");
+    return record;
+}
+
+// A button label as shown; GTK gives its mnemonic as "_", the others as "&".
+wxString WithoutMnemonic(wxString label)
+{
+    label.Replace("&", "");
+    label.Replace("_", "");
+    return label;
+}
+
+// The start-up question, answered with `answer` after its texts are checked.
+class ExpectStartQuestion : public wxExpectModal<wxMessageDialog>
+{
+public:
+    explicit ExpectStartQuestion(int answer) : wxExpectModal<wxMessageDialog>(answer), answer_(answer) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dlg) const override
+    {
+        EXPECT_EQ(dlg->GetCaption(), "Lumenpost 2 Cellular SIM Configuration");
+        EXPECT_EQ(dlg->GetMessage(), kStartQuestionText);
+        EXPECT_EQ(WithoutMnemonic(dlg->GetYesLabel()), WithoutMnemonic(kStartFromCardLabel));
+        EXPECT_EQ(WithoutMnemonic(dlg->GetNoLabel()), WithoutMnemonic(kStartFromComputerLabel));
+        return answer_;
+    }
+
+private:
+    int answer_;
+};
+
+class SaveTrustTest : public WizardRun
+{
+protected:
+    void TearDown() override
+    {
+        WizardRun::TearDown();
+        std::error_code ec;
+        fs::remove_all(FsPath(card_ + "-away"), ec);
+        fs::remove(FsPath(card_ + "-elsewhere"), ec);
+    }
+
+    // A run on a configured card from a valid working copy, walked to the save page.
+    void StartAndWalkToSave()
+    {
+        WriteFileBytes(workCopy_, Verizon().bytes());
+        MarkCardConfigured();
+        ASSERT_TRUE(StartProgram());
+        NextUntil(SavePage);
+        ASSERT_TRUE(Probe().okButton()->IsEnabled());
+    }
+
+    // OK fails on the card with this reason: its message, and the window stays on the save page
+    // saying why, with OK ready again.
+    void OkFailsOnTheCardBecause(const char* reason)
+    {
+        const wxString card = GetCApp().GetCardCfgPath();
+        wxTEST_DIALOG(Press(Probe().okButton()),
+                      ExpectMessageBox("Message", wxString::FromUTF8(
+                                                      SaveErrorMessage(card.utf8_string(), reason))));
+        ASSERT_NE(FindMainFrame(), nullptr) << "the window closed after a failed save";
+        EXPECT_EQ(Page(), SavePage);
+        wxStaticText* problem = Probe().saveProblemText();
+        EXPECT_TRUE(problem->IsShownOnScreen());
+        EXPECT_NE(problem->GetLabel().Find(wxString::FromUTF8(reason)), wxNOT_FOUND) << problem->GetLabel();
+        EXPECT_TRUE(Probe().okButton()->IsEnabled());
+        EXPECT_EQ(Remembered(Probe(), "carrier"), "(absent)");
+        // The working copy was saved all the same.
+        EXPECT_EQ(ReadFileBytes(workCopy_), Verizon().bytes());
+    }
+
+    void OkSucceeds()
+    {
+        wxTEST_DIALOG(Press(Probe().okButton()), ExpectMessageBox("Information", kSavedNotice));
+        ASSERT_TRUE(WaitForMainFrameClosed());
+        EXPECT_EQ(ReadFileBytes(CardFile()), Verizon().bytes());
+    }
+};
+
+TEST_F(SaveTrustTest, ACardFileThatIsALinkIsNotWrittenThrough)
+{
+    StartAndWalkToSave();
+    const wxString elsewhere = card_ + "-elsewhere";
+    const Bytes other(1000, 'x');
+    WriteFileBytes(elsewhere, other);
+    try {
+        fs::create_symlink(FsPath(elsewhere), FsPath(CardFile()));
+    } catch (const fs::filesystem_error& e) {
+        GTEST_SKIP() << "cannot make a symbolic link here: " << e.what();
+    }
+    OkFailsOnTheCardBecause(kLinkReason);
+    EXPECT_EQ(ReadFileBytes(elsewhere), other);
+    Press(Probe().cancelButton());
+    ASSERT_TRUE(WaitForMainFrameClosed());
+    EXPECT_EQ(ReadFileBytes(elsewhere), other);
+}
+
+TEST_F(SaveTrustTest, ACardTakenOutIsNotSavedToTheComputerAndOkWorksOnceItIsBack)
+{
+    StartAndWalkToSave();
+    fs::rename(FsPath(card_), FsPath(card_ + "-away"));  // taken out
+    OkFailsOnTheCardBecause(kCardGoneReason);
+    EXPECT_FALSE(FileThere(card_)) << "the card's folder was made on the computer";
+
+    fs::rename(FsPath(card_ + "-away"), FsPath(card_));  // put back
+    OkSucceeds();
+    ASSERT_TRUE(StartProgram());
+    EXPECT_EQ(Remembered(Probe(), "carrier"), "Verizon");
+}
+
+TEST_F(SaveTrustTest, AFullCardLeavesNoFileAndOkWorksOnceThereIsRoom)
+{
+    StartAndWalkToSave();
+    FaultyFileSystem files;
+    files.faultyUnder = card_.utf8_string();
+    files.spaceLeft = 100;
+    OkFailsOnTheCardBecause("No space left on device");
+    EXPECT_FALSE(FileThere(CardFile())) << "a half-written file was left on the card";
+
+    files.spaceLeft.reset();  // room made
+    OkSucceeds();
+    EXPECT_EQ(files.readsFromMedium, 1);
+}
+
+TEST_F(SaveTrustTest, ACardThatDoesNotKeepWhatWasWrittenIsAnError)
+{
+    StartAndWalkToSave();
+    FaultyFileSystem files;
+    files.faultyUnder = card_.utf8_string();
+    files.forgetful = true;
+    OkFailsOnTheCardBecause(kCardDidNotKeepReason);
+
+    files.forgetful = false;
+    OkSucceeds();
+}
+
+TEST_F(SaveTrustTest, WithoutAWorkingCopyTheCardsOwnSettingsAreShown)
+{
+    std::filesystem::create_directories(FsPath(card_ + "/BRANTEL"));
+    WriteFileBytes(CardFile(), Verizon().bytes());
+    ASSERT_FALSE(FileThere(workCopy_));
+    {
+        CardTestingHook noDialogExpected(__FILE__, __LINE__, __func__);
+        ASSERT_TRUE(StartProgram());
+    }
+    EXPECT_EQ(Probe().smtpServerText()->GetValue(), "smtp.example.com");
+    EXPECT_EQ(Probe().apnText()->GetValue(), "vzwinternet");
+}
+
+TEST_F(SaveTrustTest, WhenTheCardAndTheComputerDifferTheUserChoosesWhereToStart)
+{
+    const RecordBuilder computer = RecordBuilder(Verizon()).Text(Layout::SmtpServer, "computer.example.com");
+    const RecordBuilder card = RecordBuilder(Verizon()).Text(Layout::SmtpServer, "card.example.com");
+    WriteFileBytes(workCopy_, computer.bytes());
+    std::filesystem::create_directories(FsPath(card_ + "/BRANTEL"));
+    WriteFileBytes(CardFile(), card.bytes());
+
+    struct Case
+    {
+        int answer;
+        const char* shown;
+    };
+    for (const Case c : {Case{wxID_YES, "card.example.com"}, Case{wxID_NO, "computer.example.com"}}) {
+        SCOPED_TRACE(c.shown);
+        bool started = false;
+        wxTEST_DIALOG(started = StartProgram(), ExpectStartQuestion(c.answer));
+        ASSERT_TRUE(started);
+        EXPECT_EQ(Probe().smtpServerText()->GetValue(), c.shown);
+        ASSERT_TRUE(CloseProgram());
+    }
+    // Looking wrote nothing.
+    EXPECT_EQ(ReadFileBytes(workCopy_), computer.bytes());
+    EXPECT_EQ(ReadFileBytes(CardFile()), card.bytes());
+}
+}  // namespace
