@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AppFrame.h"
+#include "app/SingleInstance.h"
 #include "app/WorkingCopy.h"
 #include "card/NoMediaDialog.h"
 #include "card/SelectDriveDialog.h"
@@ -59,6 +60,7 @@ private:
 };
 }  // namespace
 
+CApp::CApp() = default;
 CApp::~CApp() = default;
 
 bool CApp::OnInit()
@@ -70,6 +72,8 @@ bool CApp::OnInit()
     if (!wxApp::OnInit())
         return false;
     ReportWithMessageBoxes();
+    if (!ClaimOnlyCopy())
+        return false;
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
 

@@ -7,11 +7,15 @@
 #include <wx/app.h>
 #include <wx/string.h>
 
+#include <memory>
 #include <optional>
+
+class CSingleInstance;
 
 class CApp : public wxApp
 {
 public:
+    CApp();
     ~CApp() override;
 
     bool OnInit() override;
@@ -29,9 +33,14 @@ public:
     void UseCard(const wxString& cardCfgPath, const CardOnHost& card);
 
 private:
+    // One copy per user (AppOnlyCopy.cpp): false when another copy runs, which has been
+    // asked to come forward instead.
+    bool ClaimOnlyCopy();
+
     // Fills g_cellConfig from the working copy or the card, asking when they differ.
     void LoadStartingRecord();
 
+    std::unique_ptr<CSingleInstance> m_onlyCopy;
     wxString m_workCfgPath;
     wxString m_cardCfgPath;
     CardVolume m_cardVolume;

@@ -20,6 +20,8 @@ wxBEGIN_EVENT_TABLE(CAppFrame, wxFrame)
     EVT_BUTTON(wxID_FORWARD, CAppFrame::OnNext)
     EVT_BUTTON(wxID_OK, CAppFrame::OnOK)
     EVT_BUTTON(wxID_CANCEL, CAppFrame::OnCancel)
+    EVT_CLOSE(CAppFrame::OnClose)
+    EVT_CHAR_HOOK(CAppFrame::OnCharHook)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -75,7 +77,8 @@ SaveResult CAppFrame::SaveBothCopies()
     return {outcome.ok, outcome.reason};
 }
 
+// Not forced: with changed answers the user is asked first (OnClose).
 void CAppFrame::OnCancel(wxCommandEvent&)
 {
-    Close(true);
+    Close();
 }

@@ -9,6 +9,7 @@ class CAdvancedCellPage;
 
 extern const char* const kMainWindowTitle;
 extern const char* const kSavedNoticeText;
+extern const char* const kLeaveQuestionText;
 
 // What saving on OK came to: the card's copy written and read back, or why not.
 struct SaveResult
@@ -36,6 +37,11 @@ private:
     // After the settings were saved on the card: the eject choice remembered and, when asked,
     // the card taken out; gives the notice for the user (AppFrameEject.cpp).
     wxString FinishCardSave();
+
+    // Leaving: Cancel, Escape and the close box (AppFrameLeaving.cpp)
+    void OnClose(wxCloseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    bool UserAgreesToLeave();
 
     CAdvancedCellPage* m_cellPage = nullptr;
 

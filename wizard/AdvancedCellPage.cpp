@@ -6,6 +6,7 @@
 #include "app/AppFrame.h"
 #include "resources/Pictures.h"
 #include "wizard/CardStatus.h"
+#include "wizard/NoFocusPanel.h"
 #include "wizard/SettingsStore.h"
 
 #include <wx/button.h>
@@ -112,7 +113,11 @@ bool CAdvancedCellPage::CreateControls(CAppFrame* frame)
 
     BuildButtonRow();
 
+    SetUpKeyboard();
+    NameControlsForScreenReaders();
+
     TransferSettings(false);
+    m_answersShownAtStart = CurrentAnswers();
     ResizeTextsToTheirLabels(this);
     m_pageRowSize = LargestPageRow();
     SizeWindow();
@@ -145,8 +150,7 @@ void CAdvancedCellPage::CreateFontsAndValidators()
 
 void CAdvancedCellPage::BuildImageColumn()
 {
-    m_imagePanel = new wxPanel(m_pageArea, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                               wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
+    m_imagePanel = new CNoFocusPanel(m_pageArea, wxTAB_TRAVERSAL | wxBORDER_NONE);
     m_imagePanel->SetDoubleBuffered(true);
 
     auto picture = [this](Picture which) {

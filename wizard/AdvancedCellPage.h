@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class CAppFrame;
 class CCardStatus;
@@ -65,6 +66,10 @@ public:
     bool Validate() override;
     void ShowPresetSummary(int presetPosition);
 
+    // Whether the user changed any answer since the loaded settings were shown
+    // (AdvancedCellPageAnswers.cpp)
+    bool HasChangedAnswers() const;
+
 private:
     // Building: the frame of the window (AdvancedCellPage.cpp) and each page
     // (AdvancedCellPagePages.cpp), in the order they are added to the page row.
@@ -102,6 +107,17 @@ private:
     wxFlexGridSizer* CreateFieldGrid(bool withStruts);
     int BodyFieldHeight(wxTextCtrl* field);
 
+    // Keyboard and screen readers: access keys, the default button, arrow keys in radio groups,
+    // the focus on arriving at a page (AdvancedCellPageKeyboard.cpp) and the names that screen
+    // readers announce (AdvancedCellPageAccessibility.cpp)
+    void SetUpKeyboard();
+    void FocusOnArrival();
+    static wxString CancelButtonLabel(const wxString& plainLabel);
+    void NameControlsForScreenReaders();
+
+    // The answers as shown, to tell whether the user changed any (AdvancedCellPageAnswers.cpp)
+    std::vector<wxString> CurrentAnswers() const;
+
     // Window size (AdvancedCellPage.cpp) and the refresh's helpers (AdvancedCellPageNavigation.cpp)
     wxSize LargestPageRow();
     wxSize MeasureLargestPageRow();
@@ -128,6 +144,7 @@ private:
     wxString m_validationErrors;
     wxString m_customServerText;
     std::unique_ptr<wxConfigBase> m_config;
+    std::vector<wxString> m_answersShownAtStart;
 
     // Window size: the page row's size, that of the largest page, measured once when built
     // (it grows only for a page that has grown past it); the refresh lays the page out again

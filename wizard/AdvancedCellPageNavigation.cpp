@@ -65,14 +65,7 @@ void CAdvancedCellPage::ShowPage(std::uint16_t page)
     wxUpdateUIEvent refresh;
     OnUpdateUI(refresh);
     SetSizerAndFit(m_mainSizer);
-
-    auto usable = [](wxWindow* w) { return w->IsShown() && w->IsEnabled(); };
-    if (usable(m_nextButton))
-        m_nextButton->SetFocus();
-    else if (usable(m_okButton))
-        m_okButton->SetFocus();
-    else
-        m_backButton->SetFocus();
+    FocusOnArrival();
 }
 
 void CAdvancedCellPage::GoNext()
@@ -116,7 +109,7 @@ void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&)
     show(m_okButton, buttons.okShown);
     const bool mmsShown =
         showsMmsGroup(m_page, m_smtpRadio->GetValue(), m_mmsRadio->GetValue());
-    const wxString cancelLabel = buttons.cancelLabel;
+    const wxString cancelLabel = CancelButtonLabel(buttons.cancelLabel);
     if (m_cancelButton->GetLabel() != cancelLabel) {
         m_cancelButton->SetLabel(cancelLabel);
         layoutChanged = true;

@@ -5,6 +5,7 @@
 #include "catalogue/Catalogue.h"
 #include "resources/Pictures.h"
 #include "wizard/CardStatus.h"
+#include "wizard/NoFocusPanel.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -99,8 +100,7 @@ wxString Utf8(const char* text)
 
 wxPanel* CAdvancedCellPage::CreatePagePanel()
 {
-    auto* page = new wxPanel(m_pageArea, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                             wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
+    auto* page = new CNoFocusPanel(m_pageArea, wxTAB_TRAVERSAL | wxBORDER_NONE);
     page->SetDoubleBuffered(true);
     return page;
 }
@@ -143,8 +143,7 @@ wxStaticText* CAdvancedCellPage::AddTitle(wxPanel* page, wxFlexGridSizer* grid,
 wxStaticText* CAdvancedCellPage::AddExplanation(wxPanel* page, wxFlexGridSizer* grid,
                                                 const wxString& text)
 {
-    auto* block = new wxPanel(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
-                              "panel");
+    auto* block = new CNoFocusPanel(page, wxBORDER_NONE);
     auto* blockGrid = new wxFlexGridSizer(1, 0, FromDIP(10));
     wxStaticText* paragraph = CreateText(block, text, m_smallFont);
     paragraph->Wrap(FromDIP(kWrapWidth));
@@ -307,8 +306,7 @@ void CAdvancedCellPage::BuildSuggestedSettingsPage()
     m_titles[SuggestedSettingsPage] = AddTitle(page, grid, "Suggested Carrier Settings");
 
     // The explanation block also holds the three summary lines below the paragraph.
-    auto* block = new wxPanel(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE,
-                              "panel");
+    auto* block = new CNoFocusPanel(page, wxBORDER_NONE);
     auto* blockGrid = new wxFlexGridSizer(1, 0, FromDIP(10));
     m_suggestedText = CreateText(block, Utf8(kSuggestedText), m_smallFont);
     m_suggestedText->Wrap(FromDIP(kWrapWidth));

@@ -73,8 +73,10 @@ TEST_F(CardStatusTest, AReadOnlyRunSaysSoOnEveryPageAndOffersACardPutIn)
               (FsPath(reader) / "BRANTEL" / "LP2CEL.CFG").string());
     EXPECT_TRUE(YieldUntil([&] { return !Status().NoticeText()->IsShown(); }));
     EXPECT_TRUE(probe_->pinText()->IsEnabled()) << "the answers can be changed now";
-    EXPECT_TRUE(YieldUntil([this] { return wxWindow::FindFocus() == probe_->nextButton(); }))
-        << "the focus left with the button";
+    // the carrier page's checked radio, where arriving at the page puts the focus
+    wxRadioButton* chosen = probe_->carrierRadios()[CheckedPosition(probe_->carrierRadios())];
+    EXPECT_TRUE(YieldUntil([chosen] { return wxWindow::FindFocus() == chosen; }))
+        << "the focus left with the button for the page's chosen carrier";
     EXPECT_EQ(probe_->apnText()->GetValue(), apn) << "the answers stay";
 
     // Saving works as after a start with that card.

@@ -309,7 +309,8 @@ TEST_F(EndToEndTest, FailedValidationShowsTheReportAndWritesNothing)
     EXPECT_NE(FindMainFrame(), nullptr);
     ExpectNothingWritten();
 
-    Press(w.cancelButton());
+    // An answer was typed: Cancel asks before the answers are thrown away.
+    wxTEST_DIALOG(Press(w.cancelButton()), wxExpectModal<wxMessageDialog>(wxID_YES));
     ASSERT_TRUE(WaitForMainFrameClosed());
     ExpectNothingWritten();
     ASSERT_TRUE(StartProgram());
@@ -372,9 +373,10 @@ TEST_F(EndToEndTest, ACardThatCannotBeWrittenStillSavesTheWorkingCopy)
                   ExpectMessageBox("Message", wxString::FromUTF8(SaveErrorMessage(
                                                   GetCApp().GetCardCfgPath().utf8_string(),
                                                   kNotRegularFileReason))));
-    // The window stays for another try; Cancel leaves without more saving.
+    // The window stays for another try; Cancel leaves without more saving, once the user
+    // confirms that the card stays without the new answers.
     ASSERT_EQ(Page(), SavePage);
-    Press(w.cancelButton());
+    wxTEST_DIALOG(Press(w.cancelButton()), wxExpectModal<wxMessageDialog>(wxID_YES));
     ASSERT_TRUE(WaitForMainFrameClosed());
 
     EXPECT_EQ(ReadFileBytes(workCopy_),

@@ -42,6 +42,10 @@ protected:
     // Shows the field's page, empties the field and gives it the keyboard focus.
     wxTextCtrl* Focus(const FieldOnPage& f)
     {
+        // Each case starts as after a visit elsewhere: a page puts the focus on its first
+        // field on arrival, which may be this one, and the last case's note goes with it.
+        probe_->cancelButton()->SetFocus();
+        YieldUntil([this] { return wxWindow::FindFocus() == probe_->cancelButton(); });
         wizard_->ShowPage(static_cast<std::uint16_t>(f.page));
         WaitFitted();
         wxTextCtrl* field = f.control(*probe_);

@@ -89,15 +89,15 @@ protected:
 TEST_F(ValidationTest, CaptionsAreTheOnesBesideTheirFields)
 {
     const WizardProbe w = Probe();
-    EXPECT_EQ(w.apnLabel()->GetLabel(), "APN:");
-    EXPECT_EQ(w.smtpServerLabel()->GetLabel(), "Server address:");
-    EXPECT_EQ(w.senderEmailLabel()->GetLabel(), "Sender email address:");
-    EXPECT_EQ(w.smtpUserLabel()->GetLabel(), "Account user name\r\n(if different than email):");
-    EXPECT_EQ(w.smtpPasswordLabel()->GetLabel(), "Password:");
-    EXPECT_EQ(w.smtpPortLabel()->GetLabel(), "Port number:");
-    EXPECT_EQ(w.recipientEmail1Label()->GetLabel(), "Email address #1:");
-    EXPECT_EQ(w.recipientEmail2Label()->GetLabel(), "Email address #2:");
-    EXPECT_EQ(w.mmsProxyPortLabel()->GetLabel(), "Proxy port:");
+    EXPECT_EQ(w.apnLabel()->GetLabelText(), "APN:");
+    EXPECT_EQ(w.smtpServerLabel()->GetLabelText(), "Server address:");
+    EXPECT_EQ(w.senderEmailLabel()->GetLabelText(), "Sender email address:");
+    EXPECT_EQ(w.smtpUserLabel()->GetLabelText(), "Account user name\r\n(if different than email):");
+    EXPECT_EQ(w.smtpPasswordLabel()->GetLabelText(), "Password:");
+    EXPECT_EQ(w.smtpPortLabel()->GetLabelText(), "Port number:");
+    EXPECT_EQ(w.recipientEmail1Label()->GetLabelText(), "Email address #1:");
+    EXPECT_EQ(w.recipientEmail2Label()->GetLabelText(), "Email address #2:");
+    EXPECT_EQ(w.mmsProxyPortLabel()->GetLabelText(), "Proxy port:");
 }
 
 TEST_F(ValidationTest, EachFailedCheckAddsItsLineAndMarksItsCaptions)

@@ -62,7 +62,7 @@ protected:
         EXPECT_EQ(probe_->nextButton()->IsEnabled(), nextEnabled) << "page " << Page();
         EXPECT_EQ(probe_->okButton()->IsShown(), ok) << "page " << Page();
         EXPECT_TRUE(probe_->cancelButton()->IsShown()) << "page " << Page();
-        EXPECT_EQ(probe_->cancelButton()->GetLabel(), cancel) << "page " << Page();
+        EXPECT_EQ(probe_->cancelButton()->GetLabelText(), cancel) << "page " << Page();
     }
 
     // Exactly one page panel is shown, the current one (page 10 has no panel).

@@ -187,7 +187,7 @@ TEST_F(WizardPagesTest, FieldLabelsChoicesAndTooltips)
         {probe_->recipientEmail2Label(), "Email address #2:", probe_->recipientEmail2Text(), "e.g. *"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.label->GetLabel(), c.text);
+        EXPECT_EQ(c.label->GetLabelText(), c.text);
         EXPECT_EQ(c.label->GetFont().GetPointSize(), 12) << c.text;
         EXPECT_EQ(c.field->GetFont().GetPointSize(), 12) << c.text;
         const wxString tip = c.field->GetToolTipText();
@@ -219,7 +219,7 @@ TEST_F(WizardPagesTest, FieldLabelsChoicesAndTooltips)
         "Proxy port:", "Recipient email #1:", "Recipient email #2:", "Recipient mobile #1:",
         "Recipient mobile #2:"};
     for (int r = 0; r < kMmsRowCount; ++r) {
-        EXPECT_EQ(probe_->mmsLabels()[r]->GetLabel(), mmsLabels[r]);
+        EXPECT_EQ(probe_->mmsLabels()[r]->GetLabelText(), mmsLabels[r]);
         // The group keeps the toolkit's default font.
         EXPECT_EQ(probe_->mmsLabels()[r]->GetFont(), *wxNORMAL_FONT) << mmsLabels[r];
     }
@@ -261,7 +261,7 @@ TEST_F(WizardPagesTest, PicturesAndButtons)
     };
     for (const Button& b : buttons) {
         EXPECT_EQ(b.button->GetId(), b.id);
-        EXPECT_EQ(b.button->GetLabel(), b.label);
+        EXPECT_EQ(b.button->GetLabelText(), b.label);
         EXPECT_EQ(b.button->GetName(), "button");
     }
 }

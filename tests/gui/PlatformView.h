@@ -1,0 +1,14 @@
+#pragma once
+// What the platform itself says about a window, as a screen reader or the window system sees
+// it: one implementation per platform (PlatformViewPosix.cpp: GTK and ATK,
+// PlatformViewWin.cpp: the window's IAccessible and the system's focus).
+
+#include <wx/string.h>
+
+class wxWindow;
+
+// The name the platform's accessibility layer announces for the window.
+wxString AccessibleNameOf(wxWindow* window);
+
+// Whether the keyboard focus is in the window (for a compound control, in one of its parts).
+bool HoldsKeyboardFocus(wxWindow* window);

@@ -1,0 +1,20 @@
+#include "PlatformView.h"
+
+#include <wx/window.h>
+
+#include <gtk/gtk.h>
+
+wxString AccessibleNameOf(wxWindow* window)
+{
+    AtkObject* accessible = gtk_widget_get_accessible(window->GetHandle());
+    const char* name = accessible ? atk_object_get_name(accessible) : nullptr;
+    return name ? wxString::FromUTF8(name) : wxString();
+}
+
+bool HoldsKeyboardFocus(wxWindow* window)
+{
+    GtkWidget* widget = window->GetHandle();
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(gtk_widget_get_toplevel(widget)));
+    return focus && gtk_widget_has_focus(focus) &&
+           (focus == widget || gtk_widget_is_ancestor(focus, widget));
+}

@@ -1,0 +1,14 @@
+#pragma once
+// What screen readers announce for controls whose own text does not say what they are: one
+// implementation per platform (AccessibleNamesPosix.cpp: ATK, AccessibleNamesWin.cpp: MSAA).
+
+class wxStaticText;
+class wxString;
+class wxWindow;
+
+// Announces `control` (a field, a picture, a picture button) by `name`.
+void SetAccessibleName(wxWindow* control, const wxString& name);
+
+// Announces `field` by `name`, its caption's text, and ties the caption to the field where
+// the platform has such a tie (the caption's access key then moves to the field).
+void NameFieldByCaption(wxWindow* field, wxStaticText* caption, const wxString& name);

@@ -1,0 +1,62 @@
+// The names screen readers announce: each field by its caption, the store badges by what
+// they do (the same words as their tooltips) and the pictures by a short name.
+#include "wizard/AdvancedCellPage.h"
+
+#include "wizard/AccessibleNames.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/choice.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <utility>
+
+namespace
+{
+const char* const kGooglePlayName = "Get the app on Google Play";
+const char* const kAppStoreName = "Download on the App Store";
+const char* const kLogoName = "Brantel";
+const char* const kCameraName = "Lumenpost 2 Cellular camera";
+const char* const kConnectAppName = "Brantel Connect app";
+
+// The caption as a screen reader should say it: without its access-key marker, on one line.
+wxString SpokenCaption(const wxStaticText* caption)
+{
+    wxString text = caption->GetLabelText();
+    text.Replace("\r\n", " ");
+    text.Replace("\n", " ");
+    return text;
+}
+}  // namespace
+
+void CAdvancedCellPage::NameControlsForScreenReaders()
+{
+    const std::pair<wxWindow*, wxStaticText*> fields[] = {
+        {m_apnText, m_apnLabel},
+        {m_apnUserText, m_apnUserLabel},
+        {m_apnPasswordText, m_apnPasswordLabel},
+        {m_pinText, m_pinLabel},
+        {m_smtpServerText, m_smtpServerLabel},
+        {m_smtpPortText, m_smtpPortLabel},
+        {m_smtpSecurityChoice, m_smtpSecurityLabel},
+        {m_senderEmailText, m_senderEmailLabel},
+        {m_smtpUserText, m_smtpUserLabel},
+        {m_smtpPasswordText, m_smtpPasswordLabel},
+        {m_recipientEmail1Text, m_recipientEmail1Label},
+        {m_recipientEmail2Text, m_recipientEmail2Label},
+    };
+    for (const auto& [field, caption] : fields)
+        NameFieldByCaption(field, caption, SpokenCaption(caption));
+    for (int r = 0; r < kMmsRowCount; ++r)
+        NameFieldByCaption(m_mmsFields[r], m_mmsLabels[r], SpokenCaption(m_mmsLabels[r]));
+
+    for (auto [badge, name] : {std::pair{m_googlePlayButton, kGooglePlayName},
+                               std::pair{m_appStoreButton, kAppStoreName}}) {
+        SetAccessibleName(badge, name);
+        badge->SetToolTip(name);
+    }
+    SetAccessibleName(m_logoPicture, kLogoName);
+    SetAccessibleName(m_cameraPicture, kCameraName);
+    SetAccessibleName(m_connectPicture, kConnectAppName);
+}

@@ -1,0 +1,37 @@
+// The answers as the controls show them, so that leaving can tell whether the user changed
+// any since the loaded settings were shown.
+#include "wizard/AdvancedCellPage.h"
+
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+namespace
+{
+// Every text, radio and choice below `window`, in window order.
+void CollectAnswers(const wxWindow* window, std::vector<wxString>& answers)
+{
+    for (const wxWindow* child : window->GetChildren()) {
+        if (auto* text = wxDynamicCast(child, wxTextCtrl))
+            answers.push_back(text->GetValue());
+        else if (auto* radio = wxDynamicCast(child, wxRadioButton))
+            answers.push_back(radio->GetValue() ? "1" : "0");
+        else if (auto* choice = wxDynamicCast(child, wxChoice))
+            answers.push_back(wxString::Format("%d", choice->GetSelection()));
+        CollectAnswers(child, answers);
+    }
+}
+}  // namespace
+
+std::vector<wxString> CAdvancedCellPage::CurrentAnswers() const
+{
+    std::vector<wxString> answers;
+    CollectAnswers(this, answers);
+    return answers;
+}
+
+// An answer changed and changed back again counts as unchanged: nothing would be lost.
+bool CAdvancedCellPage::HasChangedAnswers() const
+{
+    return CurrentAnswers() != m_answersShownAtStart;
+}

@@ -1,0 +1,138 @@
+// Getting through the wizard by keyboard: access keys on the buttons and field captions, Next
+// as the default button, decorations that take no focus, arrow keys that choose in a radio
+// group, and where the focus goes when a page is shown.
+#include "wizard/AdvancedCellPage.h"
+
+#include "wizard/KeyboardSupport.h"
+
+#include <wx/button.h>
+#include <wx/radiobut.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+namespace
+{
+// The access key of each caption: the first occurrence of the letter is underlined. A key
+// is unique on its page and differs from the buttons' B, N, O and C.
+struct CaptionKey
+{
+    wxStaticText* CAdvancedCellPage::*caption;
+    char key;
+};
+
+// Back, Next, OK, and the two labels of Cancel.
+const char* const kBackLabel = "&Back";
+const char* const kNextLabel = "&Next";
+const char* const kOkLabel = "&OK";
+
+// Puts an access-key marker before the first `key` in `text`.
+wxString WithAccessKey(const wxString& text, char key)
+{
+    const size_t at = text.find(key);
+    if (at == wxString::npos)
+        return text;
+    wxString marked = text;
+    marked.insert(at, "&");
+    return marked;
+}
+
+// The checked radio button of the group `radio` belongs to, if it may take the focus.
+wxRadioButton* CheckedInGroup(wxRadioButton* radio)
+{
+    for (wxRadioButton* r = radio->GetFirstInGroup(); r; r = r->GetNextInGroup())
+        if (r->GetValue() && r->IsShown() && r->IsEnabled())
+            return r;
+    return radio;
+}
+
+// The first control of `container` (in creation order, which is the Tab order) that the
+// user can act on; a radio group stands for its checked button.
+wxWindow* FirstActionable(wxWindow* container)
+{
+    for (wxWindow* child : container->GetChildren()) {
+        if (!child->IsShown())
+            continue;
+        if (child->IsEnabled() && child->AcceptsFocusFromKeyboard() &&
+            !wxDynamicCast(child, wxPanel)) {
+            if (auto* radio = wxDynamicCast(child, wxRadioButton))
+                return CheckedInGroup(radio);
+            return child;
+        }
+        if (wxWindow* inner = FirstActionable(child))
+            return inner;
+    }
+    return nullptr;
+}
+}  // namespace
+
+wxString CAdvancedCellPage::CancelButtonLabel(const wxString& plainLabel)
+{
+    return "&" + plainLabel;
+}
+
+void CAdvancedCellPage::SetUpKeyboard()
+{
+    // clang-format off
+    static const CaptionKey kCaptionKeys[] = {
+        {&CAdvancedCellPage::m_apnLabel, 'A'},
+        {&CAdvancedCellPage::m_apnUserLabel, 'U'},
+        {&CAdvancedCellPage::m_apnPasswordLabel, 'P'},
+        {&CAdvancedCellPage::m_pinLabel, 'P'},
+        {&CAdvancedCellPage::m_smtpServerLabel, 'S'},
+        {&CAdvancedCellPage::m_smtpPortLabel, 'P'},
+        {&CAdvancedCellPage::m_smtpSecurityLabel, 't'},
+        {&CAdvancedCellPage::m_senderEmailLabel, 'm'},
+        {&CAdvancedCellPage::m_smtpUserLabel, 'A'},
+        {&CAdvancedCellPage::m_smtpPasswordLabel, 'w'},
+        {&CAdvancedCellPage::m_recipientEmail1Label, '1'},
+        {&CAdvancedCellPage::m_recipientEmail2Label, '2'},
+    };
+    // The "MMS Settings" rows, in order: APN, user name, password, context number, MMSC,
+    // proxy address, proxy port, recipient e-mails #1 and #2, recipient mobiles #1 and #2.
+    static const char kMmsKeys[kMmsRowCount] = {'A', 'U', 'P', 't', 'M', 'd', 'y', '1', '2', 'R', 'l'};
+    // clang-format on
+    for (const CaptionKey& k : kCaptionKeys) {
+        wxStaticText* caption = this->*k.caption;
+        caption->SetLabel(WithAccessKey(caption->GetLabel(), k.key));
+    }
+    for (int r = 0; r < kMmsRowCount; ++r)
+        m_mmsLabels[r]->SetLabel(WithAccessKey(m_mmsLabels[r]->GetLabel(), kMmsKeys[r]));
+
+    m_backButton->SetLabel(kBackLabel);
+    m_nextButton->SetLabel(kNextLabel);
+    m_okButton->SetLabel(kOkLabel);
+    m_cancelButton->SetLabel(CancelButtonLabel(m_cancelButton->GetLabel()));
+    m_nextButton->SetDefault();
+
+    for (wxRadioButton* radio : {m_simFromCarrierRadio, m_simIncludedRadio, m_suggestedYesRadio,
+                                 m_suggestedNoRadio, m_smtpRadio, m_mmsRadio})
+        LetArrowKeysChoose(radio);
+    for (wxRadioButton* radio : m_countryRadios)
+        LetArrowKeysChoose(radio);
+    for (wxRadioButton* radio : m_carrierRadios)
+        LetArrowKeysChoose(radio);
+}
+
+// On the welcome, save and app pages (and any page without an answer to give, or in a
+// read-only run) the focus goes to Next, else OK, else Back; on the other pages to the
+// first field or the checked radio button, so that typing goes where the user looks.
+void CAdvancedCellPage::FocusOnArrival()
+{
+    wxWindow* container = m_page == OtherDeliveryPage ? static_cast<wxWindow*>(m_mmsGroup)
+                                                      : m_pages[m_page];
+    const bool buttonsOnly =
+        m_page == WelcomePage || m_page == SavePage || m_page == ConnectAppPage || !container;
+    if (!buttonsOnly)
+        if (wxWindow* first = FirstActionable(container)) {
+            first->SetFocus();
+            return;
+        }
+
+    auto usable = [](wxWindow* w) { return w->IsShown() && w->IsEnabled(); };
+    if (usable(m_nextButton))
+        m_nextButton->SetFocus();
+    else if (usable(m_okButton))
+        m_okButton->SetFocus();
+    else
+        m_backButton->SetFocus();
+}
