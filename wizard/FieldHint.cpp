@@ -60,8 +60,13 @@ public:
     wxString Text() const { return m_label->GetLabelText(); }
 
 private:
+    // A note left over a page the field is no longer on would hide what is there.
     void PlaceBesideField()
     {
+        if (!m_field->IsShownOnScreen()) {
+            Hide();
+            return;
+        }
         const wxPoint at = m_field->GetScreenPosition();
         if (at != m_placedAt) {
             Position(at, wxSize(0, m_field->GetSize().GetHeight()));

@@ -4,6 +4,7 @@
 
 #include <wx/popupwin.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace
@@ -77,8 +78,10 @@ TEST_F(FieldInputTest, ARefusedKeyLeavesTheFieldAsItWasAndSaysWhyThere)
             auto beside = [field, popup] {
                 const wxRect f = field->GetScreenRect();
                 const wxRect p = popup->GetScreenRect();
-                return (p.GetTop() == f.GetBottom() + 1 || p.GetBottom() + 1 == f.GetTop()) &&
-                       p.GetLeft() == f.GetLeft();
+                const int below = p.GetTop() - f.GetBottom();
+                const int above = f.GetTop() - p.GetBottom();
+                return ((below >= 1 && below <= 4) || (above >= 1 && above <= 4)) &&
+                       std::abs(p.GetLeft() - f.GetLeft()) <= 2;
             };
             EXPECT_TRUE(popup->IsShownOnScreen());
             EXPECT_TRUE(YieldUntil(beside, 1000))

@@ -4,7 +4,6 @@
 
 #include "config/CellConfig.h"
 #include "wizard/SettingsStore.h"
-#include "wizard/logic/NarrowText.h"
 
 #include <optional>
 
@@ -215,19 +214,9 @@ TEST_F(TransferTest, ARecordWithEveryFieldSetSurvivesShowingAndStoring)
     EXPECT_EQ(w.mmsRecipientEmail2Text()->GetValue(), "second@example.com");
 
     Next();
-    // What storing gives for the characters shown: the same bytes with ISO-8859-1; with a
-    // Windows code page, nothing for a text holding a character the code page lacks.
-    const auto storedBack = [](const std::string& bytes) {
-        std::wstring shown;
-        for (const char b : bytes)
-            shown.push_back(static_cast<wchar_t>(static_cast<unsigned char>(b)));
-        return EncodeNarrow(shown);
-    };
-    const Bytes expected = RecordBuilder(loaded)
-                               .Number(Layout::Reserved82, 0)
-                               .Text(Layout::SmtpServer, storedBack(high1))
-                               .Text(Layout::CustomServer, storedBack(high2))
-                               .bytes();
+    // Texts shown and stored unchanged keep their bytes, also those a Windows code page has
+    // no character for.
+    const Bytes expected = RecordBuilder(loaded).Number(Layout::Reserved82, 0).bytes();
     EXPECT_EQ(LiveRecord(), expected);
 }
 

@@ -152,9 +152,11 @@ TEST_F(ValidationRouteTest, TheProxyPortIsStoredAsShownOnEitherRoute)
     EXPECT_TRUE(YieldUntil([&] { return proxyPort->GetValue() == "9999"; }, 1000));
     EXPECT_EQ(HintAt(proxyPort), kPortHint);
 
-    // Back to the delivery page, e-mail chosen: the e-mail pages, then the save page.
+    // Back to the delivery page, e-mail chosen: the e-mail pages, then the save page. The
+    // note goes with its page.
     Back();
     ASSERT_EQ(Page(), DeliveryPage);
+    EXPECT_TRUE(YieldUntil([proxyPort] { return HintAt(proxyPort).empty(); }, 1000));
     ClickRadio(probe_->smtpRadio());
     WalkTheRoute();
     ASSERT_EQ(Page(), SavePage) << Report();

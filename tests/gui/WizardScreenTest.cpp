@@ -189,8 +189,7 @@ TEST_F(WizardScreenTest, EveryPageFitsTheWorkAreaWithItsButtonsReachable)
         const wxRect window = frame_->GetScreenRect();
         EXPECT_TRUE(work.Contains(window)) << "window " << Text(window) << ", work area " << Text(work);
 
-        const wxRect client(frame_->GetClientAreaOrigin() + frame_->GetScreenPosition(),
-                            frame_->GetClientSize());
+        const wxRect client(frame_->ClientToScreen(wxPoint(0, 0)), frame_->GetClientSize());
         for (wxButton* b : {probe_->backButton(), probe_->nextButton(), probe_->okButton(),
                             probe_->cancelButton()})
             if (b->IsShown())
