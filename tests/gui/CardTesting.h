@@ -19,6 +19,8 @@
 #include <vector>
 
 class CardTestingHook;
+// wx/testing.h may be in already, with its own hook: this one is used from here on.
+#undef wxTEST_DIALOG_HOOK_CLASS
 #define wxTEST_DIALOG_HOOK_CLASS CardTestingHook
 #include <wx/testing.h>
 
