@@ -11,7 +11,7 @@ wxString AccessibleNameOf(wxWindow* window)
 {
     IAccessible* accessible = nullptr;
     if (FAILED(AccessibleObjectFromWindow(static_cast<HWND>(window->GetHandle()), OBJID_CLIENT,
-                                          IID_IAccessible, reinterpret_cast<void**>(&accessible))) ||
+                                          __uuidof(IAccessible), reinterpret_cast<void**>(&accessible))) ||
         !accessible)
         return wxString();
     VARIANT self;
