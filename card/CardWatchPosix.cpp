@@ -144,20 +144,11 @@ private:
     std::vector<std::string> m_folders;
     std::map<int, Watched> m_watched;
 };
-
-template <class Watch, class... Args>
-std::unique_ptr<CardWatchSource> Start(Args&&... args)
-{
-    auto watch = std::make_unique<Watch>(std::forward<Args>(args)...);
-    if (!watch->IsWatching())
-        return nullptr;
-    return watch;
-}
 }  // namespace
 
 std::unique_ptr<CardWatchSource> WatchMountTable(const std::string& mountinfoPath)
 {
-    return Start<MountTableWatch>(mountinfoPath);
+    return StartWatch<MountTableWatch>(mountinfoPath);
 }
 
 std::unique_ptr<CardWatchSource> WatchSystemVolumes()
@@ -174,5 +165,5 @@ std::unique_ptr<CardWatchSource> WatchSystemVolumes()
 
 std::unique_ptr<CardWatchSource> WatchCardFolders(const std::vector<std::string>& folders)
 {
-    return Start<FolderWatch>(folders);
+    return StartWatch<FolderWatch>(folders);
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CardWatchSource
@@ -11,6 +12,16 @@ class CardWatchSource
 public:
     virtual ~CardWatchSource() = default;
 };
+
+// Makes a watch of type Watch; null when it could not begin watching (IsWatching()).
+template <class Watch, class... Args>
+std::unique_ptr<CardWatchSource> StartWatch(Args&&... args)
+{
+    auto watch = std::make_unique<Watch>(std::forward<Args>(args)...);
+    if (!watch->IsWatching())
+        return nullptr;
+    return watch;
+}
 
 // The system's own news: on Linux the mount table (/proc/self/mountinfo) and the desktop's
 // disk service (UDisks2), on Windows the volume arrival and removal broadcasts. Null when the system offers none.

@@ -105,23 +105,14 @@ private:
     HANDLE m_stop;
     std::thread m_thread;
 };
-
-template <class Watch, class... Args>
-std::unique_ptr<CardWatchSource> Start(Args&&... args)
-{
-    auto watch = std::make_unique<Watch>(std::forward<Args>(args)...);
-    if (!watch->IsWatching())
-        return nullptr;
-    return watch;
-}
 }  // namespace
 
 std::unique_ptr<CardWatchSource> WatchSystemVolumes()
 {
-    return Start<DeviceBroadcastWatch>();
+    return StartWatch<DeviceBroadcastWatch>();
 }
 
 std::unique_ptr<CardWatchSource> WatchCardFolders(const std::vector<std::string>& folders)
 {
-    return Start<FolderWatch>(folders);
+    return StartWatch<FolderWatch>(folders);
 }

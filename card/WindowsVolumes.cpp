@@ -1,5 +1,6 @@
 // The Windows volume services, straight from the Win32 API, and this host's provider choice.
 #include "card/HostVolumes.h"
+#include "config/QuietDriveErrorsWin.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -103,24 +104,6 @@ public:
 
 private:
     HANDLE m_handle = INVALID_HANDLE_VALUE;
-};
-
-// Asking an empty card reader about its volume must fail quietly, not bring up the system's
-// "insert a disk" box. The toolkit sets this mode at start-up; the guard makes sure of it and
-// leaves the process as it found it.
-class QuietDriveErrors
-{
-public:
-    QuietDriveErrors() : m_previous(GetErrorMode())
-    {
-        SetErrorMode(m_previous | SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-    }
-    ~QuietDriveErrors() { SetErrorMode(m_previous); }
-    QuietDriveErrors(const QuietDriveErrors&) = delete;
-    QuietDriveErrors& operator=(const QuietDriveErrors&) = delete;
-
-private:
-    UINT m_previous;
 };
 
 class WindowsVolumes : public HostVolumes

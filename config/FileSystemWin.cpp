@@ -1,4 +1,5 @@
 #include "config/FileSystem.h"
+#include "config/QuietDriveErrorsWin.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -54,22 +55,6 @@ FileOutcome SystemFailure(DWORD error = GetLastError())
     }
     return FileOutcome::Failed(Narrow(reason));
 }
-
-// An empty card reader must fail quietly, not raise the system's "insert a disk" box.
-class QuietDriveErrors
-{
-public:
-    QuietDriveErrors() : m_previous(GetErrorMode())
-    {
-        SetErrorMode(m_previous | SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-    }
-    ~QuietDriveErrors() { SetErrorMode(m_previous); }
-    QuietDriveErrors(const QuietDriveErrors&) = delete;
-    QuietDriveErrors& operator=(const QuietDriveErrors&) = delete;
-
-private:
-    UINT m_previous;
-};
 
 std::string Hex(unsigned long long value)
 {

@@ -319,15 +319,7 @@ TEST_F(EndToEndTest, FailedValidationShowsTheReportAndWritesNothing)
 
 TEST_F(EndToEndTest, AReadOnlyRunShowsTheWorkingCopyAndWritesNothing)
 {
-    RecordBuilder saved;
-    saved.Text(Layout::CarrierApn, "vzwinternet")
-        .Number(Layout::SimPlanId, 4)
-        .Text(Layout::SmtpServer, "smtp.example.com")
-        .Text(Layout::SenderEmail, "camera@example.com")
-        .Text(Layout::SmtpPassword, "secret")
-        .Number(Layout::SmtpPort, 465)
-        .Number(Layout::DeliveryFlags, 0x0001)
-        .Text(Layout::RecipientEmail1, "me@example.com");
+    const RecordBuilder saved = VerizonWithEmail();
     WriteFileBytes(workCopy_, saved.bytes());
     wxSetEnv("LP2CEL_SIMULATED_CARDS", card_ + "/empty-reader");
 

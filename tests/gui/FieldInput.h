@@ -56,18 +56,7 @@ protected:
         return field;
     }
 
-    // Keystrokes, one character at a time; the toolkit's simulator has keys for ASCII only.
-    static void TypeKeys(const wxString& text)
-    {
-        wxUIActionSimulator sim;
-        for (wxUniChar c : text) {
-            if (c.IsAscii())
-                sim.Text(wxString(c).utf8_str());
-            else
-                ASSERT_TRUE(TypeUnicodeCharacter(c));
-            Settle();
-        }
-    }
+    static void TypeKeys(const wxString& text) { TypeKeystrokes(text); }
 
     // Puts the text on the clipboard and presses Ctrl+V in the focused field.
     static void PasteKeys(const wxString& text)

@@ -39,6 +39,14 @@ inline bool YieldUntil(const std::function<bool()>& done, long timeoutMs = 5000)
     return true;
 }
 
+// A button label as shown, without its access-key marker: "_" on GTK, "&" elsewhere.
+inline wxString WithoutMnemonic(wxString label)
+{
+    label.Replace("&", "");
+    label.Replace("_", "");
+    return label;
+}
+
 // Lets the toolkit settle after a simulated action.
 inline void Settle()
 {

@@ -19,29 +19,6 @@ wxString Remembered(const WizardProbe& w, const char* key)
     return w.config()->Read(key, &value) ? value : wxString("(absent)");
 }
 
-// Settings that pass the wizard's checks.
-RecordBuilder Verizon()
-{
-    RecordBuilder record;
-    record.Text(Layout::CarrierApn, "vzwinternet")
-        .Number(Layout::SimPlanId, 4)
-        .Text(Layout::SmtpServer, "smtp.example.com")
-        .Text(Layout::SenderEmail, "camera@example.com")
-        .Text(Layout::SmtpPassword, "secret")
-        .Number(Layout::SmtpPort, 465)
-        .Number(Layout::DeliveryFlags, 0x0001)
-        .Text(Layout::RecipientEmail1, "me@example.com");
-    return record;
-}
-
-// A button label as shown; GTK gives its mnemonic as "_", the others as "&".
-wxString WithoutMnemonic(wxString label)
-{
-    label.Replace("&", "");
-    label.Replace("_", "");
-    return label;
-}
-
 // The start-up question, answered with `answer` after its texts are checked.
 class ExpectStartQuestion : public wxExpectModal<wxMessageDialog>
 {
@@ -76,7 +53,7 @@ protected:
     // A run on a configured card from a valid working copy, walked to the save page.
     void StartAndWalkToSave()
     {
-        WriteFileBytes(workCopy_, Verizon().bytes());
+        WriteFileBytes(workCopy_, VerizonWithEmail().bytes());
         MarkCardConfigured();
         ASSERT_TRUE(StartProgram());
         NextUntil(SavePage);
@@ -99,7 +76,7 @@ protected:
         EXPECT_TRUE(Probe().okButton()->IsEnabled());
         EXPECT_EQ(Remembered(Probe(), "carrier"), "(absent)");
         // The working copy was saved all the same.
-        EXPECT_EQ(ReadFileBytes(workCopy_), Verizon().bytes());
+        EXPECT_EQ(ReadFileBytes(workCopy_), VerizonWithEmail().bytes());
     }
 
     void OkSucceeds()
@@ -107,7 +84,7 @@ protected:
         wxTEST_DIALOG(Press(Probe().okButton()),
                       ExpectMessageBox("Information", kSavedAndEjectedNotice));
         ASSERT_TRUE(WaitForMainFrameClosed());
-        EXPECT_EQ(ReadFileBytes(CardFile()), Verizon().bytes());
+        EXPECT_EQ(ReadFileBytes(CardFile()), VerizonWithEmail().bytes());
     }
 };
 
@@ -171,7 +148,7 @@ TEST_F(SaveTrustTest, ACardThatDoesNotKeepWhatWasWrittenIsAnError)
 TEST_F(SaveTrustTest, WithoutAWorkingCopyTheCardsOwnSettingsAreShown)
 {
     std::filesystem::create_directories(FsPath(card_ + "/BRANTEL"));
-    WriteFileBytes(CardFile(), Verizon().bytes());
+    WriteFileBytes(CardFile(), VerizonWithEmail().bytes());
     ASSERT_FALSE(FileThere(workCopy_));
     {
         CardTestingHook noDialogExpected(__FILE__, __LINE__, __func__);
@@ -183,8 +160,8 @@ TEST_F(SaveTrustTest, WithoutAWorkingCopyTheCardsOwnSettingsAreShown)
 
 TEST_F(SaveTrustTest, WhenTheCardAndTheComputerDifferTheUserChoosesWhereToStart)
 {
-    const RecordBuilder computer = RecordBuilder(Verizon()).Text(Layout::SmtpServer, "computer.example.com");
-    const RecordBuilder card = RecordBuilder(Verizon()).Text(Layout::SmtpServer, "card.example.com");
+    const RecordBuilder computer = RecordBuilder(VerizonWithEmail()).Text(Layout::SmtpServer, "computer.example.com");
+    const RecordBuilder card = RecordBuilder(VerizonWithEmail()).Text(Layout::SmtpServer, "card.example.com");
     WriteFileBytes(workCopy_, computer.bytes());
     std::filesystem::create_directories(FsPath(card_ + "/BRANTEL"));
     WriteFileBytes(CardFile(), card.bytes());

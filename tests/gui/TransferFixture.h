@@ -107,6 +107,21 @@ private:
     Bytes bytes_;
 };
 
+// Settings that pass the wizard's checks: Verizon's APN, e-mail through an SMTP server.
+inline RecordBuilder VerizonWithEmail()
+{
+    RecordBuilder record;
+    record.Text(Layout::CarrierApn, "vzwinternet")
+        .Number(Layout::SimPlanId, 4)
+        .Text(Layout::SmtpServer, "smtp.example.com")
+        .Text(Layout::SenderEmail, "camera@example.com")
+        .Text(Layout::SmtpPassword, "secret")
+        .Number(Layout::SmtpPort, 465)
+        .Number(Layout::DeliveryFlags, 0x0001)
+        .Text(Layout::RecipientEmail1, "me@example.com");
+    return record;
+}
+
 // ---- User actions ------------------------------------------------------------------------
 
 // A radio button chosen as a click would choose it, wherever it is: it becomes checked and

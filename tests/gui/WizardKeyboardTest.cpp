@@ -73,14 +73,6 @@ protected:
     }
 };
 
-// A button label without its access-key marker, in the toolkit's or the platform's form.
-wxString Plain(wxString label)
-{
-    label.Replace("&", "");
-    label.Replace("_", "");
-    return label;
-}
-
 // The leave question, answered with `answer`, with its text and buttons checked.
 class LeaveQuestion : public wxExpectModal<wxMessageDialog>
 {
@@ -91,8 +83,8 @@ protected:
     int OnInvoked(wxMessageDialog* dlg) const override
     {
         EXPECT_EQ(dlg->GetMessage(), kLeaveQuestionText);
-        EXPECT_EQ(Plain(dlg->GetYesLabel()), "Leave");
-        EXPECT_EQ(Plain(dlg->GetNoLabel()), "Stay");
+        EXPECT_EQ(WithoutMnemonic(dlg->GetYesLabel()), "Leave");
+        EXPECT_EQ(WithoutMnemonic(dlg->GetNoLabel()), "Stay");
         EXPECT_TRUE(dlg->GetMessageDialogStyle() & wxNO_DEFAULT) << "Stay is the default";
         return wxExpectModal<wxMessageDialog>::OnInvoked(dlg);
     }

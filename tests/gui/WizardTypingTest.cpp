@@ -54,20 +54,12 @@ const TypingCase kCases[] = {
 class WizardTypingTest : public WizardTest
 {
 protected:
-    // Types one character at a time, as keystrokes, and lets the field react to each. The
-    // toolkit's simulator has keys for ASCII only; the platform's own input types the others.
+    // Types into the field as keystrokes, letting it react to each.
     void Type(wxTextCtrl* field, const wxString& text)
     {
         field->SetFocus();
         ASSERT_TRUE(YieldUntil([field] { return wxWindow::FindFocus() == field; }));
-        wxUIActionSimulator sim;
-        for (wxUniChar c : text) {
-            if (c.IsAscii())
-                sim.Text(wxString(c).utf8_str());
-            else
-                ASSERT_TRUE(TypeUnicodeCharacter(c));
-            Settle();
-        }
+        TypeKeystrokes(text);
     }
 
     void StartWithMmsGroup()
