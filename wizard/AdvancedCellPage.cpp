@@ -88,9 +88,8 @@ bool CAdvancedCellPage::CreateControls(CAppFrame* frame)
     });
 
     // The pictures and the pages scroll together should the screen be smaller than a page.
-    m_pageArea = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                      wxTAB_TRAVERSAL | wxBORDER_NONE | wxVSCROLL | wxHSCROLL,
-                                      "panel");
+    m_pageArea = new CNoFocusScrolledWindow(this, wxTAB_TRAVERSAL | wxBORDER_NONE | wxVSCROLL |
+                                                       wxHSCROLL);
     m_pageArea->SetScrollRate(FromDIP(10), FromDIP(10));
 
     m_pageRowSizer->Add(FromDIP(kStrutWidth), FromDIP(kPageRowHeight));
