@@ -26,4 +26,27 @@ public:
     {
         m_container.DisableSelfFocus();
     }
+
+    // The toolkit asks only its direct children, the pages, which take no focus themselves:
+    // it is the controls inside them that make the area a stop on the way.
+    bool AcceptsFocusRecursively() const override
+    {
+        for (const wxWindow* child : GetChildren())
+            if (child->AcceptsFocusRecursively())
+                return true;
+        return false;
+    }
+    bool AcceptsFocusFromKeyboard() const override { return AcceptsFocusRecursively(); }
+
+    // Now, only when the page shown has a control that can take the focus: the welcome page
+    // has none, and Tab must then go from button to button.
+    bool CanBeFocused() const override
+    {
+        if (!wxScrolledWindow::CanBeFocused())
+            return false;
+        for (const wxWindow* child : GetChildren())
+            if (child->CanAcceptFocusFromKeyboard())
+                return true;
+        return false;
+    }
 };
