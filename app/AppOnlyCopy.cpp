@@ -19,7 +19,7 @@ const char* const kAlreadyRunningText =
 wxTopLevelWindow* WindowToBringForward()
 {
     for (auto node = wxTopLevelWindows.GetLast(); node; node = node->GetPrevious()) {
-        auto* dialog = wxDynamicCast(node->GetData(), wxDialog);
+        auto* dialog = dynamic_cast<wxDialog*>(node->GetData());
         if (dialog && dialog->IsModal() && dialog->IsShown())
             return dialog;
     }

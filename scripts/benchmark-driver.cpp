@@ -20,7 +20,7 @@ public:
 private:
     static wxButton* Button(wxWindow* frame, int id)
     {
-        return wxDynamicCast(frame->FindWindow(id), wxButton);
+        return dynamic_cast<wxButton*>(frame->FindWindow(id));
     }
 
     void Measure()

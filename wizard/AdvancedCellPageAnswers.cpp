@@ -12,11 +12,11 @@ namespace
 void CollectAnswers(const wxWindow* window, std::vector<wxString>& answers)
 {
     for (const wxWindow* child : window->GetChildren()) {
-        if (auto* text = wxDynamicCast(child, wxTextCtrl))
+        if (auto* text = dynamic_cast<const wxTextCtrl*>(child))
             answers.push_back(text->GetValue());
-        else if (auto* radio = wxDynamicCast(child, wxRadioButton))
+        else if (auto* radio = dynamic_cast<const wxRadioButton*>(child))
             answers.push_back(radio->GetValue() ? "1" : "0");
-        else if (auto* choice = wxDynamicCast(child, wxChoice))
+        else if (auto* choice = dynamic_cast<const wxChoice*>(child))
             answers.push_back(wxString::Format("%d", choice->GetSelection()));
         CollectAnswers(child, answers);
     }

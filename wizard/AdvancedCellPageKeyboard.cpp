@@ -53,8 +53,8 @@ wxWindow* FirstActionable(wxWindow* container)
         if (!child->IsShown())
             continue;
         if (child->IsEnabled() && child->AcceptsFocusFromKeyboard() &&
-            !wxDynamicCast(child, wxPanel)) {
-            if (auto* radio = wxDynamicCast(child, wxRadioButton))
+            !dynamic_cast<wxPanel*>(child)) {
+            if (auto* radio = dynamic_cast<wxRadioButton*>(child))
                 return CheckedInGroup(radio);
             return child;
         }

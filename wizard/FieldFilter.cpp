@@ -58,7 +58,7 @@ wxString CFieldFilter::IsValid(const wxString& text) const
 
 wxTextCtrl* CFieldFilter::Field() const
 {
-    return wxDynamicCast(GetWindow(), wxTextCtrl);
+    return dynamic_cast<wxTextCtrl*>(GetWindow());
 }
 
 void CFieldFilter::ShowValue(wxTextCtrl* field, const wxString& text)

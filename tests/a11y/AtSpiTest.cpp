@@ -89,13 +89,13 @@ protected:
         for (wxWindow* child : container->GetChildren()) {
             if (!child->IsShown())
                 continue;
-            if (auto* text = wxDynamicCast(child, wxStaticText))
+            if (auto* text = dynamic_cast<wxStaticText*>(child))
                 caption = Spoken(text->GetLabelText());
-            else if (auto* radio = wxDynamicCast(child, wxRadioButton))
+            else if (auto* radio = dynamic_cast<wxRadioButton*>(child))
                 expected.push_back({"radio button", radio->GetLabelText()});
-            else if (auto* field = wxDynamicCast(child, wxTextCtrl))
+            else if (auto* field = dynamic_cast<wxTextCtrl*>(child))
                 expected.push_back({field->HasFlag(wxTE_PASSWORD) ? "password text" : "text", caption});
-            else if (wxDynamicCast(child, wxChoice))
+            else if (dynamic_cast<wxChoice*>(child))
                 expected.push_back({"combo box", caption});
         }
         if (page == ConnectAppPage) {

@@ -266,8 +266,8 @@ TEST_F(CardDialogs, DriveDialogWindow)
                       EXPECT_GE(list.GetSize().y, minimum.y);
                       EXPECT_GT(list.GetPosition().y, texts[0]->GetRect().GetBottom());
 
-                      auto* ok = wxDynamicCast(d.FindWindow(wxID_OK), wxButton);
-                      auto* cancel = wxDynamicCast(d.FindWindow(wxID_CANCEL), wxButton);
+                      auto* ok = dynamic_cast<wxButton*>(d.FindWindow(wxID_OK));
+                      auto* cancel = dynamic_cast<wxButton*>(d.FindWindow(wxID_CANCEL));
                       ASSERT_TRUE(ok && cancel);
                       EXPECT_GT(ok->GetPosition().y, list.GetRect().GetBottom());
                       EXPECT_GT(ok->GetRect().GetRight(), d.GetClientSize().x / 2) << "at the right";

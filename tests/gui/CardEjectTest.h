@@ -26,7 +26,7 @@ protected:
     // OK on the save page: the notice, then the window closes.
     void SaveExpecting(const std::string& notice)
     {
-        auto* ok = wxDynamicCast(frame_->FindWindow(wxID_OK), wxButton);
+        auto* ok = dynamic_cast<wxButton*>(frame_->FindWindow(wxID_OK));
         wxTEST_DIALOG(Press(ok), ExpectMessageBox("Information", wxString::FromUTF8(notice)));
         EXPECT_TRUE(WaitForMainFrameClosed());
     }

@@ -84,7 +84,7 @@ ActOn<Dialog> Click(int buttonId, typename ActOn<Dialog>::Step look = nullptr)
 {
     return ActOn<Dialog>(
         [buttonId](Dialog& dialog) {
-            auto* button = wxDynamicCast(dialog.FindWindow(buttonId), wxButton);
+            auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(buttonId));
             ASSERT_NE(button, nullptr) << "no button with id " << buttonId;
             Press(button);
         },

@@ -50,7 +50,7 @@ const char* const kReader = R"({"name": "reader", "MediaRemovable": true, "Eject
 wxListBox* DriveList(CSelectDriveDialog& dialog)
 {
     for (wxWindow* child : dialog.GetChildren())
-        if (auto* list = wxDynamicCast(child, wxListBox))
+        if (auto* list = dynamic_cast<wxListBox*>(child))
             return list;
     return nullptr;
 }
@@ -105,9 +105,9 @@ TEST_F(CardUDisksGuiTest, ARefusedMountIsExplainedAndTheDriveDialogStays)
     wxTEST_DIALOG(
         started = StartProgram(),
         ActOn<CSelectDriveDialog>([](CSelectDriveDialog& dialog) {
-            Press(wxDynamicCast(dialog.FindWindow(wxID_OK), wxButton));
+            Press(dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK)));
             EXPECT_TRUE(dialog.IsShown()) << "the user may choose again";
-            Press(wxDynamicCast(dialog.FindWindow(wxID_CANCEL), wxButton));
+            Press(dynamic_cast<wxButton*>(dialog.FindWindow(wxID_CANCEL)));
         }),
         ExpectMessageBox("Message", "The card could not be mounted: the system does not allow it "
                                     "without an administrator's password (Not authorized to "

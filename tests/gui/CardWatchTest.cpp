@@ -116,7 +116,7 @@ TEST_F(CardWatchTest, TheNoCardDialogStaysUpWhenNoUsableCardCame)
                       fs::create_directories(CardFolder("SDCARD-NOT"));
                       YieldUntil([] { return false; }, 2 * CardWatch::kSettleMs + 200);
                       EXPECT_TRUE(d.IsShown()) << "the dialog ended without a card";
-                      Press(wxDynamicCast(d.FindWindow(wxID_EXIT), wxButton));
+                      Press(dynamic_cast<wxButton*>(d.FindWindow(wxID_EXIT)));
                   }));
     EXPECT_EQ(result, wxID_CANCEL);
 }
@@ -157,7 +157,7 @@ TEST_F(CardWatchTest, TheDriveListFollowsCardsComingAndGoing)
                       waitFor({}, "(none)");
                       InsertCard("THIRD");
                       waitFor({"THIRD (G:)"}, "THIRD (G:)");
-                      Press(wxDynamicCast(ok, wxButton));
+                      Press(dynamic_cast<wxButton*>(ok));
                   }));
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(path.utf8_string(), CfgPathOn(third));

@@ -13,7 +13,7 @@ namespace
 wxPopupWindow* HintPopupOf(wxTextCtrl* field)
 {
     for (wxWindow* child : field->GetChildren())
-        if (auto* popup = wxDynamicCast(child, wxPopupWindow); popup && popup->IsShown())
+        if (auto* popup = dynamic_cast<wxPopupWindow*>(child); popup && popup->IsShown())
             return popup;
     return nullptr;
 }

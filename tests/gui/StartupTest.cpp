@@ -73,7 +73,7 @@ protected:
 
     wxButton* OkButton() const
     {
-        return wxDynamicCast(FindMainFrame()->FindWindow(wxID_OK), wxButton);
+        return dynamic_cast<wxButton*>(FindMainFrame()->FindWindow(wxID_OK));
     }
 
     // With the host's separators, as start-up gets the path from the card's provider.
@@ -161,7 +161,7 @@ TEST_F(StartupTest, CardThatCannotBeWrittenShowsTheSaveErrorWithItsReasonAndStay
 TEST_F(StartupTest, CancelClosesWithoutWriting)
 {
     ASSERT_TRUE(StartProgram());
-    Press(wxDynamicCast(FindMainFrame()->FindWindow(wxID_CANCEL), wxButton));
+    Press(dynamic_cast<wxButton*>(FindMainFrame()->FindWindow(wxID_CANCEL)));
     EXPECT_TRUE(WaitForMainFrameClosed());
     EXPECT_FALSE(wxFileExists(workCopy_));
     EXPECT_FALSE(wxFileExists(CardFile()));
