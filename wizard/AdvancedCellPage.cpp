@@ -96,7 +96,40 @@ bool CAdvancedCellPage::CreateControls(CAppFrame* frame)
     m_pageRowSizer->Add(FromDIP(kStrutWidth), FromDIP(kPageRowHeight));
     BuildImageColumn();
 
+    // Before the window shows, only the welcome page, which it shows first, and the SMTP
+    // server page, the page with the most content (a long explanation and eight rows of
+    // fields), whose size is the window's. Building and measuring every page held the
+    // window back by about half its start-up; the others follow once it is drawn.
     BuildWelcomePage();
+    BuildSmtpServerPage();
+    BuildButtonRow();
+    SetUpButtonKeys();
+
+    ResizeTextsToTheirLabels(this);
+    m_pageRowSize = LargestPageRow();
+    SizeWindow();
+    SetSizerAndFit(m_mainSizer);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, &CAdvancedCellPage::OnSysColourChanged, this);
+
+    m_page = WelcomePage;
+    wxUpdateUIEvent refresh;
+    OnUpdateUI(refresh);
+    FocusOnArrival();
+    m_pages[WelcomePage]->Bind(wxEVT_PAINT, &CAdvancedCellPage::OnWelcomePagePainted, this);
+    return true;
+}
+
+// Builds the pages the window did not show with, fills them with the loaded settings and
+// takes note of the answers as shown. Anything that reads or shows a page calls it first,
+// so the loaded settings are in their fields before anything reads them. New pages are built
+// hidden: GTK lays out and styles a page only once it is shown (a radio button's style loads
+// an SVG library of some megabytes), and none of them may flash up meanwhile.
+void CAdvancedCellPage::BuildRemainingPages()
+{
+    if (m_hasAllPages)
+        return;
+    m_hasAllPages = true;
+
     BuildSimSourcePage();
     BuildConnectAppPage();
     BuildCountryPage();
@@ -105,29 +138,30 @@ bool CAdvancedCellPage::CreateControls(CAppFrame* frame)
     BuildApnSettingsPage();
     BuildSimPinPage();
     BuildDeliveryPage();
-    BuildSmtpServerPage();
     BuildRecipientsPage();
     BuildMmsGroup();
     BuildErrorsPage();
     BuildSavePage();
 
-    BuildButtonRow();
-
-    SetUpKeyboard();
+    SetUpPageKeys();
     NameControlsForScreenReaders();
-
     TransferSettings(false);
     m_answersShownAtStart = CurrentAnswers();
     ResizeTextsToTheirLabels(this);
-    m_pageRowSize = LargestPageRow();
-    SizeWindow();
-    SetSizerAndFit(m_mainSizer);
-    Bind(wxEVT_SYS_COLOUR_CHANGED, &CAdvancedCellPage::OnSysColourChanged, this);
 
     wxUpdateUIEvent refresh;
     OnUpdateUI(refresh);
-    ShowPage(WelcomePage);
-    return true;
+}
+
+// The first drawing of the welcome page: the window is on screen, and the other pages can
+// be built without holding it back.
+void CAdvancedCellPage::OnWelcomePagePainted(wxPaintEvent& event)
+{
+    event.Skip();
+    if (m_hasAllPages || m_remainingPagesQueued)
+        return;
+    m_remainingPagesQueued = true;
+    CallAfter(&CAdvancedCellPage::BuildRemainingPages);
 }
 
 // The platform's own GUI face (Segoe UI on Windows) at the pages' sizes: a font asked for by
