@@ -131,6 +131,7 @@ void CAdvancedCellPage::BuildRemainingPages()
     m_hasAllPages = true;
 
     BuildSimSourcePage();
+    AddConnectPicture();
     BuildConnectAppPage();
     BuildCountryPage();
     BuildCarrierPage();
@@ -187,17 +188,10 @@ void CAdvancedCellPage::BuildImageColumn()
     m_imagePanel = new CNoFocusPanel(m_pageArea, wxTAB_TRAVERSAL | wxBORDER_NONE);
     m_imagePanel->SetDoubleBuffered(true);
 
-    auto picture = [this](Picture which) {
-        return new wxStaticBitmap(m_imagePanel, wxID_ANY, LoadPicture(which), wxDefaultPosition,
-                                  wxDefaultSize, 0, "staticBitmap");
-    };
-    m_cameraPicture = picture(Picture::CameraPhoto);
-    m_connectPicture = picture(Picture::ConnectApp);
-    m_logoPicture = picture(Picture::Logo);
-
+    m_cameraPicture = CreatePicture(Picture::CameraPhoto);
+    m_logoPicture = CreatePicture(Picture::Logo);
     m_imageSizer->Add(m_logoPicture);
     m_imageSizer->Add(m_cameraPicture);
-    m_imageSizer->Add(m_connectPicture);
     m_imagePanel->SetSizer(m_imageSizer);
     m_pageRowSizer->Add(m_imagePanel);
     m_pageRowSizer->AddSpacer(FromDIP(kStrutWidth));
@@ -205,6 +199,20 @@ void CAdvancedCellPage::BuildImageColumn()
 
 // The logo follows the system's appearance, light or dark, also when it changes while the
 // wizard is open.
+wxStaticBitmap* CAdvancedCellPage::CreatePicture(Picture which)
+{
+    return new wxStaticBitmap(m_imagePanel, wxID_ANY, LoadPicture(which), wxDefaultPosition,
+                              wxDefaultSize, 0, "staticBitmap");
+}
+
+// The app's picture, shown in place of the camera photo with the app page, comes with it.
+void CAdvancedCellPage::AddConnectPicture()
+{
+    m_connectPicture = CreatePicture(Picture::ConnectApp);
+    m_connectPicture->Hide();
+    m_imageSizer->Add(m_connectPicture);
+}
+
 void CAdvancedCellPage::OnSysColourChanged(wxSysColourChangedEvent& event)
 {
     m_logoPicture->SetBitmap(LoadPicture(Picture::Logo));
@@ -275,7 +283,8 @@ wxSize CAdvancedCellPage::MeasureLargestPageRow()
 {
     const wxSize logo = m_logoPicture->GetBestSize();
     const wxSize camera = m_cameraPicture->GetBestSize();
-    const wxSize app = m_connectPicture->GetBestSize();
+    // The app's picture, not built yet, as large as its rendering for this window's scale.
+    const wxSize app = LoadPicture(Picture::ConnectApp).GetPreferredLogicalSizeFor(m_imagePanel);
     const wxSize pictures(std::max({logo.x, camera.x, app.x}), logo.y + std::max(camera.y, app.y));
 
     wxSize page;

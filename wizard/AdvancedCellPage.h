@@ -1,6 +1,7 @@
 #pragma once
 // The setup wizard: one panel that owns every page and control and walks the user through them.
 
+#include "resources/Pictures.h"
 #include "wizard/FieldFilter.h"
 #include "wizard/WizardPage.h"
 
@@ -82,6 +83,8 @@ private:
     // (AdvancedCellPagePages.cpp), in the order they are added to the page row.
     void CreateFontsAndValidators();
     void BuildImageColumn();
+    wxStaticBitmap* CreatePicture(Picture which);
+    void AddConnectPicture();
     void BuildWelcomePage();
     void BuildSimSourcePage();
     void BuildConnectAppPage();

@@ -116,7 +116,8 @@ void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&)
     }
     const bool appPicture = showsConnectAppPicture(m_page);
     show(m_cameraPicture, !appPicture);
-    show(m_connectPicture, appPicture);
+    if (m_connectPicture)
+        show(m_connectPicture, appPicture);
     for (int n = 0; n < kWizardPageSlots; ++n)
         if (m_pages[n])
             show(m_pages[n], n == m_page);
