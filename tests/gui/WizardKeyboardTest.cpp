@@ -1,6 +1,7 @@
 // The wizard by keyboard alone, through real keystrokes: where the focus lands on each page,
 // the Tab order, Enter and the default button, arrow keys in radio groups, access keys, and
 // Escape, Cancel and the close box with and without changed answers.
+#include "CardEjectTest.h"
 #include "PlatformView.h"
 #include "WizardFixture.h"
 
@@ -367,7 +368,7 @@ TEST_F(WizardKeyboardTest, SavingClosesWithoutTheQuestion)
     NextUntil(SavePage);
     probe_->pinText()->ChangeValue("4321");
     wxTEST_DIALOG(Press(probe_->okButton()),
-                  ExpectMessageBox("Information", kSavedNoticeText));
+                  ExpectMessageBox("Information", kSavedNoticeText + wxString::FromUTF8(kEjectedLine)));
     EXPECT_TRUE(WaitForMainFrameClosed());
 }
 }  // namespace
