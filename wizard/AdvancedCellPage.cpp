@@ -197,8 +197,6 @@ void CAdvancedCellPage::BuildImageColumn()
     m_pageRowSizer->AddSpacer(FromDIP(kStrutWidth));
 }
 
-// The logo follows the system's appearance, light or dark, also when it changes while the
-// wizard is open.
 wxStaticBitmap* CAdvancedCellPage::CreatePicture(Picture which)
 {
     return new wxStaticBitmap(m_imagePanel, wxID_ANY, LoadPicture(which), wxDefaultPosition,
@@ -213,6 +211,8 @@ void CAdvancedCellPage::AddConnectPicture()
     m_imageSizer->Add(m_connectPicture);
 }
 
+// The logo follows the system's appearance, light or dark, also when it changes while the
+// wizard is open.
 void CAdvancedCellPage::OnSysColourChanged(wxSysColourChangedEvent& event)
 {
     m_logoPicture->SetBitmap(LoadPicture(Picture::Logo));
