@@ -75,16 +75,19 @@ CSelectDriveDialog::~CSelectDriveDialog() = default;
 
 int CSelectDriveDialog::Run(wxString& cfgPath)
 {
-    // Built up front, shown only while no usable card is found; gone on every way out.
-    CNoMediaDialog noMedia(nullptr);
-    noMedia.CreateControls();
-
     bool found = ScanDrives();
+    // Built only when no usable card is found (a card found at once is the common start,
+    // which need not pay for it); gone on every way out.
+    std::optional<CNoMediaDialog> noMedia;
+    if (!found) {
+        noMedia.emplace(nullptr);
+        noMedia->CreateControls();
+    }
     while (!found) {
         int answer = wxID_CANCEL;
         {
-            const CardWatch watch([&] { RetryIfACardIsThere(noMedia); });
-            answer = noMedia.ShowModal();
+            const CardWatch watch([&] { RetryIfACardIsThere(*noMedia); });
+            answer = noMedia->ShowModal();
         }
         found = ScanDrives();
         // Anything but Retry and Continue read-only, the close box included, means exit.

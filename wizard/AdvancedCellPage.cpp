@@ -95,8 +95,42 @@ bool CAdvancedCellPage::CreateControls(CAppFrame* frame)
     m_pageRowSizer->Add(FromDIP(kStrutWidth), FromDIP(kPageRowHeight));
     BuildImageColumn();
 
+    // Before the window shows, only the welcome page, which it shows first, and the SMTP
+    // server page, the page with the most content (a long explanation and eight rows of
+    // fields), whose size is the window's. Building and measuring every page held the
+    // window back by about half its start-up; the others follow once it is drawn.
     BuildWelcomePage();
+    BuildSmtpServerPage();
+    BuildButtonRow();
+    SetUpButtonKeys();
+
+    ResizeTextsToTheirLabels(this);
+    m_pageRowSize = LargestPageRow();
+    SizeWindow();
+    SetSizerAndFit(m_mainSizer);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, &CAdvancedCellPage::OnSysColourChanged, this);
+
+    m_page = WelcomePage;
+    wxUpdateUIEvent refresh;
+    OnUpdateUI(refresh);
+    FocusOnArrival();
+    m_pages[WelcomePage]->Bind(wxEVT_PAINT, &CAdvancedCellPage::OnWelcomePagePainted, this);
+    return true;
+}
+
+// Builds the pages the window did not show with, fills them with the loaded settings and
+// takes note of the answers as shown. Anything that reads or shows a page calls it first,
+// so the loaded settings are in their fields before anything reads them. New pages are built
+// hidden: GTK lays out and styles a page only once it is shown (a radio button's style loads
+// an SVG library of some megabytes), and none of them may flash up meanwhile.
+void CAdvancedCellPage::BuildRemainingPages()
+{
+    if (m_hasAllPages)
+        return;
+    m_hasAllPages = true;
+
     BuildSimSourcePage();
+    AddConnectPicture();
     BuildConnectAppPage();
     BuildCountryPage();
     BuildCarrierPage();
@@ -104,29 +138,30 @@ bool CAdvancedCellPage::CreateControls(CAppFrame* frame)
     BuildApnSettingsPage();
     BuildSimPinPage();
     BuildDeliveryPage();
-    BuildSmtpServerPage();
     BuildRecipientsPage();
     BuildMmsGroup();
     BuildErrorsPage();
     BuildSavePage();
 
-    BuildButtonRow();
-
-    SetUpKeyboard();
+    SetUpPageKeys();
     NameControlsForScreenReaders();
-
     TransferSettings(false);
     m_answersShownAtStart = CurrentAnswers();
     ResizeTextsToTheirLabels(this);
-    m_pageRowSize = LargestPageRow();
-    SizeWindow();
-    SetSizerAndFit(m_mainSizer);
-    Bind(wxEVT_SYS_COLOUR_CHANGED, &CAdvancedCellPage::OnSysColourChanged, this);
 
     wxUpdateUIEvent refresh;
     OnUpdateUI(refresh);
-    ShowPage(WelcomePage);
-    return true;
+}
+
+// The first drawing of the welcome page: the window is on screen, and the other pages can
+// be built without holding it back.
+void CAdvancedCellPage::OnWelcomePagePainted(wxPaintEvent& event)
+{
+    event.Skip();
+    if (m_hasAllPages || m_remainingPagesQueued)
+        return;
+    m_remainingPagesQueued = true;
+    CallAfter(&CAdvancedCellPage::BuildRemainingPages);
 }
 
 // The platform's own GUI face (Segoe UI on Windows) at the pages' sizes: a font asked for by
@@ -152,20 +187,27 @@ void CAdvancedCellPage::BuildImageColumn()
     m_imagePanel = new CNoFocusPanel(m_pageArea, wxTAB_TRAVERSAL | wxBORDER_NONE);
     m_imagePanel->SetDoubleBuffered(true);
 
-    auto picture = [this](Picture which) {
-        return new wxStaticBitmap(m_imagePanel, wxID_ANY, LoadPicture(which), wxDefaultPosition,
-                                  wxDefaultSize, 0, "staticBitmap");
-    };
-    m_cameraPicture = picture(Picture::CameraPhoto);
-    m_connectPicture = picture(Picture::ConnectApp);
-    m_logoPicture = picture(Picture::Logo);
-
+    m_cameraPicture = CreatePicture(Picture::CameraPhoto);
+    m_logoPicture = CreatePicture(Picture::Logo);
     m_imageSizer->Add(m_logoPicture);
     m_imageSizer->Add(m_cameraPicture);
-    m_imageSizer->Add(m_connectPicture);
     m_imagePanel->SetSizer(m_imageSizer);
     m_pageRowSizer->Add(m_imagePanel);
     m_pageRowSizer->AddSpacer(FromDIP(kStrutWidth));
+}
+
+wxStaticBitmap* CAdvancedCellPage::CreatePicture(Picture which)
+{
+    return new wxStaticBitmap(m_imagePanel, wxID_ANY, LoadPicture(which), wxDefaultPosition,
+                              wxDefaultSize, 0, "staticBitmap");
+}
+
+// The app's picture, shown in place of the camera photo with the app page, comes with it.
+void CAdvancedCellPage::AddConnectPicture()
+{
+    m_connectPicture = CreatePicture(Picture::ConnectApp);
+    m_connectPicture->Hide();
+    m_imageSizer->Add(m_connectPicture);
 }
 
 // The logo follows the system's appearance, light or dark, also when it changes while the
@@ -240,7 +282,8 @@ wxSize CAdvancedCellPage::MeasureLargestPageRow()
 {
     const wxSize logo = m_logoPicture->GetBestSize();
     const wxSize camera = m_cameraPicture->GetBestSize();
-    const wxSize app = m_connectPicture->GetBestSize();
+    // The app's picture, not built yet, as large as its rendering for this window's scale.
+    const wxSize app = LoadPicture(Picture::ConnectApp).GetPreferredLogicalSizeFor(m_imagePanel);
     const wxSize pictures(std::max({logo.x, camera.x, app.x}), logo.y + std::max(camera.y, app.y));
 
     wxSize page;

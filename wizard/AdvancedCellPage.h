@@ -1,6 +1,7 @@
 #pragma once
 // The setup wizard: one panel that owns every page and control and walks the user through them.
 
+#include "resources/Pictures.h"
 #include "wizard/FieldFilter.h"
 #include "wizard/WizardPage.h"
 
@@ -30,6 +31,7 @@ class wxStaticBoxSizer;
 class wxStaticText;
 class wxSysColourChangedEvent;
 class wxTextCtrl;
+class wxPaintEvent;
 class wxUpdateUIEvent;
 
 constexpr int kCountryCount = 4;
@@ -43,6 +45,12 @@ public:
     ~CAdvancedCellPage() override;
 
     bool CreateControls(CAppFrame* frame);
+
+    // The window shows with the welcome page and the page that sets its size; the other
+    // pages follow once the welcome page is drawn, or at once when anything needs them
+    // (AdvancedCellPage.cpp).
+    void BuildRemainingPages();
+    bool HasAllPages() const { return m_hasAllPages; }
 
     // Navigation (AdvancedCellPageNavigation.cpp)
     void ShowPage(std::uint16_t page);
@@ -75,6 +83,8 @@ private:
     // (AdvancedCellPagePages.cpp), in the order they are added to the page row.
     void CreateFontsAndValidators();
     void BuildImageColumn();
+    wxStaticBitmap* CreatePicture(Picture which);
+    void AddConnectPicture();
     void BuildWelcomePage();
     void BuildSimSourcePage();
     void BuildConnectAppPage();
@@ -110,7 +120,8 @@ private:
     // Keyboard and screen readers: access keys, the default button, arrow keys in radio groups,
     // the focus on arriving at a page (AdvancedCellPageKeyboard.cpp) and the names that screen
     // readers announce (AdvancedCellPageAccessibility.cpp)
-    void SetUpKeyboard();
+    void SetUpButtonKeys();
+    void SetUpPageKeys();
     void FocusOnArrival();
     static wxString CancelButtonLabel(const wxString& plainLabel);
     void NameControlsForScreenReaders();
@@ -127,6 +138,8 @@ private:
 
     // Event handlers
     void OnUpdateUI(wxUpdateUIEvent& event);
+    bool RefreshPages();
+    void OnWelcomePagePainted(wxPaintEvent& event);
     void OnCountryRadio(wxCommandEvent& event);
     void OnCarrierRadio(wxCommandEvent& event);
     void OnGooglePlayButton(wxCommandEvent& event);
@@ -141,6 +154,8 @@ private:
 
     // State
     std::uint16_t m_page = WelcomePage;
+    bool m_hasAllPages = false;
+    bool m_remainingPagesQueued = false;
     wxString m_validationErrors;
     wxString m_customServerText;
     std::unique_ptr<wxConfigBase> m_config;

@@ -33,5 +33,7 @@ std::vector<wxString> CAdvancedCellPage::CurrentAnswers() const
 // An answer changed and changed back again counts as unchanged: nothing would be lost.
 bool CAdvancedCellPage::HasChangedAnswers() const
 {
+    if (!m_hasAllPages)
+        return false;  // only the welcome page, which asks nothing, has been shown
     return CurrentAnswers() != m_answersShownAtStart;
 }

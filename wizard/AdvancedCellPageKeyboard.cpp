@@ -70,7 +70,18 @@ wxString CAdvancedCellPage::CancelButtonLabel(const wxString& plainLabel)
     return "&" + plainLabel;
 }
 
-void CAdvancedCellPage::SetUpKeyboard()
+// The buttons' access keys, and Next as the default button, from the first page on.
+void CAdvancedCellPage::SetUpButtonKeys()
+{
+    m_backButton->SetLabel(kBackLabel);
+    m_nextButton->SetLabel(kNextLabel);
+    m_okButton->SetLabel(kOkLabel);
+    m_cancelButton->SetLabel(CancelButtonLabel(m_cancelButton->GetLabel()));
+    m_nextButton->SetDefault();
+}
+
+// The captions' access keys and the radio groups' arrow keys, once every page is built.
+void CAdvancedCellPage::SetUpPageKeys()
 {
     // clang-format off
     static const CaptionKey kCaptionKeys[] = {
@@ -97,12 +108,6 @@ void CAdvancedCellPage::SetUpKeyboard()
     }
     for (int r = 0; r < kMmsRowCount; ++r)
         m_mmsLabels[r]->SetLabel(WithAccessKey(m_mmsLabels[r]->GetLabel(), kMmsKeys[r]));
-
-    m_backButton->SetLabel(kBackLabel);
-    m_nextButton->SetLabel(kNextLabel);
-    m_okButton->SetLabel(kOkLabel);
-    m_cancelButton->SetLabel(CancelButtonLabel(m_cancelButton->GetLabel()));
-    m_nextButton->SetDefault();
 
     for (wxRadioButton* radio : {m_simFromCarrierRadio, m_simIncludedRadio, m_suggestedYesRadio,
                                  m_suggestedNoRadio, m_smtpRadio, m_mmsRadio})

@@ -61,6 +61,7 @@ void MeasureAgainInItsFonts(wxWindow* page, wxStaticText* title)
 
 void CAdvancedCellPage::ShowPage(std::uint16_t page)
 {
+    BuildRemainingPages();
     m_page = page;
     wxUpdateUIEvent refresh;
     OnUpdateUI(refresh);
@@ -70,6 +71,7 @@ void CAdvancedCellPage::ShowPage(std::uint16_t page)
 
 void CAdvancedCellPage::GoNext()
 {
+    BuildRemainingPages();
     const RouteAnswers answers{m_simIncludedRadio->GetValue(), m_countryRadios[0]->GetValue(),
                                m_suggestedYesRadio->GetValue(), m_smtpRadio->GetValue()};
     const NextStep step = nextPage(m_page, answers);
@@ -78,6 +80,7 @@ void CAdvancedCellPage::GoNext()
 
 void CAdvancedCellPage::GoBack()
 {
+    BuildRemainingPages();
     const RouteAnswers answers{m_simIncludedRadio->GetValue(), m_countryRadios[0]->GetValue(),
                                m_suggestedYesRadio->GetValue(), m_smtpRadio->GetValue()};
     ShowPage(previousPage(m_page, answers));
@@ -96,7 +99,6 @@ bool CAdvancedCellPage::IsEditableRun() const
 // shown page needs has changed.
 void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&)
 {
-    const bool e = IsEditableRun();
     bool layoutChanged = false;
     auto show = [&layoutChanged](wxWindow* w, bool shown) { layoutChanged |= w->Show(shown); };
 
@@ -107,8 +109,6 @@ void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&)
     show(m_nextButton, buttons.nextShown);
     m_nextButton->Enable(buttons.nextEnabled);
     show(m_okButton, buttons.okShown);
-    const bool mmsShown =
-        showsMmsGroup(m_page, m_smtpRadio->GetValue(), m_mmsRadio->GetValue());
     const wxString cancelLabel = CancelButtonLabel(buttons.cancelLabel);
     if (m_cancelButton->GetLabel() != cancelLabel) {
         m_cancelButton->SetLabel(cancelLabel);
@@ -116,10 +116,30 @@ void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&)
     }
     const bool appPicture = showsConnectAppPicture(m_page);
     show(m_cameraPicture, !appPicture);
-    show(m_connectPicture, appPicture);
+    if (m_connectPicture)
+        show(m_connectPicture, appPicture);
     for (int n = 0; n < kWizardPageSlots; ++n)
         if (m_pages[n])
             show(m_pages[n], n == m_page);
+
+    // Until the other pages are built, the welcome page is the only one shown.
+    if (m_hasAllPages)
+        layoutChanged |= RefreshPages();
+
+    if (m_page < kWizardPageSlots)
+        MeasureAgainInItsFonts(m_pages[m_page], m_titles[m_page]);
+    if (layoutChanged || m_pageRowSizer->GetMinSize() != m_laidOutRowSize)
+        FitToShownPage();
+}
+
+// What each page shows and enables; true when a window was shown or hidden.
+bool CAdvancedCellPage::RefreshPages()
+{
+    const bool e = IsEditableRun();
+    bool layoutChanged = false;
+    auto show = [&layoutChanged](wxWindow* w, bool shown) { layoutChanged |= w->Show(shown); };
+    const bool mmsShown =
+        showsMmsGroup(m_page, m_smtpRadio->GetValue(), m_mmsRadio->GetValue());
 
     // SimSourcePage and CountryPage; the chosen country picks the carriers offered
     EnableAll({m_titles[SimSourcePage], m_simFromCarrierRadio, m_simIncludedRadio,
@@ -179,11 +199,7 @@ void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&)
 
     // SavePage
     EnableAll({m_titles[SavePage], m_saveText, m_ejectCheck}, e);
-
-    if (m_page < kWizardPageSlots)
-        MeasureAgainInItsFonts(m_pages[m_page], m_titles[m_page]);
-    if (layoutChanged || m_pageRowSizer->GetMinSize() != m_laidOutRowSize)
-        FitToShownPage();
+    return layoutChanged;
 }
 
 // Lays the page now shown out in the page area. The window keeps the size of the largest

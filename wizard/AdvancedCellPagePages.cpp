@@ -98,9 +98,11 @@ wxString Utf8(const char* text)
 
 // ---- Building blocks --------------------------------------------------------------------
 
+// A page is built hidden; the refresh shows the page of the moment.
 wxPanel* CAdvancedCellPage::CreatePagePanel()
 {
     auto* page = new CNoFocusPanel(m_pageArea, wxTAB_TRAVERSAL | wxBORDER_NONE);
+    page->Hide();
     page->SetDoubleBuffered(true);
     return page;
 }
@@ -438,6 +440,7 @@ void CAdvancedCellPage::BuildMmsGroup()
                         "groupBox"),
         wxVERTICAL);
     m_mmsGroup = m_mmsGroupSizer->GetStaticBox();
+    m_mmsGroup->Hide();  // as the pages are built
 
     auto* fields = new wxFlexGridSizer(2, FromDIP(5), FromDIP(5));
     fields->Add(FromDIP(1), 0);
@@ -508,6 +511,7 @@ void CAdvancedCellPage::BuildSavePage()
 
 void CAdvancedCellPage::ShowSaveProblem(const wxString& reason)
 {
+    BuildRemainingPages();
     m_saveProblemText->SetLabel(wxString::Format(Utf8(kSaveProblemText), reason));
     m_saveProblemText->Wrap(FromDIP(kWrapWidth));
     m_saveProblemText->Show();

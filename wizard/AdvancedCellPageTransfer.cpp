@@ -90,6 +90,7 @@ int FirstChecked(const std::array<wxRadioButton*, N>& radios)
 
 void CAdvancedCellPage::TransferSettings(bool toRecord)
 {
+    BuildRemainingPages();
     if (toRecord)
         StoreSettings();
     else
@@ -201,6 +202,7 @@ void CAdvancedCellPage::ShowCarrierAndCountry()
 // the stored text never depends on how a toolkit marks mnemonics ("AT&T").
 void CAdvancedCellPage::SaveCountryAndCarrier()
 {
+    BuildRemainingPages();
     if (const int country = FirstChecked(m_countryRadios); country >= 0)
         m_config->Write(kCountryKey, wxString::FromUTF8(CountryRadioLabel(country)));
     if (const int carrier = FirstChecked(m_carrierRadios); carrier >= 0)
@@ -220,6 +222,7 @@ bool CAdvancedCellPage::EjectAfterSaving() const
 
 void CAdvancedCellPage::SaveEjectChoice()
 {
+    BuildRemainingPages();
     m_config->Write(kEjectKey, m_ejectCheck->GetValue());
     m_config->Flush();
 }

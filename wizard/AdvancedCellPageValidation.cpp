@@ -42,6 +42,7 @@ struct CheckedField
 // the fields the chosen route shows are held to their filters.
 bool CAdvancedCellPage::Validate()
 {
+    BuildRemainingPages();
     AnswersToCheck answers;
     answers.smtpDelivery = m_smtpRadio->GetValue();
     // In the order of Caption.

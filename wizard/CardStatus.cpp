@@ -58,6 +58,11 @@ CCardStatus::~CCardStatus() = default;
 
 void CCardStatus::BuildNotice(wxSizer* sizer, const wxFont& font)
 {
+    // A run that starts with a card never becomes read-only, so it never shows the notice;
+    // not building it spares the start the icon theme's loading (an SVG library and its
+    // parser, some megabytes).
+    if (!GetCApp().IsReadOnly())
+        return;
     m_noticeSizer = sizer;
     m_noticeRow = new wxBoxSizer(wxHORIZONTAL);
     const wxSize iconSize = wxArtProvider::GetSizeHint(wxART_MESSAGE_BOX);

@@ -32,7 +32,8 @@ public:
     CCardStatus(wxWindow* panel, std::function<void(bool taken)> changed);
     ~CCardStatus();
 
-    // The read-only notice row, shown only while the run is read-only.
+    // The read-only notice row, shown only while the run is read-only (built only in a run
+    // that starts read-only).
     void BuildNotice(wxSizer* sizer, const wxFont& font);
     // The save page's line naming the card.
     void BuildSaveLine(wxWindow* page, wxSizer* sizer, const wxFont& font, int wrapWidth);

@@ -125,7 +125,8 @@ TEST_F(CardStatusTest, TheSavePageNamesTheCardAndSaysWhenItIsGone)
 {
     UseWorkingCopy(ValidRecord());
     StartEditable();
-    EXPECT_FALSE(Status().NoticeText()->IsShown()) << "no read-only notice in a normal run";
+    const wxStaticText* notice = Status().NoticeText();
+    EXPECT_TRUE(!notice || !notice->IsShown()) << "no read-only notice in a normal run";
     NextUntil(SavePage);
     const std::string entry = Label(card_) + " (E:)";
     EXPECT_EQ(SaveLine().utf8_string(), "The settings will be saved on the card " + entry + ".");

@@ -9,7 +9,8 @@
 class WizardProbe
 {
 public:
-    explicit WizardProbe(CAdvancedCellPage& p) : w_(p) {}
+    // The probe sees every page built, as any use of the wizard would make it.
+    explicit WizardProbe(CAdvancedCellPage& p) : w_(p) { w_.BuildRemainingPages(); }
 
     const std::uint16_t& page() const { return w_.m_page; }
     CCardStatus& cardStatus() const { return *w_.m_cardStatus; }

@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -147,6 +148,49 @@ TEST_F(WizardScreenTest, APageHasOneSizeOnEveryVisitAndTheButtonsKeepTheirPlaces
                 EXPECT_EQ(rect.GetTopRight(), first.GetTopRight()) << "button " << id;
             }
         }
+    }
+}
+
+// The window shows with the welcome page and the page with the most content, which sets its
+// size; the other pages follow by themselves once it is drawn, holding the loaded settings,
+// and on the first visit of every page the window keeps the size and place it showed with.
+class QuickStartTest : public WizardTest
+{
+};
+
+TEST_F(QuickStartTest, TheOtherPagesFollowByThemselvesAndFitTheWindowAsItShowed)
+{
+    CellConfig record = ValidRecord();
+    record.deliveryFlags = kDeliveryMmsBit;  // page 10 shows the MMS group
+    std::strcpy(record.mmsApn, "mms.example.net");
+    UseWorkingCopy(record);
+    wxSetEnv("LP2CEL_SIMULATED_CARDS", card_);
+    ASSERT_TRUE(StartProgram());
+    CAppFrame* frame = FindMainFrame();
+    CAdvancedCellPage* wizard = frame->GetCellPage();
+    EXPECT_FALSE(wizard->HasAllPages()) << "every page was built before the window showed";
+    const wxRect shown = frame->GetScreenRect();
+
+    ASSERT_TRUE(YieldUntil([&] { return wizard->HasAllPages(); })) << "the other pages never came";
+    EXPECT_TRUE(frame->IsShownOnScreen());
+    EXPECT_EQ(wizard->GetPage(), WelcomePage);
+    EXPECT_FALSE(wizard->HasChangedAnswers()) << "the loaded answers count as changed";
+    Attach();
+    EXPECT_EQ(probe_->apnText()->GetValue(), "vzwinternet");
+    EXPECT_EQ(probe_->mmsApnText()->GetValue(), "mms.example.net");
+    wxString carrier;
+    for (wxRadioButton* radio : probe_->carrierRadios())
+        if (radio->GetValue())
+            carrier = radio->GetLabel();
+    EXPECT_TRUE(carrier.Contains("Verizon")) << "the loaded carrier is not chosen: " << carrier;
+
+    for (int page : kAllPages) {
+        SCOPED_TRACE("first visit of page " + std::to_string(page));
+        wizard->ShowPage(static_cast<std::uint16_t>(page));
+        WaitFitted();
+        Settle();
+        EXPECT_EQ(frame->GetScreenRect(), shown) << "the window changed from " << Text(shown)
+                                                 << " to " << Text(frame->GetScreenRect());
     }
 }
 
