@@ -9,7 +9,6 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
-#include <wx/statbmp.h>
 #include <wx/textctrl.h>
 
 #include <functional>
@@ -38,11 +37,7 @@ protected:
         record.deliveryFlags = kDeliveryMmsBit;
         UseWorkingCopy(record);
         StartEditable();
-        // Xvfb has no window manager, so the keyboard follows the pointer: it rests on the
-        // picture column, inside the window and clear of every field and of the notes below them.
-        const wxRect logo = probe_->logoPicture()->GetScreenRect();
-        wxUIActionSimulator().MouseMove(logo.GetPosition() + logo.GetSize() / 2);
-        Settle();
+        RestPointerOnPictures();
     }
 
     // Shows the field's page, empties the field and gives it the keyboard focus.

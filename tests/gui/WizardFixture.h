@@ -14,6 +14,7 @@
 #include <wx/filename.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/testing.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -86,6 +87,19 @@ protected:
     }
 
     int Page() const { return probe_->page(); }
+
+    // Xvfb has no window manager, so the keyboard follows the pointer: before typing, it rests
+    // on the picture column, inside the window and clear of every field and of the notes that
+    // come up below them (a key would go to a note that came up under the pointer).
+    void RestPointerOnPictures()
+    {
+        const wxRect logo = probe_->logoPicture()->GetScreenRect();
+        const wxPoint target = logo.GetPosition() + logo.GetSize() / 2;
+        wxUIActionSimulator().MouseMove(target);
+        YieldUntil([target] { return wxGetMousePosition() == target; });
+        Settle();
+    }
+
     void Next()
     {
         Press(probe_->nextButton());

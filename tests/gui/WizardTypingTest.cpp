@@ -57,6 +57,7 @@ protected:
     // Types into the field as keystrokes, letting it react to each.
     void Type(wxTextCtrl* field, const wxString& text)
     {
+        RestPointerOnPictures();
         field->SetFocus();
         ASSERT_TRUE(YieldUntil([field] { return wxWindow::FindFocus() == field; }));
         TypeKeystrokes(text);
