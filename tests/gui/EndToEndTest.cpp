@@ -343,15 +343,7 @@ TEST_F(EndToEndTest, AReadOnlyRunShowsTheWorkingCopyAndWritesNothing)
 
 TEST_F(EndToEndTest, ACardThatCannotBeWrittenStillSavesTheWorkingCopy)
 {
-    RecordBuilder loaded;
-    loaded.Text(Layout::CarrierApn, "vzwinternet")
-        .Number(Layout::SimPlanId, 4)
-        .Text(Layout::SmtpServer, "smtp.example.com")
-        .Text(Layout::SenderEmail, "camera@example.com")
-        .Text(Layout::SmtpPassword, "secret")
-        .Number(Layout::SmtpPort, 465)
-        .Number(Layout::DeliveryFlags, 0x0001)
-        .Text(Layout::RecipientEmail1, "me@example.com");
+    const RecordBuilder loaded = VerizonWithEmail();
     WriteFileBytes(workCopy_, loaded.bytes());
     StartOnConfiguredCard();
     ASSERT_TRUE(std::filesystem::create_directory(FsPath(CardFile())));  // the file cannot be made
