@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AppFrame.h"
+#include "app/EarlyFonts.h"
 #include "app/SingleInstance.h"
 #include "app/WorkingCopy.h"
 #include "card/NoMediaDialog.h"
@@ -65,6 +66,7 @@ CApp::~CApp() = default;
 
 bool CApp::OnInit()
 {
+    StartLoadingFonts();  // first: it runs beside everything up to the main window
     CSelectDriveDialog selectDrive(nullptr);
     m_readOnly = false;
     m_cardVolume = CardVolume();

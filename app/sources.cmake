@@ -7,7 +7,7 @@ list(APPEND LP2CEL_GUI_SOURCES
   app/AppOnlyCopy.cpp
   app/SingleInstance.cpp)
 if(WIN32)
-  list(APPEND LP2CEL_GUI_SOURCES app/SingleInstanceWin.cpp)
+  list(APPEND LP2CEL_GUI_SOURCES app/EarlyFontsWin.cpp app/SingleInstanceWin.cpp)
 else()
-  list(APPEND LP2CEL_GUI_SOURCES app/SingleInstancePosix.cpp)
+  list(APPEND LP2CEL_GUI_SOURCES app/EarlyFontsPosix.cpp app/SingleInstancePosix.cpp)
 endif()

@@ -4,6 +4,7 @@ Arguments: the wizard, the floor program and the page-change driver (see scripts
 """
 import os
 import signal
+import statistics
 import subprocess
 import sys
 import time
@@ -12,6 +13,7 @@ WIZARD_TITLE = "Lumenpost 2 Cellular SIM Configuration"
 FLOOR_TITLE = "Benchmark floor"
 TICKS = os.sysconf("SC_CLK_TCK")
 IDLE_SECONDS = float(os.environ.get("IDLE_SECONDS", "10"))
+STARTS = int(os.environ.get("STARTS", "11"))
 
 
 def cpu_seconds(pid):
@@ -34,27 +36,54 @@ def window_shown(pid, title):
     return found.returncode == 0 and found.stdout.strip() != ""
 
 
-def measure_program(path, title):
-    start = time.monotonic()
-    proc = subprocess.Popen([path])
-    try:
+def start(path, title):
+    """Starts `path` and waits for its window; returns the process and the milliseconds taken.
+    A start that ends before its window shows (the X server refusing a client now and then) is
+    made again."""
+    for _ in range(3):
+        began = time.monotonic()
+        proc = subprocess.Popen([path])
         while not window_shown(proc.pid, title):
-            if proc.poll() is not None or time.monotonic() - start > 30:
-                raise RuntimeError(f"{path}: no window shown")
+            if proc.poll() is not None or time.monotonic() - began > 30:
+                stop(proc)
+                break
             time.sleep(0.002)
-        shown = time.monotonic() - start
+        else:
+            return proc, (time.monotonic() - began) * 1000
+    raise RuntimeError(f"{path}: no window shown")
+
+
+def stop(proc):
+    proc.send_signal(signal.SIGTERM)
+    try:
+        proc.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
+def start_up_times(programs, starts):
+    """The programs' times to their window, started in turn so that a passing load on the
+    machine weighs on each alike; the median of each."""
+    times = {path: [] for path, _ in programs}
+    for _ in range(starts):
+        for path, title in programs:
+            proc, shown_ms = start(path, title)
+            stop(proc)
+            times[path].append(shown_ms)
+    return {path: statistics.median(ms) for path, ms in times.items()}
+
+
+def measure_idle(path, title):
+    proc, _ = start(path, title)
+    try:
         time.sleep(1.0)  # let start-up finish drawing before the quiet period
         before = cpu_seconds(proc.pid)
         time.sleep(IDLE_SECONDS)
         idle = (cpu_seconds(proc.pid) - before) / IDLE_SECONDS * 100
-        return {"shown_ms": shown * 1000, "idle_cpu_pct": idle, "peak_mib": peak_rss_mib(proc.pid)}
+        return {"idle_cpu_pct": idle, "peak_mib": peak_rss_mib(proc.pid)}
     finally:
-        proc.send_signal(signal.SIGTERM)
-        try:
-            proc.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
+        stop(proc)
 
 
 def measure_page_changes(args, attempts=2):
@@ -79,27 +108,35 @@ def ratio(a, b):
 
 def main():
     wizard, floor, driver = sys.argv[1:4]
-    w = measure_program(wizard, WIZARD_TITLE)
-    f = measure_program(floor, FLOOR_TITLE)
+    shown = start_up_times([(wizard, WIZARD_TITLE), (floor, FLOOR_TITLE)], STARTS)
+    w = measure_idle(wizard, WIZARD_TITLE)
+    f = measure_idle(floor, FLOOR_TITLE)
+    w["shown_ms"], f["shown_ms"] = shown[wizard], shown[floor]
     w_median, w_count, w_fields = measure_page_changes([driver])
-    f_median, f_count, _ = measure_page_changes([floor, "--page-changes"])
+    f_median, f_count, f_fields = measure_page_changes([floor, "--page-changes"])
 
-    print(f"{'':34}{'wizard':>12}{'floor':>12}{'ratio':>10}")
+    # A target on the wizard's own figure, or on its ratio to the floor's.
+    print(f"{'':36}{'wizard':>10}{'floor':>10}{'ratio':>8}")
     rows = [
-        ("time to main window shown (ms)", w["shown_ms"], f["shown_ms"], None),
-        (f"idle CPU over {IDLE_SECONDS:g} s (% of a core)", w["idle_cpu_pct"], f["idle_cpu_pct"], 1.0),
-        ("median Next/Back page change (ms)", w_median, f_median, 10.0),
-        ("peak memory while idle (MiB)", w["peak_mib"], f["peak_mib"], None),
+        (f"window shown, median of {STARTS} (ms)", w["shown_ms"], f["shown_ms"], None, 1.25),
+        (f"idle CPU over {IDLE_SECONDS:g} s (% of a core)", w["idle_cpu_pct"], f["idle_cpu_pct"], 1.0, None),
+        ("median Next/Back page change (ms)", w_median, f_median, 10.0, None),
+        ("slowest Next/Back page change (ms)", float(w_fields["max_ms"]), float(f_fields["max_ms"]), 10.0, None),
+        ("peak memory while idle (MiB)", w["peak_mib"], f["peak_mib"], None, 1.15),
     ]
     failed = False
-    for name, a, b, target in rows:
+    for name, a, b, target, ratio_target in rows:
         verdict = ""
         if target is not None:
             verdict = "  ok" if a < target else f"  ABOVE TARGET {target:g}"
             failed |= a >= target
-        print(f"{name:34}{a:12.2f}{b:12.2f}{ratio(a, b):>10}{verdict}")
+        if ratio_target is not None:
+            met = b > 0 and a / b <= ratio_target
+            verdict = "  ok" if met else f"  ABOVE TARGET {ratio_target:g}x"
+            failed |= not met
+        print(f"{name:36}{a:10.2f}{b:10.2f}{ratio(a, b):>8}{verdict}")
     print(f"(page changes timed: wizard {w_count}, ending on page {w_fields.get('last_page')}; "
-          f"floor {f_count}; slowest wizard change {float(w_fields['max_ms']):.2f} ms)")
+          f"floor {f_count})")
     sys.exit(1 if failed else 0)
 
 
