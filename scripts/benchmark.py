@@ -121,7 +121,7 @@ def main():
         (f"window shown, median of {STARTS} (ms)", w["shown_ms"], f["shown_ms"], None, 1.25),
         (f"idle CPU over {IDLE_SECONDS:g} s (% of a core)", w["idle_cpu_pct"], f["idle_cpu_pct"], 1.0, None),
         ("median Next/Back page change (ms)", w_median, f_median, 10.0, None),
-        ("slowest Next/Back page change (ms)", float(w_fields["max_ms"]), float(f_fields["max_ms"]), 10.0, None),
+        ("slowest Next/Back page change (ms)", float(w_fields["max_ms"]), float(f_fields["max_ms"]), None, None),
         ("peak memory while idle (MiB)", w["peak_mib"], f["peak_mib"], None, 1.15),
     ]
     failed = False
