@@ -193,7 +193,11 @@ std::vector<MountEntry> ReadWholeVolumeMounts(const LinuxRoots& roots)
         const auto dash = std::find(field.begin(), field.end(), "-");
         if (field.size() < 5 || dash == field.end() || dash + 1 == field.end() || field[3] != "/")
             continue;
-        mounts.push_back({field[2], UnescapeMountField(field[4]), *(dash + 1)});
+        // A mount point is a full path; anything else is a damaged line, not a volume.
+        const std::string folder = UnescapeMountField(field[4]);
+        if (folder.empty() || folder[0] != '/')
+            continue;
+        mounts.push_back({field[2], folder, *(dash + 1)});
     }
     return mounts;
 }

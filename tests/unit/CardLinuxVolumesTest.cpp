@@ -241,6 +241,30 @@ TEST(CardLinuxVolumes, NoRemovableVolume)
     EXPECT_EQ(ScanDrives(*volumes).drives, std::vector<std::string>{});
 }
 
+// The kernel always writes a mount point as a full path; a damaged line that gives none (an
+// empty field, a relative name) names no volume, and the real mounts keep their letters.
+TEST(CardLinuxVolumes, ALineWithoutAFullMountPointIsNoDrive)
+{
+    FakeLinuxHost host;
+    std::string card;
+    BUILD_OR_SKIP({
+        host.BlockDevice("8:1", "pci0000:00/ata1/host0/block/sda", "0", "sda1");
+        host.BlockDevice("8:17", "pci0000:00/usb1/1-1/host6/block/sdb", "1", "sdb1");
+        host.BlockDevice("8:33", "pci0000:00/usb1/1-2/host7/block/sdc", "1", "sdc1");
+        host.BlockDevice("8:49", "pci0000:00/usb1/1-3/host8/block/sdd", "1", "sdd1");
+        host.Mount("8:1", "/", "ext4");
+        host.Mount("8:33", "", "vfat");
+        host.Mount("8:49", "media/ann/CARD", "vfat");
+        card = host.Folder("media/ann/SDCARD");
+        host.Mount("8:17", card, "vfat");
+    });
+    const auto volumes = MakeLinuxVolumes(host.Roots());
+    EXPECT_EQ(volumes->DriveMask(), 0xCu) << "C: and D: only";
+    EXPECT_EQ(volumes->RealPath("C:"), "/");
+    EXPECT_EQ(volumes->RealPath("D:"), card);
+    EXPECT_EQ(volumes->DriveTypeOf("E:"), DriveType::NoRootDir);
+}
+
 TEST(CardLinuxVolumes, TheListIsReadAgainForEveryScan)
 {
     FakeLinuxHost host;
