@@ -4,11 +4,13 @@
 
 namespace
 {
-// The dark-green wordmark of the logo all but disappears on a dark background.
+// The dark-green wordmark of the logo all but disappears on a dark background. What counts is
+// the colours the windows are drawn in, not the system's dark-mode setting: on Windows that
+// setting does not darken this toolkit's windows, and the light logo would vanish on them.
 const char* LogoName()
 {
-    return wxSystemSettings::GetAppearance().IsDark() ? "BRANTEL_LOGO_DARK"
-                                                      : "BRANTEL_LOGO_SMALL";
+    return wxSystemSettings::GetAppearance().IsUsingDarkBackground() ? "BRANTEL_LOGO_DARK"
+                                                                     : "BRANTEL_LOGO_SMALL";
 }
 }  // namespace
 

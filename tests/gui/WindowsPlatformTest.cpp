@@ -12,6 +12,7 @@
 
 #include <wx/image.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 
 #include <cstring>
@@ -140,6 +141,41 @@ TEST(WindowsResources, PicturesIconAndManifest)
     redirect.cbSize = sizeof redirect;
     EXPECT_TRUE(FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION,
                                          L"comctl32.dll", &redirect));
+}
+
+// Windows' dark mode for apps (AppsUseLightTheme = 0) leaves this toolkit's windows in the
+// system's light colours; the logo must stay the one drawn for a light background.
+TEST(WindowsResources, TheLogoFollowsTheWindowColoursNotTheAppsDarkModeSetting)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const wchar_t* const personalize =
+        L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
+    DWORD before = 0;
+    DWORD size = sizeof before;
+    const bool had = RegGetValueW(HKEY_CURRENT_USER, personalize, L"AppsUseLightTheme",
+                                  RRF_RT_REG_DWORD, nullptr, &before, &size) == ERROR_SUCCESS;
+    const DWORD dark = 0;
+    ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, personalize, L"AppsUseLightTheme", REG_DWORD,
+                              &dark, sizeof dark),
+              ERROR_SUCCESS);
+    const bool darkModeSeen = wxSystemSettings::GetAppearance().IsDark();
+    const bool darkWindows = wxSystemSettings::GetAppearance().IsUsingDarkBackground();
+    const wxImage logo = LoadPicture(Picture::Logo).GetBitmap(wxDefaultSize).ConvertToImage();
+    const wxImage forLight =
+        LoadPictureRenderings("BRANTEL_LOGO_SMALL").GetBitmap(wxDefaultSize).ConvertToImage();
+    if (had)
+        RegSetKeyValueW(HKEY_CURRENT_USER, personalize, L"AppsUseLightTheme", REG_DWORD, &before,
+                        sizeof before);
+    else
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, personalize, L"AppsUseLightTheme");
+
+    ASSERT_TRUE(darkModeSeen) << "the toolkit reads the dark-mode setting";
+    ASSERT_FALSE(darkWindows) << "the windows' own colours stay light";
+    ASSERT_EQ(logo.GetSize(), forLight.GetSize());
+    const size_t pixels = size_t(logo.GetWidth()) * logo.GetHeight();
+    EXPECT_EQ(std::memcmp(logo.GetData(), forLight.GetData(), pixels * 3), 0)
+        << "the logo for a dark background was chosen";
 }
 
 TEST_F(WindowsProgram, TheToolkitsStartSetsTheQuietErrorMode)
