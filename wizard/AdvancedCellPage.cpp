@@ -46,8 +46,8 @@ void ResizeTextsToTheirLabels(wxWindow* window)
 // clang-format off
 wxBEGIN_EVENT_TABLE(CAdvancedCellPage, wxPanel)
     EVT_UPDATE_UI(wxID_ANY, CAdvancedCellPage::OnUpdateUI)
-    EVT_BUTTON(6015, CAdvancedCellPage::OnGooglePlayButton)
-    EVT_BUTTON(6016, CAdvancedCellPage::OnAppStoreButton)
+    EVT_BUTTON(kGooglePlayButtonId, CAdvancedCellPage::OnGooglePlayButton)
+    EVT_BUTTON(kAppStoreButtonId, CAdvancedCellPage::OnAppStoreButton)
 wxEND_EVENT_TABLE()
 // clang-format on
 

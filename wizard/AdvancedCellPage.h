@@ -1,9 +1,11 @@
 #pragma once
 // The setup wizard: one panel that owns every page and control and walks the user through them.
 
+#include "catalogue/Catalogue.h"
 #include "resources/Pictures.h"
 #include "wizard/FieldFilter.h"
 #include "wizard/WizardPage.h"
+#include "wizard/logic/Answers.h"
 
 #include <wx/font.h>
 #include <wx/panel.h>
@@ -35,8 +37,11 @@ class wxPaintEvent;
 class wxUpdateUIEvent;
 
 constexpr int kCountryCount = 4;
-constexpr int kCarrierCount = 13;
-constexpr int kMmsRowCount = 11;
+constexpr int kCarrierCount = presetCount;  // a radio for every carrier row
+
+// The app store badges on ConnectAppPage
+constexpr int kGooglePlayButtonId = 6015;
+constexpr int kAppStoreButtonId = 6016;
 
 class CAdvancedCellPage : public wxPanel
 {
@@ -114,6 +119,8 @@ private:
                          wxStaticText*& labelOut, unsigned long maxLength,
                          const wxTextValidator& filter, const wxString& tooltip = {},
                          long style = 0);
+    void AddAnswer(wxWindow* parent, wxFlexGridSizer* grid, Answer answer);
+    const CFieldFilter& FilterFor(FilterKind kind) const;
     wxFlexGridSizer* CreateFieldGrid(bool withStruts);
     int BodyFieldHeight(wxTextCtrl* field);
 
@@ -146,6 +153,12 @@ private:
     void OnAppStoreButton(wxCommandEvent& event);
     void OnSysColourChanged(wxSysColourChangedEvent& event);
 
+    // The answers' controls and captions, by answer (AdvancedCellPageTransfer.cpp)
+    wxWindow* FieldOf(Answer answer) const { return m_answerFields[AnswerIndex(answer)]; }
+    wxTextCtrl* TextFieldOf(Answer answer) const;
+    wxChoice* ChoiceOf(Answer answer) const;
+    wxStaticText* CaptionOf(Answer answer) const { return m_answerCaptions[AnswerIndex(answer)]; }
+
     // Transfer, one direction each (AdvancedCellPageTransfer.cpp)
     void StoreSettings();
     void ShowSettings();
@@ -157,7 +170,7 @@ private:
     bool m_hasAllPages = false;
     bool m_remainingPagesQueued = false;
     wxString m_validationErrors;
-    wxString m_customServerText;
+    std::array<wxString, kAnswerCount> m_keptTexts;  // the answers no page shows, as loaded
     std::unique_ptr<wxConfigBase> m_config;
     std::vector<wxString> m_answersShownAtStart;
 
@@ -216,19 +229,14 @@ private:
     wxRadioButton* m_suggestedYesRadio = nullptr;
     wxRadioButton* m_suggestedNoRadio = nullptr;
 
-    // ApnSettingsPage
-    wxStaticText* m_apnIntroText = nullptr;
-    wxStaticText* m_apnLabel = nullptr;
-    wxTextCtrl* m_apnText = nullptr;
-    wxStaticText* m_apnUserLabel = nullptr;
-    wxTextCtrl* m_apnUserText = nullptr;
-    wxStaticText* m_apnPasswordLabel = nullptr;
-    wxTextCtrl* m_apnPasswordText = nullptr;
+    // Every answer's field and the caption beside it, by answer: built where the pages place
+    // them (kAnswers says which), null for the answers without a field of their own
+    std::array<wxWindow*, kAnswerCount> m_answerFields{};
+    std::array<wxStaticText*, kAnswerCount> m_answerCaptions{};
 
-    // SimPinPage
+    // ApnSettingsPage and SimPinPage
+    wxStaticText* m_apnIntroText = nullptr;
     wxStaticText* m_pinIntroText = nullptr;
-    wxStaticText* m_pinLabel = nullptr;
-    wxTextCtrl* m_pinText = nullptr;
 
     // DeliveryPage
     wxStaticText* m_smtpText = nullptr;
@@ -239,42 +247,10 @@ private:
     wxStaticText* m_smtpIntroText = nullptr;
     wxStaticText* m_serverInfoLabel = nullptr;
     wxStaticText* m_logonInfoLabel = nullptr;
-    wxStaticText* m_smtpServerLabel = nullptr;
-    wxTextCtrl* m_smtpServerText = nullptr;
-    wxStaticText* m_smtpPortLabel = nullptr;
-    wxTextCtrl* m_smtpPortText = nullptr;
-    wxStaticText* m_smtpSecurityLabel = nullptr;
-    wxChoice* m_smtpSecurityChoice = nullptr;
-    wxStaticText* m_senderEmailLabel = nullptr;
-    wxTextCtrl* m_senderEmailText = nullptr;
-    wxStaticText* m_smtpUserLabel = nullptr;
-    wxTextCtrl* m_smtpUserText = nullptr;
-    wxStaticText* m_smtpPasswordLabel = nullptr;
-    wxTextCtrl* m_smtpPasswordText = nullptr;
 
-    // RecipientsPage
-    wxStaticText* m_recipientEmail1Label = nullptr;
-    wxTextCtrl* m_recipientEmail1Text = nullptr;
-    wxStaticText* m_recipientEmail2Label = nullptr;
-    wxTextCtrl* m_recipientEmail2Text = nullptr;
-
-    // OtherDeliveryPage: the "MMS Settings" group, with one label per field row
+    // OtherDeliveryPage: the "MMS Settings" group
     wxStaticBox* m_mmsGroup = nullptr;
     wxStaticBoxSizer* m_mmsGroupSizer = nullptr;
-    wxTextCtrl* m_mmsApnText = nullptr;
-    wxTextCtrl* m_mmsUserText = nullptr;
-    wxTextCtrl* m_mmsPasswordText = nullptr;
-    wxChoice* m_mmsContextChoice = nullptr;
-    wxTextCtrl* m_mmscText = nullptr;
-    wxTextCtrl* m_mmsProxyAddressText = nullptr;
-    wxTextCtrl* m_mmsProxyPortText = nullptr;
-    wxTextCtrl* m_mmsRecipientEmail1Text = nullptr;
-    wxTextCtrl* m_mmsRecipientEmail2Text = nullptr;
-    wxTextCtrl* m_mmsRecipientMobile1Text = nullptr;
-    wxTextCtrl* m_mmsRecipientMobile2Text = nullptr;
-    std::array<wxStaticText*, kMmsRowCount> m_mmsLabels{};
-    std::array<wxWindow*, kMmsRowCount> m_mmsFields{};  // the field beside each label, in order
-    wxStaticText* m_mmsProxyPortLabel = nullptr;        // also m_mmsLabels[6]
 
     // ErrorsPage and SavePage
     wxStaticText* m_errorsText = nullptr;

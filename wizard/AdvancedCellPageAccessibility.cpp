@@ -32,24 +32,9 @@ wxString SpokenCaption(const wxStaticText* caption)
 
 void CAdvancedCellPage::NameControlsForScreenReaders()
 {
-    const std::pair<wxWindow*, wxStaticText*> fields[] = {
-        {m_apnText, m_apnLabel},
-        {m_apnUserText, m_apnUserLabel},
-        {m_apnPasswordText, m_apnPasswordLabel},
-        {m_pinText, m_pinLabel},
-        {m_smtpServerText, m_smtpServerLabel},
-        {m_smtpPortText, m_smtpPortLabel},
-        {m_smtpSecurityChoice, m_smtpSecurityLabel},
-        {m_senderEmailText, m_senderEmailLabel},
-        {m_smtpUserText, m_smtpUserLabel},
-        {m_smtpPasswordText, m_smtpPasswordLabel},
-        {m_recipientEmail1Text, m_recipientEmail1Label},
-        {m_recipientEmail2Text, m_recipientEmail2Label},
-    };
-    for (const auto& [field, caption] : fields)
-        NameFieldByCaption(field, caption, SpokenCaption(caption));
-    for (int r = 0; r < kMmsRowCount; ++r)
-        NameFieldByCaption(m_mmsFields[r], m_mmsLabels[r], SpokenCaption(m_mmsLabels[r]));
+    for (const AnswerRow& row : kAnswers)
+        if (wxWindow* field = FieldOf(row.id))
+            NameFieldByCaption(field, CaptionOf(row.id), SpokenCaption(CaptionOf(row.id)));
 
     for (auto [badge, name] : {std::pair{m_googlePlayButton, kGooglePlayName},
                                std::pair{m_appStoreButton, kAppStoreName}}) {

@@ -12,14 +12,6 @@
 
 namespace
 {
-// The access key of each caption: the first occurrence of the letter is underlined. A key
-// is unique on its page and differs from the buttons' B, N, O and C.
-struct CaptionKey
-{
-    wxStaticText* CAdvancedCellPage::*caption;
-    char key;
-};
-
 // Back, Next, OK, and the two labels of Cancel.
 const char* const kBackLabel = "&Back";
 const char* const kNextLabel = "&Next";
@@ -83,31 +75,10 @@ void CAdvancedCellPage::SetUpButtonKeys()
 // The captions' access keys and the radio groups' arrow keys, once every page is built.
 void CAdvancedCellPage::SetUpPageKeys()
 {
-    // clang-format off
-    static const CaptionKey kCaptionKeys[] = {
-        {&CAdvancedCellPage::m_apnLabel, 'A'},
-        {&CAdvancedCellPage::m_apnUserLabel, 'U'},
-        {&CAdvancedCellPage::m_apnPasswordLabel, 'P'},
-        {&CAdvancedCellPage::m_pinLabel, 'P'},
-        {&CAdvancedCellPage::m_smtpServerLabel, 'S'},
-        {&CAdvancedCellPage::m_smtpPortLabel, 'P'},
-        {&CAdvancedCellPage::m_smtpSecurityLabel, 't'},
-        {&CAdvancedCellPage::m_senderEmailLabel, 'm'},
-        {&CAdvancedCellPage::m_smtpUserLabel, 'A'},
-        {&CAdvancedCellPage::m_smtpPasswordLabel, 'w'},
-        {&CAdvancedCellPage::m_recipientEmail1Label, '1'},
-        {&CAdvancedCellPage::m_recipientEmail2Label, '2'},
-    };
-    // The "MMS Settings" rows, in order: APN, user name, password, context number, MMSC,
-    // proxy address, proxy port, recipient e-mails #1 and #2, recipient mobiles #1 and #2.
-    static const char kMmsKeys[kMmsRowCount] = {'A', 'U', 'P', 't', 'M', 'd', 'y', '1', '2', 'R', 'l'};
-    // clang-format on
-    for (const CaptionKey& k : kCaptionKeys) {
-        wxStaticText* caption = this->*k.caption;
-        caption->SetLabel(WithAccessKey(caption->GetLabel(), k.key));
-    }
-    for (int r = 0; r < kMmsRowCount; ++r)
-        m_mmsLabels[r]->SetLabel(WithAccessKey(m_mmsLabels[r]->GetLabel(), kMmsKeys[r]));
+    // Each caption's access key, from its answer's row
+    for (const AnswerRow& row : kAnswers)
+        if (wxStaticText* caption = CaptionOf(row.id); caption && row.accessKey)
+            caption->SetLabel(WithAccessKey(caption->GetLabel(), row.accessKey));
 
     for (wxRadioButton* radio : {m_simFromCarrierRadio, m_simIncludedRadio, m_suggestedYesRadio,
                                  m_suggestedNoRadio, m_smtpRadio, m_mmsRadio})

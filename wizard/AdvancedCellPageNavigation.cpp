@@ -168,33 +168,29 @@ bool CAdvancedCellPage::RefreshPages()
                m_suggestedNoRadio},
               e);
 
-    // ApnSettingsPage fields: the APN itself only while its page is shown
-    const bool apnEnabled = e && m_page == ApnSettingsPage;
-    EnableAll({m_apnLabel, m_apnText}, apnEnabled);
-    EnableAll({m_apnUserLabel, m_apnUserText, m_apnPasswordLabel, m_apnPasswordText}, e);
-
     // SimPinPage and DeliveryPage; the MMS radio is never shown
-    EnableAll({m_titles[SimPinPage], m_pinIntroText, m_pinLabel, m_pinText}, e);
+    EnableAll({m_titles[SimPinPage], m_pinIntroText}, e);
     EnableAll({m_titles[DeliveryPage], m_smtpText, m_smtpRadio, m_mmsRadio}, e);
     show(m_mmsRadio, false);
 
     // SmtpServerPage and RecipientsPage
     EnableAll({m_smtpIntroText, m_titles[SmtpServerPage], m_serverInfoLabel, m_logonInfoLabel,
-               m_smtpServerLabel, m_smtpServerText, m_smtpPortLabel, m_smtpPortText,
-               m_smtpSecurityLabel, m_smtpSecurityChoice, m_senderEmailLabel, m_senderEmailText,
-               m_smtpUserLabel, m_smtpUserText, m_smtpPasswordLabel, m_smtpPasswordText},
-              e);
-    EnableAll({m_titles[RecipientsPage], m_recipientEmail1Label, m_recipientEmail1Text,
-               m_recipientEmail2Label, m_recipientEmail2Text},
+               m_titles[RecipientsPage]},
               e);
 
-    // The "MMS Settings" group stands for page 10
+    // Every answer's caption and field; the APN itself only while its page is shown. The
+    // "MMS Settings" group stands for page 10.
     show(m_mmsGroup, mmsShown);
-    for (int r = 0; r < kMmsRowCount; ++r) {
-        m_mmsLabels[r]->Enable(e);
-        m_mmsFields[r]->Enable(e);
-        show(m_mmsLabels[r], mmsShown);
-        show(m_mmsFields[r], mmsShown);
+    for (const AnswerRow& row : kAnswers) {
+        wxWindow* field = FieldOf(row.id);
+        if (!field)
+            continue;
+        wxStaticText* caption = CaptionOf(row.id);
+        EnableAll({caption, field}, e && (row.id != Answer::Apn || m_page == ApnSettingsPage));
+        if (row.page == OtherDeliveryPage) {
+            show(caption, mmsShown);
+            show(field, mmsShown);
+        }
     }
 
     // SavePage
@@ -246,9 +242,9 @@ void CAdvancedCellPage::OnCarrierRadio(wxCommandEvent&)
         if (!radio->IsShown() || !radio->IsEnabled() || !radio->GetValue())
             continue;
         const CarrierPreset& row = presetAt(j);
-        m_apnText->SetValue(wxString::FromUTF8(row.apn));
-        m_apnUserText->SetValue(wxString::FromUTF8(row.userName));
-        m_apnPasswordText->SetValue(wxString::FromUTF8(row.password));
+        TextFieldOf(Answer::Apn)->SetValue(wxString::FromUTF8(row.apn));
+        TextFieldOf(Answer::ApnUser)->SetValue(wxString::FromUTF8(row.userName));
+        TextFieldOf(Answer::ApnPassword)->SetValue(wxString::FromUTF8(row.password));
         ShowPresetSummary(j);
         if (m_carrierRadios[0]->GetValue())
             m_suggestedNoRadio->SetValue(true);

@@ -22,8 +22,6 @@ namespace
 constexpr int kPageWidth = 550;
 constexpr int kWrapWidth = 525;
 constexpr int kFieldWidth = 375;
-constexpr int kGooglePlayId = 6015;
-constexpr int kAppStoreId = 6016;
 
 // Created with a size of its own, a control does not measure itself: on GTK it would measure
 // itself in the default font, about to be replaced. It is measured at its first layout.
@@ -80,14 +78,6 @@ const char* const kSaveText =
     "3) Turn your camera on.\r\n\r\n"
     "4) If the file was successfully loaded, during the boot process, you should see \"SAVED "
     "CELL CFG\" on the camera LCD screen for a few seconds.";
-
-// The examples in the tooltips: only their "e.g. " form is fixed.
-const char* const kPinExample = "e.g. 1234";
-const char* const kSmtpServerExample = "e.g. smtp.example.com";
-const char* const kSmtpPortExample = "e.g. 465";
-const char* const kSenderExample = "e.g. camera@example.com";
-const char* const kRecipient1Example = "e.g. me@example.com";
-const char* const kRecipient2Example = "e.g. family@example.com";
 // clang-format on
 
 wxString Utf8(const char* text)
@@ -222,6 +212,55 @@ wxTextCtrl* CAdvancedCellPage::AddField(wxWindow* parent, wxFlexGridSizer* grid,
     return field;
 }
 
+const CFieldFilter& CAdvancedCellPage::FilterFor(FilterKind kind) const
+{
+    switch (kind) {
+    case FilterKind::Digits:
+        return m_digitsFilter;
+    case FilterKind::Port:
+        return m_portFilter;
+    case FilterKind::Phone:
+        return m_phoneFilter;
+    case FilterKind::Ascii:
+        break;
+    }
+    return m_asciiFilter;
+}
+
+// An answer's caption and field, as its row describes them, in the next row of `grid`.
+void CAdvancedCellPage::AddAnswer(wxWindow* parent, wxFlexGridSizer* grid, Answer answer)
+{
+    const AnswerRow& row = RowOf(answer);
+    wxASSERT(HasField(row));
+    const std::size_t i = AnswerIndex(answer);
+    const wxString caption = Utf8(CaptionText(row).c_str());
+    if (row.kind != AnswerKind::Choice) {
+        const wxString tooltip = row.example ? "e.g. " + Utf8(row.example) : wxString();
+        m_answerFields[i] =
+            AddField(parent, grid, caption, m_answerCaptions[i], MaxLength(row),
+                     FilterFor(row.filter), tooltip,
+                     row.secrecy == Secrecy::SecretMasked ? wxTE_PASSWORD : 0);
+        return;
+    }
+
+    // The MMS group keeps the toolkit's default GUI font.
+    const bool mmsGroup = parent == m_mmsGroup;
+    wxStaticText* label =
+        mmsGroup ? new wxStaticText(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,
+                                    0, "staticText")
+                 : CreateText(parent, caption, m_bodyFont);
+    auto* choice = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                                0, wxDefaultValidator, "choice");
+    for (const std::string& name : row.choice->names())
+        choice->Append(wxString::FromUTF8(name));
+    if (!mmsGroup)
+        choice->SetFont(m_bodyFont);
+    grid->Add(label, kLabelFlags);
+    grid->Add(choice, kLineFlags);
+    m_answerCaptions[i] = label;
+    m_answerFields[i] = choice;
+}
+
 // ---- The pages, in page-row order -------------------------------------------------------
 
 void CAdvancedCellPage::BuildWelcomePage()
@@ -264,8 +303,8 @@ void CAdvancedCellPage::BuildConnectAppPage()
         b->SetCursor(wxCursor(wxCURSOR_HAND));
         return b;
     };
-    m_googlePlayButton = badge(kGooglePlayId, Picture::GooglePlay);
-    m_appStoreButton = badge(kAppStoreId, Picture::AppStore);
+    m_googlePlayButton = badge(kGooglePlayButtonId, Picture::GooglePlay);
+    m_appStoreButton = badge(kAppStoreButtonId, Picture::AppStore);
     badges->Add(m_googlePlayButton);
     badges->Add(m_appStoreButton);
     grid->Add(badges, wxSizerFlags().Border(wxLEFT | wxRIGHT));
@@ -339,9 +378,8 @@ void CAdvancedCellPage::BuildApnSettingsPage()
     m_apnIntroText = AddExplanation(page, grid, Utf8(kApnIntroText));
 
     wxFlexGridSizer* fields = CreateFieldGrid(true);
-    m_apnText = AddField(page, fields, "APN:", m_apnLabel, 30, m_asciiFilter);
-    m_apnUserText = AddField(page, fields, "User name:", m_apnUserLabel, 20, m_asciiFilter);
-    m_apnPasswordText = AddField(page, fields, "Password:", m_apnPasswordLabel, 20, m_asciiFilter);
+    for (Answer answer : {Answer::Apn, Answer::ApnUser, Answer::ApnPassword})
+        AddAnswer(page, fields, answer);
     grid->Add(fields);
     AddPage(ApnSettingsPage, page);
 }
@@ -354,7 +392,7 @@ void CAdvancedCellPage::BuildSimPinPage()
     m_pinIntroText = AddExplanation(page, grid, Utf8(kPinIntroText));
 
     wxFlexGridSizer* fields = CreateFieldGrid(false);
-    m_pinText = AddField(page, fields, "PIN:", m_pinLabel, 8, m_digitsFilter, kPinExample);
+    AddAnswer(page, fields, Answer::Pin);
     grid->Add(fields);
     AddPage(SimPinPage, page);
 }
@@ -388,31 +426,18 @@ void CAdvancedCellPage::BuildSmtpServerPage()
     m_serverInfoLabel = CreateText(page, "Server Information", m_boldBodyFont);
     fields->Add(m_serverInfoLabel, kLineFlags);
     fields->Add(FromDIP(kFieldWidth), 0);
-    m_smtpServerText = AddField(page, fields, "Server address:", m_smtpServerLabel, 64,
-                                m_asciiFilter, kSmtpServerExample);
-    m_smtpPortText = AddField(page, fields, "Port number:", m_smtpPortLabel, 5, m_portFilter,
-                              kSmtpPortExample);
-
-    m_smtpSecurityLabel = CreateText(page, Utf8(SmtpSecurityChoice.labelText), m_bodyFont);
-    fields->Add(m_smtpSecurityLabel, kLabelFlags);
-    m_smtpSecurityChoice = new wxChoice(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0,
-                                        nullptr, 0, wxDefaultValidator, "choice");
-    for (const std::string& name : SmtpSecurityChoice.names())
-        m_smtpSecurityChoice->Append(wxString::FromUTF8(name));
-    m_smtpSecurityChoice->SetFont(m_bodyFont);
-    fields->Add(m_smtpSecurityChoice, kLineFlags);
+    AddAnswer(page, fields, Answer::SmtpServer);
+    AddAnswer(page, fields, Answer::SmtpPort);
+    AddAnswer(page, fields, Answer::SmtpSecurity);
 
     fields->Add(0, FromDIP(15));
     fields->Add(0, FromDIP(15));
     m_logonInfoLabel = CreateText(page, "Logon Information", m_boldBodyFont);
     fields->Add(m_logonInfoLabel, kLineFlags);
     fields->Add(0, 0);
-    m_senderEmailText = AddField(page, fields, "Sender email address:", m_senderEmailLabel, 36,
-                                 m_asciiFilter, kSenderExample);
-    m_smtpUserText = AddField(page, fields, "Account user name\r\n(if different than email):",
-                              m_smtpUserLabel, 36, m_asciiFilter, kSenderExample);
-    m_smtpPasswordText = AddField(page, fields, "Password:", m_smtpPasswordLabel, 36,
-                                  m_asciiFilter, wxString(), wxTE_PASSWORD);
+    AddAnswer(page, fields, Answer::SenderEmail);
+    AddAnswer(page, fields, Answer::SmtpUser);
+    AddAnswer(page, fields, Answer::SmtpPassword);
     grid->Add(fields);
     grid->AddSpacer(FromDIP(15));
     AddPage(SmtpServerPage, page);
@@ -424,10 +449,8 @@ void CAdvancedCellPage::BuildRecipientsPage()
     wxFlexGridSizer* grid = CreatePageGrid(page);
     m_titles[RecipientsPage] = AddTitle(page, grid, "Where will the images be sent?");
     wxFlexGridSizer* fields = CreateFieldGrid(true);
-    m_recipientEmail1Text = AddField(page, fields, "Email address #1:", m_recipientEmail1Label,
-                                     36, m_asciiFilter, kRecipient1Example);
-    m_recipientEmail2Text = AddField(page, fields, "Email address #2:", m_recipientEmail2Label,
-                                     36, m_asciiFilter, kRecipient2Example);
+    AddAnswer(page, fields, Answer::RecipientEmail1);
+    AddAnswer(page, fields, Answer::RecipientEmail2);
     grid->Add(fields);
     AddPage(RecipientsPage, page);
 }
@@ -445,35 +468,11 @@ void CAdvancedCellPage::BuildMmsGroup()
     auto* fields = new wxFlexGridSizer(2, FromDIP(5), FromDIP(5));
     fields->Add(FromDIP(1), 0);
     fields->Add(FromDIP(kFieldWidth), 0);
-    int row = 0;
-    auto field = [&](const wxString& label, unsigned long maxLength,
-                     const wxTextValidator& filter) {
-        wxTextCtrl* text = AddField(m_mmsGroup, fields, label, m_mmsLabels[row], maxLength, filter);
-        m_mmsFields[row++] = text;
-        return text;
-    };
-    m_mmsApnText = field("APN:", 30, m_asciiFilter);
-    m_mmsUserText = field("User name:", 20, m_asciiFilter);
-    m_mmsPasswordText = field("Password:", 20, m_asciiFilter);
-
-    m_mmsLabels[row] = new wxStaticText(m_mmsGroup, wxID_ANY, Utf8(MmsContextChoice.labelText),
-                                        wxDefaultPosition, wxDefaultSize, 0, "staticText");
-    m_mmsContextChoice = new wxChoice(m_mmsGroup, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0,
-                                      nullptr, 0, wxDefaultValidator, "choice");
-    for (const std::string& name : MmsContextChoice.names())
-        m_mmsContextChoice->Append(wxString::FromUTF8(name));
-    fields->Add(m_mmsLabels[row], kLabelFlags);
-    fields->Add(m_mmsContextChoice, kLineFlags);
-    m_mmsFields[row++] = m_mmsContextChoice;
-
-    m_mmscText = field("MMSC:", 64, m_asciiFilter);
-    m_mmsProxyAddressText = field("Proxy address:", 64, m_asciiFilter);
-    m_mmsProxyPortText = field("Proxy port:", 5, m_portFilter);
-    m_mmsProxyPortLabel = m_mmsLabels[row - 1];
-    m_mmsRecipientEmail1Text = field("Recipient email #1:", 36, m_asciiFilter);
-    m_mmsRecipientEmail2Text = field("Recipient email #2:", 36, m_asciiFilter);
-    m_mmsRecipientMobile1Text = field("Recipient mobile #1:", 16, m_asciiFilter);
-    m_mmsRecipientMobile2Text = field("Recipient mobile #2:", 16, m_phoneFilter);
+    for (Answer answer : {Answer::MmsApn, Answer::MmsUser, Answer::MmsPassword, Answer::MmsContext,
+                          Answer::Mmsc, Answer::MmsProxyAddress, Answer::MmsProxyPort,
+                          Answer::MmsRecipientEmail1, Answer::MmsRecipientEmail2,
+                          Answer::MmsRecipientMobile1, Answer::MmsRecipientMobile2})
+        AddAnswer(m_mmsGroup, fields, answer);
 
     m_mmsGroupSizer->Add(fields, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
     m_pageRowSizer->Add(m_mmsGroupSizer, wxSizerFlags().Expand().Border());

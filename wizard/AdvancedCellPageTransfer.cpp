@@ -5,6 +5,7 @@
 #include "catalogue/Catalogue.h"
 #include "config/CellConfig.h"
 #include "wizard/FieldFilter.h"
+#include "wizard/logic/Answers.h"
 #include "wizard/logic/FieldConversions.h"
 #include "wizard/logic/TransferRules.h"
 
@@ -24,58 +25,29 @@ const char* const kCarrierKey = "carrier";
 const char* const kEjectKey = "eject";
 constexpr bool kEjectAtFirst = true;
 
-template <std::size_t N>
-void StoreText(char (&field)[N], const wxString& text)
-{
-    StoreTextField(field, text.ToStdWstring());
-}
-
-template <std::size_t N>
-wxString ShownText(const char (&field)[N])
-{
-    return wxString(ShowTextField(field));
-}
-
-template <std::size_t N>
-void StoreText(char (&field)[N], const wxTextCtrl* control)
-{
-    StoreText(field, control->GetValue());
-}
-
 // What the record holds goes into the field as it is, past the field's input filter: a
 // loaded value is kept, even one the user could not type.
-template <std::size_t N>
-void ShowText(wxTextCtrl* control, const char (&field)[N])
+void ShowText(wxTextCtrl* control, const CellConfig& record, Answer answer)
 {
-    CFieldFilter::ShowValue(control, ShownText(field));
+    CFieldFilter::ShowValue(control, wxString(ShowAnswerText(record, answer)));
 }
 
 // A text that is no number is cleared, so the user sees what was stored. A number the field
 // cannot hold is not stored at all: the field keeps it for the checks to report, rather
 // than the record getting some other number.
-void StoreNumber(LeU16& field, wxTextCtrl* control)
+void StoreNumber(CellConfig& record, Answer answer, wxTextCtrl* control)
 {
     const StoredNumber stored = StoreNumberText(control->GetValue().utf8_string());
     if (stored.keepField)
         return;
     if (stored.clearText)
         CFieldFilter::ShowValue(control, wxString());
-    field = stored.value;
+    SetAnswerValue(record, answer, stored.value);
 }
 
 void ShowNumber(wxTextCtrl* control, std::uint16_t value)
 {
     CFieldFilter::ShowValue(control, wxString::FromUTF8(ShowNumberField(value)));
-}
-
-void StoreChoice(LeU16& field, const LabelledChoice& list, const wxChoice* control)
-{
-    field = list.valueAtSelection(control->GetSelection());
-}
-
-void ShowChoice(wxChoice* control, const LabelledChoice& list, std::uint16_t value)
-{
-    control->SetSelection(list.indexOfValue(value));
 }
 
 template <std::size_t N>
@@ -97,84 +69,81 @@ void CAdvancedCellPage::TransferSettings(bool toRecord)
         ShowSettings();
 }
 
+wxTextCtrl* CAdvancedCellPage::TextFieldOf(Answer answer) const
+{
+    return static_cast<wxTextCtrl*>(FieldOf(answer));
+}
+
+wxChoice* CAdvancedCellPage::ChoiceOf(Answer answer) const
+{
+    return static_cast<wxChoice*>(FieldOf(answer));
+}
+
 void CAdvancedCellPage::StoreSettings()
 {
     CellConfig& c = g_cellConfig;
-
-    if (const int carrier = FirstChecked(m_carrierRadios); carrier >= 0)
-        c.simPlanId = presetAt(carrier).simPlanId;
-
-    StoreText(c.simPin, m_pinText);
-    StoreText(c.carrierApn, m_apnText);
-    StoreText(c.carrierApnUser, m_apnUserText);
-    StoreText(c.carrierApnPassword, m_apnPasswordText);
-    c.reserved82 = 0;
-
-    // On the MMS route the recipients come from the MMS group instead.
     const bool smtp = m_smtpRadio->GetValue();
     const bool mms = !smtp && m_mmsRadio->GetValue();
-    StoreText(c.recipientEmail1, mms ? m_mmsRecipientEmail1Text : m_recipientEmail1Text);
-    StoreText(c.recipientEmail2, mms ? m_mmsRecipientEmail2Text : m_recipientEmail2Text);
-    c.deliveryFlags = StoreDeliveryFlags(c.deliveryFlags, smtp, mms);
 
-    StoreChoice(c.smtpSecurity, SmtpSecurityChoice, m_smtpSecurityChoice);
-    StoreText(c.smtpServer, m_smtpServerText);
-    StoreText(c.senderEmail, m_senderEmailText);
-    StoreText(c.smtpUser, m_smtpUserText);
-    StoreText(c.smtpPassword, m_smtpPasswordText);
-    StoreNumber(c.smtpPort, m_smtpPortText);
-
-    StoreText(c.mmsApn, m_mmsApnText);
-    StoreText(c.mmsApnUser, m_mmsUserText);
-    StoreText(c.mmsApnPassword, m_mmsPasswordText);
-    StoreText(c.mmsc, m_mmscText);
-    StoreText(c.mmsProxyAddress, m_mmsProxyAddressText);
-    StoreNumber(c.mmsProxyPort, m_mmsProxyPortText);
-    StoreChoice(c.mmsContext, MmsContextChoice, m_mmsContextChoice);
-
-    StoreText(c.recipientMobile1, m_mmsRecipientMobile1Text);
-    StoreText(c.recipientMobile2, m_mmsRecipientMobile2Text);
-    StoreText(c.customServer, m_customServerText);
+    for (const AnswerRow& row : kAnswers) {
+        // On the MMS route the recipients come from the MMS group instead.
+        if (!StoredOnRoute(row, mms))
+            continue;
+        const Answer a = row.id;
+        switch (row.kind) {
+        case AnswerKind::Text:
+            StoreAnswerText(c, a, TextFieldOf(a)->GetValue().ToStdWstring());
+            break;
+        case AnswerKind::Number:
+            StoreNumber(c, a, TextFieldOf(a));
+            break;
+        case AnswerKind::Choice:
+            SetAnswerValue(c, a, row.choice->valueAtSelection(ChoiceOf(a)->GetSelection()));
+            break;
+        case AnswerKind::Plan:
+            if (const int carrier = FirstChecked(m_carrierRadios); carrier >= 0)
+                SetAnswerValue(c, a, presetAt(carrier).simPlanId);
+            break;
+        case AnswerKind::DeliveryMethod:
+            SetAnswerValue(c, a, StoreDeliveryFlags(AnswerValue(c, a), smtp, mms));
+            break;
+        case AnswerKind::KeptText:
+            StoreAnswerText(c, a, m_keptTexts[AnswerIndex(a)].ToStdWstring());
+            break;
+        }
+    }
+    c.reserved82 = 0;
 }
 
 // Checking a radio here raises no event: the carrier handler must not overwrite the APN
-// fields with the catalogue's, and the page shown stays as it is.
+// fields with the catalogue's, and the page shown stays as it is. Both recipient pairs show
+// the same addresses, whichever route the user takes.
 void CAdvancedCellPage::ShowSettings()
 {
     const CellConfig& c = g_cellConfig;
 
-    ShowText(m_pinText, c.simPin);
-    ShowText(m_apnText, c.carrierApn);
-    ShowText(m_apnUserText, c.carrierApnUser);
-    ShowText(m_apnPasswordText, c.carrierApnPassword);
-    ShowCarrierAndCountry();  // reads the APN fields just shown
-
-    (ShowsMmsDelivery(c.deliveryFlags) ? m_mmsRadio : m_smtpRadio)->SetValue(true);
-
-    ShowChoice(m_smtpSecurityChoice, SmtpSecurityChoice, c.smtpSecurity);
-    ShowText(m_smtpServerText, c.smtpServer);
-    ShowText(m_senderEmailText, c.senderEmail);
-    ShowText(m_smtpUserText, c.smtpUser);
-    ShowText(m_smtpPasswordText, c.smtpPassword);
-    ShowNumber(m_smtpPortText, c.smtpPort);
-    ShowText(m_recipientEmail1Text, c.recipientEmail1);
-    ShowText(m_recipientEmail2Text, c.recipientEmail2);
-
-    ShowText(m_mmsApnText, c.mmsApn);
-    ShowText(m_mmsUserText, c.mmsApnUser);
-    ShowText(m_mmsPasswordText, c.mmsApnPassword);
-    ShowText(m_mmscText, c.mmsc);
-    ShowText(m_mmsProxyAddressText, c.mmsProxyAddress);
-    ShowNumber(m_mmsProxyPortText, c.mmsProxyPort);
-    ShowChoice(m_mmsContextChoice, MmsContextChoice, c.mmsContext);
-
-    // Both recipient pairs show the same addresses, whichever route the user takes.
-    ShowText(m_mmsRecipientEmail1Text, c.recipientEmail1);
-    ShowText(m_mmsRecipientEmail2Text, c.recipientEmail2);
-
-    ShowText(m_mmsRecipientMobile1Text, c.recipientMobile1);
-    ShowText(m_mmsRecipientMobile2Text, c.recipientMobile2);
-    m_customServerText = ShownText(c.customServer);
+    for (const AnswerRow& row : kAnswers) {
+        const Answer a = row.id;
+        switch (row.kind) {
+        case AnswerKind::Text:
+            ShowText(TextFieldOf(a), c, a);
+            break;
+        case AnswerKind::Number:
+            ShowNumber(TextFieldOf(a), AnswerValue(c, a));
+            break;
+        case AnswerKind::Choice:
+            ChoiceOf(a)->SetSelection(row.choice->indexOfValue(AnswerValue(c, a)));
+            break;
+        case AnswerKind::KeptText:
+            m_keptTexts[AnswerIndex(a)] = wxString(ShowAnswerText(c, a));
+            break;
+        case AnswerKind::Plan:            // below, once the APN fields show the record's
+        case AnswerKind::DeliveryMethod:  // below
+            break;
+        }
+    }
+    ShowCarrierAndCountry();
+    (ShowsMmsDelivery(AnswerValue(c, Answer::Delivery)) ? m_mmsRadio : m_smtpRadio)->SetValue(true);
 }
 
 void CAdvancedCellPage::ShowCarrierAndCountry()
@@ -188,8 +157,10 @@ void CAdvancedCellPage::ShowCarrierAndCountry()
     }
 
     const RadioSelection selection = SelectionForShowing(
-        m_apnText->GetValue().utf8_string(), m_apnUserText->GetValue().utf8_string(),
-        m_apnPasswordText->GetValue().utf8_string(), g_cellConfig.simPlanId, remembered);
+        TextFieldOf(Answer::Apn)->GetValue().utf8_string(),
+        TextFieldOf(Answer::ApnUser)->GetValue().utf8_string(),
+        TextFieldOf(Answer::ApnPassword)->GetValue().utf8_string(),
+        AnswerValue(g_cellConfig, Answer::SimPlan), remembered);
 
     m_carrierRadios[selection.carrier]->SetValue(true);
     m_countryRadios[selection.country]->SetValue(true);

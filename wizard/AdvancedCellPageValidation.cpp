@@ -9,7 +9,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <array>
 #include <string>
 
 namespace
@@ -22,19 +21,6 @@ const wxColour& ErrorHighlightColour()
     static const wxColour colour(*wxRED);
     return colour;
 }
-
-std::string TextOf(const wxTextCtrl* control)
-{
-    return control->GetValue().utf8_string();
-}
-
-// A text field, the caption beside it, and the answer it gives the checks.
-struct CheckedField
-{
-    wxTextCtrl* field;
-    wxStaticText* caption;
-    std::string AnswersToCheck::*answer;
-};
 }  // namespace
 
 // Every check is made here, the filters' too, so that the user reads every problem on the
@@ -45,43 +31,21 @@ bool CAdvancedCellPage::Validate()
     BuildRemainingPages();
     AnswersToCheck answers;
     answers.smtpDelivery = m_smtpRadio->GetValue();
-    // In the order of Caption.
-    const std::array<CheckedField, kCaptionCount> fields = {{
-        {m_apnText, m_apnLabel, &AnswersToCheck::apn},
-        {m_smtpServerText, m_smtpServerLabel, &AnswersToCheck::smtpServer},
-        {m_senderEmailText, m_senderEmailLabel, &AnswersToCheck::senderEmail},
-        {m_smtpUserText, m_smtpUserLabel, &AnswersToCheck::smtpUser},
-        {m_smtpPasswordText, m_smtpPasswordLabel, &AnswersToCheck::smtpPassword},
-        {m_smtpPortText, m_smtpPortLabel, &AnswersToCheck::smtpPort},
-        {m_recipientEmail1Text, m_recipientEmail1Label, &AnswersToCheck::recipientEmail1},
-        {m_recipientEmail2Text, m_recipientEmail2Label, &AnswersToCheck::recipientEmail2},
-        {m_mmsProxyPortText, m_mmsProxyPortLabel, &AnswersToCheck::mmsProxyPort},
-        {m_apnUserText, m_apnUserLabel, &AnswersToCheck::apnUser},
-        {m_apnPasswordText, m_apnPasswordLabel, &AnswersToCheck::apnPassword},
-        {m_pinText, m_pinLabel, &AnswersToCheck::pin},
-        {m_mmsApnText, m_mmsLabels[0], &AnswersToCheck::mmsApn},
-        {m_mmsUserText, m_mmsLabels[1], &AnswersToCheck::mmsUser},
-        {m_mmsPasswordText, m_mmsLabels[2], &AnswersToCheck::mmsPassword},
-        {m_mmscText, m_mmsLabels[4], &AnswersToCheck::mmsc},
-        {m_mmsProxyAddressText, m_mmsLabels[5], &AnswersToCheck::mmsProxyAddress},
-        {m_mmsRecipientEmail1Text, m_mmsLabels[7], &AnswersToCheck::mmsRecipientEmail1},
-        {m_mmsRecipientEmail2Text, m_mmsLabels[8], &AnswersToCheck::mmsRecipientEmail2},
-        {m_mmsRecipientMobile1Text, m_mmsLabels[9], &AnswersToCheck::mmsRecipientMobile1},
-        {m_mmsRecipientMobile2Text, m_mmsLabels[10], &AnswersToCheck::mmsRecipientMobile2},
-    }};
-    for (const CheckedField& f : fields)
-        answers.*f.answer = TextOf(f.field);
+    for (const AnswerRow& row : kAnswers)
+        if (row.check != Check::None)
+            answers[row.id] = TextFieldOf(row.id)->GetValue().utf8_string();
     const CheckOutcome outcome = CheckAnswers(answers);
 
     // Captions of checks that did not run keep their colour.
-    for (std::size_t i = 0; i < kCaptionCount; ++i) {
-        if (!outcome.checked.test(i))
+    for (const AnswerRow& row : kAnswers) {
+        if (!outcome.checked.test(AnswerIndex(row.id)))
             continue;
         // Unmarked, a caption goes back to no colour of its own: any colour set, even the
         // panel's, paints a box where the page behind it has another shade.
-        wxStaticText* caption = fields[i].caption;
-        caption->SetBackgroundColour(outcome.marked.test(i) ? ErrorHighlightColour()
-                                                            : wxNullColour);
+        wxStaticText* caption = CaptionOf(row.id);
+        caption->SetBackgroundColour(outcome.marked.test(AnswerIndex(row.id))
+                                         ? ErrorHighlightColour()
+                                         : wxNullColour);
         caption->Refresh();
     }
 

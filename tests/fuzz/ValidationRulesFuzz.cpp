@@ -76,15 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     AnswersToCheck a;
     a.smtpDelivery = input.ConsumeBool();
-    for (std::string* field : {&a.apn, &a.smtpServer, &a.senderEmail, &a.smtpUser,
-                               &a.smtpPassword, &a.smtpPort, &a.recipientEmail1,
-                               &a.recipientEmail2, &a.mmsProxyPort})
+    for (std::string* field : {&a[Answer::Apn], &a[Answer::SmtpServer], &a[Answer::SenderEmail], &a[Answer::SmtpUser],
+                               &a[Answer::SmtpPassword], &a[Answer::SmtpPort], &a[Answer::RecipientEmail1],
+                               &a[Answer::RecipientEmail2], &a[Answer::MmsProxyPort]})
         *field = input.ConsumeRandomLengthString(80);
 
-    for (const std::string* field : {&a.apn, &a.smtpServer, &a.senderEmail})
+    for (const std::string* field : {&a[Answer::Apn], &a[Answer::SmtpServer], &a[Answer::SenderEmail]})
         FUZZ_CHECK(IsBlank(*field) == ReferenceBlank(*field));
-    CheckPortVerdict(a.smtpPort);
-    CheckPortVerdict(a.mmsProxyPort);
+    CheckPortVerdict(a[Answer::SmtpPort]);
+    CheckPortVerdict(a[Answer::MmsProxyPort]);
 
     const CheckOutcome outcome = CheckAnswers(a);
     FUZZ_CHECK((outcome.marked & ~outcome.checked).none());
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto marked = [&](std::initializer_list<Caption> captions) {
         return (outcome.marked & Captions(captions)) == Captions(captions);
     };
-    const bool noApn = ReferenceBlank(a.apn);
+    const bool noApn = ReferenceBlank(a[Answer::Apn]);
     FUZZ_CHECK(HasLine(lines, "Missing a valid APN") == noApn);
     FUZZ_CHECK(!noApn || marked({Caption::Apn}));
     FUZZ_CHECK(outcome.checked[CaptionIndex(Caption::Apn)]);
@@ -114,18 +114,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (line != smtpLines[4])
                 FUZZ_CHECK(!HasLine(lines, line));
         // A port the record cannot hold stops the save on either route.
-        FUZZ_CHECK(HasLine(lines, smtpLines[4]) == (CheckPortText(a.smtpPort) == PortVerdict::OutOfRange));
+        FUZZ_CHECK(HasLine(lines, smtpLines[4]) == (CheckPortText(a[Answer::SmtpPort]) == PortVerdict::OutOfRange));
         FUZZ_CHECK(!outcome.checked[CaptionIndex(Caption::SmtpServer)]);
         FUZZ_CHECK(HasLine(lines, "The MMS proxy port must be") ==
-                   (CheckPortText(a.mmsProxyPort) == PortVerdict::OutOfRange));
+                   (CheckPortText(a[Answer::MmsProxyPort]) == PortVerdict::OutOfRange));
         return 0;
     }
 
-    const bool noServer = ReferenceBlank(a.smtpServer);
-    const bool noSender = ReferenceBlank(a.senderEmail) && ReferenceBlank(a.smtpUser);
-    const bool noPassword = ReferenceBlank(a.smtpPassword);
-    const PortVerdict port = CheckPortText(a.smtpPort);
-    const bool noRecipient = ReferenceBlank(a.recipientEmail1) && ReferenceBlank(a.recipientEmail2);
+    const bool noServer = ReferenceBlank(a[Answer::SmtpServer]);
+    const bool noSender = ReferenceBlank(a[Answer::SenderEmail]) && ReferenceBlank(a[Answer::SmtpUser]);
+    const bool noPassword = ReferenceBlank(a[Answer::SmtpPassword]);
+    const PortVerdict port = CheckPortText(a[Answer::SmtpPort]);
+    const bool noRecipient = ReferenceBlank(a[Answer::RecipientEmail1]) && ReferenceBlank(a[Answer::RecipientEmail2]);
     FUZZ_CHECK(HasLine(lines, smtpLines[0]) == noServer);
     FUZZ_CHECK(!noServer || marked({Caption::SmtpServer}));
     FUZZ_CHECK(HasLine(lines, smtpLines[1]) == noSender);
@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(HasLine(lines, smtpLines[5]) == noRecipient);
     FUZZ_CHECK(!noRecipient || marked({Caption::RecipientEmail1, Caption::RecipientEmail2}));
     FUZZ_CHECK(HasLine(lines, "The MMS proxy port must be") ==
-               (CheckPortText(a.mmsProxyPort) == PortVerdict::OutOfRange));
+               (CheckPortText(a[Answer::MmsProxyPort]) == PortVerdict::OutOfRange));
 
     // The lines come in the order of the pages.
     std::size_t last = 0;

@@ -6,16 +6,33 @@
 
 #include <wx/config.h>
 
+#include <array>
+
+// The rows of the "MMS Settings" group.
+constexpr int kMmsRowCount = FieldsOnPage(OtherDeliveryPage);
+
 class WizardProbe
 {
 public:
     // The probe sees every page built, as any use of the wizard would make it.
-    explicit WizardProbe(CAdvancedCellPage& p) : w_(p) { w_.BuildRemainingPages(); }
+    explicit WizardProbe(CAdvancedCellPage& p) : w_(p)
+    {
+        w_.BuildRemainingPages();
+        std::size_t r = 0;
+        for (const AnswerRow& row : kAnswers)
+            if (row.page == OtherDeliveryPage && HasField(row)) {
+                mmsLabels_[r] = w_.CaptionOf(row.id);
+                mmsFields_[r++] = w_.FieldOf(row.id);
+            }
+    }
 
     const std::uint16_t& page() const { return w_.m_page; }
     CCardStatus& cardStatus() const { return *w_.m_cardStatus; }
     const wxString& validationErrors() const { return w_.m_validationErrors; }
-    const wxString& customServerText() const { return w_.m_customServerText; }
+    const wxString& customServerText() const
+    {
+        return w_.m_keptTexts[AnswerIndex(Answer::CustomServer)];
+    }
     wxConfigBase* config() const { return w_.m_config.get(); }
     const wxFont& titleFont() const { return w_.m_titleFont; }
     const wxFont& bodyFont() const { return w_.m_bodyFont; }
@@ -46,53 +63,53 @@ public:
     wxRadioButton* suggestedYesRadio() const { return w_.m_suggestedYesRadio; }
     wxRadioButton* suggestedNoRadio() const { return w_.m_suggestedNoRadio; }
     wxStaticText* apnIntroText() const { return w_.m_apnIntroText; }
-    wxStaticText* apnLabel() const { return w_.m_apnLabel; }
-    wxTextCtrl* apnText() const { return w_.m_apnText; }
-    wxStaticText* apnUserLabel() const { return w_.m_apnUserLabel; }
-    wxTextCtrl* apnUserText() const { return w_.m_apnUserText; }
-    wxStaticText* apnPasswordLabel() const { return w_.m_apnPasswordLabel; }
-    wxTextCtrl* apnPasswordText() const { return w_.m_apnPasswordText; }
+    wxStaticText* apnLabel() const { return w_.CaptionOf(Answer::Apn); }
+    wxTextCtrl* apnText() const { return w_.TextFieldOf(Answer::Apn); }
+    wxStaticText* apnUserLabel() const { return w_.CaptionOf(Answer::ApnUser); }
+    wxTextCtrl* apnUserText() const { return w_.TextFieldOf(Answer::ApnUser); }
+    wxStaticText* apnPasswordLabel() const { return w_.CaptionOf(Answer::ApnPassword); }
+    wxTextCtrl* apnPasswordText() const { return w_.TextFieldOf(Answer::ApnPassword); }
     wxStaticText* pinIntroText() const { return w_.m_pinIntroText; }
-    wxStaticText* pinLabel() const { return w_.m_pinLabel; }
-    wxTextCtrl* pinText() const { return w_.m_pinText; }
+    wxStaticText* pinLabel() const { return w_.CaptionOf(Answer::Pin); }
+    wxTextCtrl* pinText() const { return w_.TextFieldOf(Answer::Pin); }
     wxStaticText* smtpText() const { return w_.m_smtpText; }
     wxRadioButton* smtpRadio() const { return w_.m_smtpRadio; }
     wxRadioButton* mmsRadio() const { return w_.m_mmsRadio; }
     wxStaticText* smtpIntroText() const { return w_.m_smtpIntroText; }
     wxStaticText* serverInfoLabel() const { return w_.m_serverInfoLabel; }
     wxStaticText* logonInfoLabel() const { return w_.m_logonInfoLabel; }
-    wxStaticText* smtpServerLabel() const { return w_.m_smtpServerLabel; }
-    wxTextCtrl* smtpServerText() const { return w_.m_smtpServerText; }
-    wxStaticText* smtpPortLabel() const { return w_.m_smtpPortLabel; }
-    wxTextCtrl* smtpPortText() const { return w_.m_smtpPortText; }
-    wxStaticText* smtpSecurityLabel() const { return w_.m_smtpSecurityLabel; }
-    wxChoice* smtpSecurityChoice() const { return w_.m_smtpSecurityChoice; }
-    wxStaticText* senderEmailLabel() const { return w_.m_senderEmailLabel; }
-    wxTextCtrl* senderEmailText() const { return w_.m_senderEmailText; }
-    wxStaticText* smtpUserLabel() const { return w_.m_smtpUserLabel; }
-    wxTextCtrl* smtpUserText() const { return w_.m_smtpUserText; }
-    wxStaticText* smtpPasswordLabel() const { return w_.m_smtpPasswordLabel; }
-    wxTextCtrl* smtpPasswordText() const { return w_.m_smtpPasswordText; }
-    wxStaticText* recipientEmail1Label() const { return w_.m_recipientEmail1Label; }
-    wxTextCtrl* recipientEmail1Text() const { return w_.m_recipientEmail1Text; }
-    wxStaticText* recipientEmail2Label() const { return w_.m_recipientEmail2Label; }
-    wxTextCtrl* recipientEmail2Text() const { return w_.m_recipientEmail2Text; }
+    wxStaticText* smtpServerLabel() const { return w_.CaptionOf(Answer::SmtpServer); }
+    wxTextCtrl* smtpServerText() const { return w_.TextFieldOf(Answer::SmtpServer); }
+    wxStaticText* smtpPortLabel() const { return w_.CaptionOf(Answer::SmtpPort); }
+    wxTextCtrl* smtpPortText() const { return w_.TextFieldOf(Answer::SmtpPort); }
+    wxStaticText* smtpSecurityLabel() const { return w_.CaptionOf(Answer::SmtpSecurity); }
+    wxChoice* smtpSecurityChoice() const { return w_.ChoiceOf(Answer::SmtpSecurity); }
+    wxStaticText* senderEmailLabel() const { return w_.CaptionOf(Answer::SenderEmail); }
+    wxTextCtrl* senderEmailText() const { return w_.TextFieldOf(Answer::SenderEmail); }
+    wxStaticText* smtpUserLabel() const { return w_.CaptionOf(Answer::SmtpUser); }
+    wxTextCtrl* smtpUserText() const { return w_.TextFieldOf(Answer::SmtpUser); }
+    wxStaticText* smtpPasswordLabel() const { return w_.CaptionOf(Answer::SmtpPassword); }
+    wxTextCtrl* smtpPasswordText() const { return w_.TextFieldOf(Answer::SmtpPassword); }
+    wxStaticText* recipientEmail1Label() const { return w_.CaptionOf(Answer::RecipientEmail1); }
+    wxTextCtrl* recipientEmail1Text() const { return w_.TextFieldOf(Answer::RecipientEmail1); }
+    wxStaticText* recipientEmail2Label() const { return w_.CaptionOf(Answer::RecipientEmail2); }
+    wxTextCtrl* recipientEmail2Text() const { return w_.TextFieldOf(Answer::RecipientEmail2); }
     wxStaticBox* mmsGroup() const { return w_.m_mmsGroup; }
     wxStaticBoxSizer* mmsGroupSizer() const { return w_.m_mmsGroupSizer; }
-    wxTextCtrl* mmsApnText() const { return w_.m_mmsApnText; }
-    wxTextCtrl* mmsUserText() const { return w_.m_mmsUserText; }
-    wxTextCtrl* mmsPasswordText() const { return w_.m_mmsPasswordText; }
-    wxChoice* mmsContextChoice() const { return w_.m_mmsContextChoice; }
-    wxTextCtrl* mmscText() const { return w_.m_mmscText; }
-    wxTextCtrl* mmsProxyAddressText() const { return w_.m_mmsProxyAddressText; }
-    wxTextCtrl* mmsProxyPortText() const { return w_.m_mmsProxyPortText; }
-    wxTextCtrl* mmsRecipientEmail1Text() const { return w_.m_mmsRecipientEmail1Text; }
-    wxTextCtrl* mmsRecipientEmail2Text() const { return w_.m_mmsRecipientEmail2Text; }
-    wxTextCtrl* mmsRecipientMobile1Text() const { return w_.m_mmsRecipientMobile1Text; }
-    wxTextCtrl* mmsRecipientMobile2Text() const { return w_.m_mmsRecipientMobile2Text; }
-    const std::array<wxStaticText*, kMmsRowCount>& mmsLabels() const { return w_.m_mmsLabels; }
-    const std::array<wxWindow*, kMmsRowCount>& mmsFields() const { return w_.m_mmsFields; }
-    wxStaticText* mmsProxyPortLabel() const { return w_.m_mmsProxyPortLabel; }
+    wxTextCtrl* mmsApnText() const { return w_.TextFieldOf(Answer::MmsApn); }
+    wxTextCtrl* mmsUserText() const { return w_.TextFieldOf(Answer::MmsUser); }
+    wxTextCtrl* mmsPasswordText() const { return w_.TextFieldOf(Answer::MmsPassword); }
+    wxChoice* mmsContextChoice() const { return w_.ChoiceOf(Answer::MmsContext); }
+    wxTextCtrl* mmscText() const { return w_.TextFieldOf(Answer::Mmsc); }
+    wxTextCtrl* mmsProxyAddressText() const { return w_.TextFieldOf(Answer::MmsProxyAddress); }
+    wxTextCtrl* mmsProxyPortText() const { return w_.TextFieldOf(Answer::MmsProxyPort); }
+    wxTextCtrl* mmsRecipientEmail1Text() const { return w_.TextFieldOf(Answer::MmsRecipientEmail1); }
+    wxTextCtrl* mmsRecipientEmail2Text() const { return w_.TextFieldOf(Answer::MmsRecipientEmail2); }
+    wxTextCtrl* mmsRecipientMobile1Text() const { return w_.TextFieldOf(Answer::MmsRecipientMobile1); }
+    wxTextCtrl* mmsRecipientMobile2Text() const { return w_.TextFieldOf(Answer::MmsRecipientMobile2); }
+    const std::array<wxStaticText*, kMmsRowCount>& mmsLabels() const { return mmsLabels_; }
+    const std::array<wxWindow*, kMmsRowCount>& mmsFields() const { return mmsFields_; }
+    wxStaticText* mmsProxyPortLabel() const { return w_.CaptionOf(Answer::MmsProxyPort); }
     wxStaticText* errorsText() const { return w_.m_errorsText; }
     wxStaticText* saveText() const { return w_.m_saveText; }
     wxCheckBox* ejectCheck() const { return w_.m_ejectCheck; }
@@ -104,4 +121,7 @@ public:
 
 private:
     CAdvancedCellPage& w_;
+    // The "MMS Settings" rows' captions and fields, in the group's order
+    std::array<wxStaticText*, kMmsRowCount> mmsLabels_{};
+    std::array<wxWindow*, kMmsRowCount> mmsFields_{};
 };

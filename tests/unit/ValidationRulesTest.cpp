@@ -24,15 +24,15 @@ const std::string kProxyPortRangeLine =
 AnswersToCheck CompleteSmtpAnswers()
 {
     AnswersToCheck a;
-    a.apn = "vzwinternet";
+    a[Answer::Apn] = "vzwinternet";
     a.smtpDelivery = true;
-    a.smtpServer = "smtp.example.com";
-    a.senderEmail = "camera@example.com";
-    a.smtpUser = "";
-    a.smtpPassword = "secret";
-    a.smtpPort = "465";
-    a.recipientEmail1 = "me@example.com";
-    a.recipientEmail2 = "";
+    a[Answer::SmtpServer] = "smtp.example.com";
+    a[Answer::SenderEmail] = "camera@example.com";
+    a[Answer::SmtpUser] = "";
+    a[Answer::SmtpPassword] = "secret";
+    a[Answer::SmtpPort] = "465";
+    a[Answer::RecipientEmail1] = "me@example.com";
+    a[Answer::RecipientEmail2] = "";
     return a;
 }
 
@@ -71,49 +71,49 @@ TEST(ValidationRules, ReportLinesAndMarkedCaptions)
 {
     const Case cases[] = {
         {"all present", [](AnswersToCheck&) {}, "", {}},
-        {"APN only blanks", [](AnswersToCheck& a) { a.apn = " \t "; }, kApnLine,
+        {"APN only blanks", [](AnswersToCheck& a) { a[Answer::Apn] = " \t "; }, kApnLine,
          Captions({Caption::Apn})},
-        {"APN with leading blanks", [](AnswersToCheck& a) { a.apn = "  apn"; }, "", {}},
+        {"APN with leading blanks", [](AnswersToCheck& a) { a[Answer::Apn] = "  apn"; }, "", {}},
         {"APN ending in a no-break space: not missing, but no ASCII",
-         [](AnswersToCheck& a) { a.apn = "\xC2\xA0"; },
+         [](AnswersToCheck& a) { a[Answer::Apn] = "\xC2\xA0"; },
          "\r\n- APN can only hold English letters, digits and the usual symbols",
          Captions({Caption::Apn})},
-        {"no server", [](AnswersToCheck& a) { a.smtpServer = "\r\n"; }, kServerLine,
+        {"no server", [](AnswersToCheck& a) { a[Answer::SmtpServer] = "\r\n"; }, kServerLine,
          Captions({Caption::SmtpServer})},
         {"user name but no sender",
          [](AnswersToCheck& a) {
-             a.senderEmail = "";
-             a.smtpUser = "camuser";
+             a[Answer::SenderEmail] = "";
+             a[Answer::SmtpUser] = "camuser";
          },
          "", {}},
         {"neither sender nor user name",
          [](AnswersToCheck& a) {
-             a.senderEmail = " ";
-             a.smtpUser = "";
+             a[Answer::SenderEmail] = " ";
+             a[Answer::SmtpUser] = "";
          },
          kSenderLine, Captions({Caption::SenderEmail, Caption::SmtpUser})},
-        {"no password", [](AnswersToCheck& a) { a.smtpPassword = ""; }, kPasswordLine,
+        {"no password", [](AnswersToCheck& a) { a[Answer::SmtpPassword] = ""; }, kPasswordLine,
          Captions({Caption::SmtpPassword})},
-        {"port 0", [](AnswersToCheck& a) { a.smtpPort = "0"; }, kPortLine,
+        {"port 0", [](AnswersToCheck& a) { a[Answer::SmtpPort] = "0"; }, kPortLine,
          Captions({Caption::SmtpPort})},
-        {"port 00000", [](AnswersToCheck& a) { a.smtpPort = "00000"; }, kPortLine,
+        {"port 00000", [](AnswersToCheck& a) { a[Answer::SmtpPort] = "00000"; }, kPortLine,
          Captions({Caption::SmtpPort})},
-        {"port empty", [](AnswersToCheck& a) { a.smtpPort = ""; }, kPortLine,
+        {"port empty", [](AnswersToCheck& a) { a[Answer::SmtpPort] = ""; }, kPortLine,
          Captions({Caption::SmtpPort})},
-        {"port with a trailing blank", [](AnswersToCheck& a) { a.smtpPort = "25 "; }, kPortLine,
+        {"port with a trailing blank", [](AnswersToCheck& a) { a[Answer::SmtpPort] = "25 "; }, kPortLine,
          Captions({Caption::SmtpPort})},
-        {"port 25", [](AnswersToCheck& a) { a.smtpPort = "25"; }, "", {}},
-        {"port 65535", [](AnswersToCheck& a) { a.smtpPort = "65535"; }, "", {}},
-        {"port 65536", [](AnswersToCheck& a) { a.smtpPort = "65536"; }, kPortRangeLine,
+        {"port 25", [](AnswersToCheck& a) { a[Answer::SmtpPort] = "25"; }, "", {}},
+        {"port 65535", [](AnswersToCheck& a) { a[Answer::SmtpPort] = "65535"; }, "", {}},
+        {"port 65536", [](AnswersToCheck& a) { a[Answer::SmtpPort] = "65536"; }, kPortRangeLine,
          Captions({Caption::SmtpPort})},
-        {"port 99999", [](AnswersToCheck& a) { a.smtpPort = "99999"; }, kPortRangeLine,
+        {"port 99999", [](AnswersToCheck& a) { a[Answer::SmtpPort] = "99999"; }, kPortRangeLine,
          Captions({Caption::SmtpPort})},
-        {"both recipients blank", [](AnswersToCheck& a) { a.recipientEmail1 = ""; },
+        {"both recipients blank", [](AnswersToCheck& a) { a[Answer::RecipientEmail1] = ""; },
          kRecipientLine, Captions({Caption::RecipientEmail1, Caption::RecipientEmail2})},
         {"second recipient only",
          [](AnswersToCheck& a) {
-             a.recipientEmail1 = "";
-             a.recipientEmail2 = "you@example.com";
+             a[Answer::RecipientEmail1] = "";
+             a[Answer::RecipientEmail2] = "you@example.com";
          },
          "", {}},
         {"everything missing, in the order of the checks",
@@ -125,26 +125,26 @@ TEST(ValidationRules, ReportLinesAndMarkedCaptions)
         {"MMS route with every delivery field empty",
          [](AnswersToCheck& a) {
              a = AnswersToCheck{};
-             a.apn = "internet";
+             a[Answer::Apn] = "internet";
              a.smtpDelivery = false;
          },
          "", {}},
         {"MMS route with a proxy port of 70000",
          [](AnswersToCheck& a) {
              a.smtpDelivery = false;
-             a.smtpPort = "";
-             a.mmsProxyPort = "70000";
+             a[Answer::SmtpPort] = "";
+             a[Answer::MmsProxyPort] = "70000";
          },
          kProxyPortRangeLine, Captions({Caption::MmsProxyPort})},
         {"MMS route, no APN, proxy port 8080",
          [](AnswersToCheck& a) {
              a.smtpDelivery = false;
-             a.apn = "";
-             a.mmsProxyPort = "8080";
+             a[Answer::Apn] = "";
+             a[Answer::MmsProxyPort] = "8080";
          },
          kApnLine, Captions({Caption::Apn})},
         {"SMTP route still refuses a proxy port the record cannot hold",
-         [](AnswersToCheck& a) { a.mmsProxyPort = "99999"; }, kProxyPortRangeLine,
+         [](AnswersToCheck& a) { a[Answer::MmsProxyPort] = "99999"; }, kProxyPortRangeLine,
          Captions({Caption::MmsProxyPort})},
     };
     for (const Case& c : cases) {
@@ -171,59 +171,59 @@ std::string Line(const std::string& text)
 TEST(ValidationRules, AnswersTheCameraCannotUseAreReportedAfterTheMissingOnes)
 {
     const Case cases[] = {
-        {"PIN of 3 digits", [](AnswersToCheck& a) { a.pin = "123"; }, kPinLine,
+        {"PIN of 3 digits", [](AnswersToCheck& a) { a[Answer::Pin] = "123"; }, kPinLine,
          Captions({Caption::Pin})},
-        {"PIN of 9 digits", [](AnswersToCheck& a) { a.pin = "123456789"; }, kPinLine,
+        {"PIN of 9 digits", [](AnswersToCheck& a) { a[Answer::Pin] = "123456789"; }, kPinLine,
          Captions({Caption::Pin})},
-        {"PIN with a letter: the PIN line only", [](AnswersToCheck& a) { a.pin = "12a4"; },
+        {"PIN with a letter: the PIN line only", [](AnswersToCheck& a) { a[Answer::Pin] = "12a4"; },
          kPinLine, Captions({Caption::Pin})},
-        {"PIN of blanks", [](AnswersToCheck& a) { a.pin = "    "; }, kPinLine,
+        {"PIN of blanks", [](AnswersToCheck& a) { a[Answer::Pin] = "    "; }, kPinLine,
          Captions({Caption::Pin})},
-        {"PIN of 4 digits", [](AnswersToCheck& a) { a.pin = "0000"; }, "", {}},
-        {"PIN of 8 digits", [](AnswersToCheck& a) { a.pin = "12345678"; }, "", {}},
+        {"PIN of 4 digits", [](AnswersToCheck& a) { a[Answer::Pin] = "0000"; }, "", {}},
+        {"PIN of 8 digits", [](AnswersToCheck& a) { a[Answer::Pin] = "12345678"; }, "", {}},
         {"sender without a dot in the domain",
-         [](AnswersToCheck& a) { a.senderEmail = "camera@example"; },
+         [](AnswersToCheck& a) { a[Answer::SenderEmail] = "camera@example"; },
          Line("Sender email address is not a valid email address"),
          Captions({Caption::SenderEmail})},
         {"first recipient with a space",
-         [](AnswersToCheck& a) { a.recipientEmail1 = "me @example.com"; },
+         [](AnswersToCheck& a) { a[Answer::RecipientEmail1] = "me @example.com"; },
          Line("Email address #1 is not a valid email address"),
          Captions({Caption::RecipientEmail1})},
         {"second recipient without an at sign",
-         [](AnswersToCheck& a) { a.recipientEmail2 = "example.com"; },
+         [](AnswersToCheck& a) { a[Answer::RecipientEmail2] = "example.com"; },
          Line("Email address #2 is not a valid email address"),
          Captions({Caption::RecipientEmail2})},
         {"a blank second recipient is no address",
-         [](AnswersToCheck& a) { a.recipientEmail2 = "  "; }, "", {}},
+         [](AnswersToCheck& a) { a[Answer::RecipientEmail2] = "  "; }, "", {}},
         {"the account user name need not be an address",
-         [](AnswersToCheck& a) { a.smtpUser = "camuser"; }, "", {}},
+         [](AnswersToCheck& a) { a[Answer::SmtpUser] = "camuser"; }, "", {}},
         {"an address the filter refuses",
-         [](AnswersToCheck& a) { a.recipientEmail1 = "j\xC3\xBCrgen@example.com"; },
+         [](AnswersToCheck& a) { a[Answer::RecipientEmail1] = "j\xC3\xBCrgen@example.com"; },
          Line("Email address #1" + kAsciiOnly), Captions({Caption::RecipientEmail1})},
         {"APN beyond ASCII, whichever page is shown",
-         [](AnswersToCheck& a) { a.apn = "caf\xC3\xA9.example"; }, Line("APN" + kAsciiOnly),
+         [](AnswersToCheck& a) { a[Answer::Apn] = "caf\xC3\xA9.example"; }, Line("APN" + kAsciiOnly),
          Captions({Caption::Apn})},
-        {"APN user name beyond ASCII", [](AnswersToCheck& a) { a.apnUser = "\xC3\xA9"; },
+        {"APN user name beyond ASCII", [](AnswersToCheck& a) { a[Answer::ApnUser] = "\xC3\xA9"; },
          Line("APN user name" + kAsciiOnly), Captions({Caption::ApnUser})},
         {"SMTP password beyond ASCII",
-         [](AnswersToCheck& a) { a.smtpPassword = "p\xC3\xA4sswort"; },
+         [](AnswersToCheck& a) { a[Answer::SmtpPassword] = "p\xC3\xA4sswort"; },
          Line("SMTP account password" + kAsciiOnly), Captions({Caption::SmtpPassword})},
         {"a port with a plus sign is a number but not digits",
-         [](AnswersToCheck& a) { a.smtpPort = "+25"; },
+         [](AnswersToCheck& a) { a[Answer::SmtpPort] = "+25"; },
          Line("SMTP server port can only hold the digits 0 to 9"),
          Captions({Caption::SmtpPort})},
-        {"port -1", [](AnswersToCheck& a) { a.smtpPort = "-1"; }, kPortRangeLine,
+        {"port -1", [](AnswersToCheck& a) { a[Answer::SmtpPort] = "-1"; }, kPortRangeLine,
          Captions({Caption::SmtpPort})},
-        {"port -65536", [](AnswersToCheck& a) { a.smtpPort = "-65536"; }, kPortRangeLine,
+        {"port -65536", [](AnswersToCheck& a) { a[Answer::SmtpPort] = "-65536"; }, kPortRangeLine,
          Captions({Caption::SmtpPort})},
         {"missing answers first, then one line per field",
          [](AnswersToCheck& a) {
-             a.apn = "";
-             a.pin = "1";
-             a.senderEmail = "x";
-             a.smtpPort = "-1";
-             a.recipientEmail1 = "";
-             a.mmsProxyPort = "70000";
+             a[Answer::Apn] = "";
+             a[Answer::Pin] = "1";
+             a[Answer::SenderEmail] = "x";
+             a[Answer::SmtpPort] = "-1";
+             a[Answer::RecipientEmail1] = "";
+             a[Answer::MmsProxyPort] = "70000";
          },
          kApnLine + kPortRangeLine + kRecipientLine + kPinLine +
              Line("Sender email address is not a valid email address") + kProxyPortRangeLine,
@@ -232,27 +232,27 @@ TEST(ValidationRules, AnswersTheCameraCannotUseAreReportedAfterTheMissingOnes)
                    Caption::MmsProxyPort})},
         {"e-mail route: the MMS group's loaded values are kept as they are",
          [](AnswersToCheck& a) {
-             a.mmsRecipientMobile2 = "555-1234";
-             a.mmsApn = "caf\xC3\xA9";
-             a.mmsRecipientEmail1 = "nobody";
-             a.mmsProxyPort = "8a";
+             a[Answer::MmsRecipientMobile2] = "555-1234";
+             a[Answer::MmsApn] = "caf\xC3\xA9";
+             a[Answer::MmsRecipientEmail1] = "nobody";
+             a[Answer::MmsProxyPort] = "8a";
          },
          "", {}},
         {"MMS route: the e-mail pages' loaded values are kept as they are",
          [](AnswersToCheck& a) {
              a.smtpDelivery = false;
-             a.smtpServer = "";
-             a.senderEmail = "not an address";
-             a.recipientEmail1 = "x";
-             a.smtpPassword = "\xC3\xA4";
+             a[Answer::SmtpServer] = "";
+             a[Answer::SenderEmail] = "not an address";
+             a[Answer::RecipientEmail1] = "x";
+             a[Answer::SmtpPassword] = "\xC3\xA4";
          },
          "", {}},
         {"MMS route: the MMS group is checked, in page order",
          [](AnswersToCheck& a) {
              a.smtpDelivery = false;
-             a.mmsRecipientMobile2 = "555-1234";
-             a.mmsRecipientEmail1 = "bob";
-             a.mmsc = "http://mmsc.example/\xC3\xA9";
+             a[Answer::MmsRecipientMobile2] = "555-1234";
+             a[Answer::MmsRecipientEmail1] = "bob";
+             a[Answer::Mmsc] = "http://mmsc.example/\xC3\xA9";
          },
          Line("MMSC" + kAsciiOnly) + Line("Recipient email #1 is not a valid email address") +
              Line("Recipient mobile #2 can only hold the digits 0 to 9 and +"),
@@ -260,13 +260,13 @@ TEST(ValidationRules, AnswersTheCameraCannotUseAreReportedAfterTheMissingOnes)
         {"MMS route: a proxy port that is no number",
          [](AnswersToCheck& a) {
              a.smtpDelivery = false;
-             a.mmsProxyPort = "8a";
+             a[Answer::MmsProxyPort] = "8a";
          },
          Line("MMS proxy port can only hold the digits 0 to 9"), Captions({Caption::MmsProxyPort})},
         {"MMS route still refuses an SMTP port the record cannot hold",
          [](AnswersToCheck& a) {
              a.smtpDelivery = false;
-             a.smtpPort = "70000";
+             a[Answer::SmtpPort] = "70000";
          },
          kPortRangeLine, Captions({Caption::SmtpPort})},
     };

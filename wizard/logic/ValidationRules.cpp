@@ -28,60 +28,6 @@ const char* const kOnlyHolds = " can only hold ";
 constexpr long kLargestPort = 65535;
 const char* const kWhiteSpace = " \t\n\v\f\r";
 
-// Where a field is shown: on every route, or only on the e-mail or the MMS route.
-enum class Route
-{
-    Both,
-    Smtp,
-    Mms,
-};
-
-// The check a field gets beyond the filter of its characters.
-enum class Rule
-{
-    Text,
-    Pin,
-    Email,
-    Port,
-};
-
-// Every text field the checks read, in page order.
-struct FieldRule
-{
-    Caption caption;
-    std::string AnswersToCheck::*text;
-    FilterKind filter;
-    Route route;
-    Rule rule;
-    const char* name;  // as the report names it
-};
-
-// clang-format off
-const FieldRule kFields[] = {
-    {Caption::Apn,                 &AnswersToCheck::apn,                 FilterKind::Ascii,  Route::Both, Rule::Text,  "APN"},
-    {Caption::ApnUser,             &AnswersToCheck::apnUser,             FilterKind::Ascii,  Route::Both, Rule::Text,  "APN user name"},
-    {Caption::ApnPassword,         &AnswersToCheck::apnPassword,         FilterKind::Ascii,  Route::Both, Rule::Text,  "APN password"},
-    {Caption::Pin,                 &AnswersToCheck::pin,                 FilterKind::Digits, Route::Both, Rule::Pin,   "SIM PIN"},
-    {Caption::SmtpServer,          &AnswersToCheck::smtpServer,          FilterKind::Ascii,  Route::Smtp, Rule::Text,  "SMTP server address"},
-    {Caption::SmtpPort,            &AnswersToCheck::smtpPort,            FilterKind::Port,   Route::Smtp, Rule::Port,  "SMTP server port"},
-    {Caption::SenderEmail,         &AnswersToCheck::senderEmail,         FilterKind::Ascii,  Route::Smtp, Rule::Email, "Sender email address"},
-    {Caption::SmtpUser,            &AnswersToCheck::smtpUser,            FilterKind::Ascii,  Route::Smtp, Rule::Text,  "SMTP account user name"},
-    {Caption::SmtpPassword,        &AnswersToCheck::smtpPassword,        FilterKind::Ascii,  Route::Smtp, Rule::Text,  "SMTP account password"},
-    {Caption::RecipientEmail1,     &AnswersToCheck::recipientEmail1,     FilterKind::Ascii,  Route::Smtp, Rule::Email, "Email address #1"},
-    {Caption::RecipientEmail2,     &AnswersToCheck::recipientEmail2,     FilterKind::Ascii,  Route::Smtp, Rule::Email, "Email address #2"},
-    {Caption::MmsApn,              &AnswersToCheck::mmsApn,              FilterKind::Ascii,  Route::Mms,  Rule::Text,  "MMS APN"},
-    {Caption::MmsUser,             &AnswersToCheck::mmsUser,             FilterKind::Ascii,  Route::Mms,  Rule::Text,  "MMS user name"},
-    {Caption::MmsPassword,         &AnswersToCheck::mmsPassword,         FilterKind::Ascii,  Route::Mms,  Rule::Text,  "MMS password"},
-    {Caption::Mmsc,                &AnswersToCheck::mmsc,                FilterKind::Ascii,  Route::Mms,  Rule::Text,  "MMSC"},
-    {Caption::MmsProxyAddress,     &AnswersToCheck::mmsProxyAddress,     FilterKind::Ascii,  Route::Mms,  Rule::Text,  "MMS proxy address"},
-    {Caption::MmsProxyPort,        &AnswersToCheck::mmsProxyPort,        FilterKind::Port,   Route::Mms,  Rule::Port,  "MMS proxy port"},
-    {Caption::MmsRecipientEmail1,  &AnswersToCheck::mmsRecipientEmail1,  FilterKind::Ascii,  Route::Mms,  Rule::Email, "Recipient email #1"},
-    {Caption::MmsRecipientEmail2,  &AnswersToCheck::mmsRecipientEmail2,  FilterKind::Ascii,  Route::Mms,  Rule::Email, "Recipient email #2"},
-    {Caption::MmsRecipientMobile1, &AnswersToCheck::mmsRecipientMobile1, FilterKind::Ascii,  Route::Mms,  Rule::Text,  "Recipient mobile #1"},
-    {Caption::MmsRecipientMobile2, &AnswersToCheck::mmsRecipientMobile2, FilterKind::Phone,  Route::Mms,  Rule::Text,  "Recipient mobile #2"},
-};
-// clang-format on
-
 std::string PortRangeLine(const char* name)
 {
     return std::string("\r\n- The ") + name + kPortRange;
@@ -111,26 +57,28 @@ private:
 
 // The one line a field on the route may still get once the missing answers are reported:
 // its own rule first, then the characters its filter refuses.
-std::string FieldLine(const FieldRule& field, const std::string& text)
+std::string FieldLine(const AnswerRow& field, const std::string& text)
 {
-    switch (field.rule) {
-    case Rule::Pin:
+    switch (field.check) {
+    case Check::Pin:
         if (!text.empty() && !IsSimPin(text))
             return kBadPin;
         break;
-    case Rule::Email:
+    case Check::Email:
         if (!IsBlank(text) && !IsEmailAddress(text))
-            return std::string("\r\n- ") + field.name + kBadAddress;
+            return std::string("\r\n- ") + field.reportName + kBadAddress;
         break;
-    case Rule::Port:
+    case Check::Port:
         if (CheckPortText(text) == PortVerdict::OutOfRange)
-            return PortRangeLine(field.name);
+            return PortRangeLine(field.reportName);
         break;
-    case Rule::Text:
+    case Check::Text:
+    case Check::None:
         break;
     }
     if (!FilterAdmitsText(field.filter, text))
-        return std::string("\r\n- ") + field.name + kOnlyHolds + AdmittedCharacters(field.filter);
+        return std::string("\r\n- ") + field.reportName + kOnlyHolds +
+               AdmittedCharacters(field.filter);
     return {};
 }
 }  // namespace
@@ -170,38 +118,43 @@ bool IsEmailAddress(const std::string& text)
 
 CheckOutcome CheckAnswers(const AnswersToCheck& a)
 {
+    using A = Answer;
     Checker checks;
-    checks.Check({Caption::Apn}, IsBlank(a.apn), kMissingApn);
+    checks.Check({A::Apn}, IsBlank(a[A::Apn]), kMissingApn);
 
     if (a.smtpDelivery) {
-        checks.Check({Caption::SmtpServer}, IsBlank(a.smtpServer), kMissingSmtpServer);
-        checks.Check({Caption::SenderEmail, Caption::SmtpUser},
-                     IsBlank(a.senderEmail) && IsBlank(a.smtpUser), kMissingSender);
-        checks.Check({Caption::SmtpPassword}, IsBlank(a.smtpPassword), kMissingSmtpPassword);
-        const PortVerdict port = CheckPortText(a.smtpPort);
-        checks.Check({Caption::SmtpPort}, port != PortVerdict::Given,
-                     port == PortVerdict::OutOfRange ? PortRangeLine("SMTP server port") : kMissingSmtpPort);
-        checks.Check({Caption::RecipientEmail1, Caption::RecipientEmail2},
-                     IsBlank(a.recipientEmail1) && IsBlank(a.recipientEmail2), kMissingRecipient);
+        checks.Check({A::SmtpServer}, IsBlank(a[A::SmtpServer]), kMissingSmtpServer);
+        checks.Check({A::SenderEmail, A::SmtpUser},
+                     IsBlank(a[A::SenderEmail]) && IsBlank(a[A::SmtpUser]), kMissingSender);
+        checks.Check({A::SmtpPassword}, IsBlank(a[A::SmtpPassword]), kMissingSmtpPassword);
+        const PortVerdict port = CheckPortText(a[A::SmtpPort]);
+        checks.Check({A::SmtpPort}, port != PortVerdict::Given,
+                     port == PortVerdict::OutOfRange ? PortRangeLine(RowOf(A::SmtpPort).reportName)
+                                                     : kMissingSmtpPort);
+        checks.Check({A::RecipientEmail1, A::RecipientEmail2},
+                     IsBlank(a[A::RecipientEmail1]) && IsBlank(a[A::RecipientEmail2]),
+                     kMissingRecipient);
     }
     // With MMS delivery no answer of the MMS group is required.
 
     // Answers the camera cannot use, one line at most per field. A field the route never
     // shows keeps what was loaded into it; only a port number the record cannot hold stops
     // the save whichever route, since it would be stored as some other number.
-    for (const FieldRule& field : kFields) {
-        const std::string& text = a.*field.text;
+    for (const AnswerRow& field : kAnswers) {
+        if (field.check == Check::None)
+            continue;
+        const std::string& text = a[field.id];
         const bool shown = field.route == Route::Both || (field.route == Route::Smtp) == a.smtpDelivery;
         if (!shown) {
-            if (field.rule == Rule::Port)
-                checks.Check({field.caption}, CheckPortText(text) == PortVerdict::OutOfRange,
-                             PortRangeLine(field.name));
+            if (field.check == Check::Port)
+                checks.Check({field.id}, CheckPortText(text) == PortVerdict::OutOfRange,
+                             PortRangeLine(field.reportName));
             continue;
         }
-        if (checks.Marked(field.caption))
+        if (checks.Marked(field.id))
             continue;
         const std::string line = FieldLine(field, text);
-        checks.Check({field.caption}, !line.empty(), line);
+        checks.Check({field.id}, !line.empty(), line);
     }
     return std::move(checks).Result();
 }

@@ -1,66 +1,27 @@
 #pragma once
 // The checks made before saving and the texts they give the user; texts are UTF-8.
 
+#include "wizard/logic/Answers.h"
+
+#include <array>
 #include <bitset>
 #include <cstddef>
 #include <string>
 
-// The field captions that a failed check colours: first those of the checks every run makes,
-// then the other fields' in page order.
-enum class Caption
-{
-    Apn,
-    SmtpServer,
-    SenderEmail,
-    SmtpUser,
-    SmtpPassword,
-    SmtpPort,
-    RecipientEmail1,
-    RecipientEmail2,
-    MmsProxyPort,
-    ApnUser,
-    ApnPassword,
-    Pin,
-    MmsApn,
-    MmsUser,
-    MmsPassword,
-    Mmsc,
-    MmsProxyAddress,
-    MmsRecipientEmail1,
-    MmsRecipientEmail2,
-    MmsRecipientMobile1,
-    MmsRecipientMobile2,
-};
-constexpr std::size_t kCaptionCount = 21;
-using CaptionSet = std::bitset<kCaptionCount>;
+// A failed check colours the caption of its answer's field.
+using Caption = Answer;
+using CaptionSet = std::bitset<kAnswerCount>;
 
-inline std::size_t CaptionIndex(Caption c) { return static_cast<std::size_t>(c); }
+constexpr std::size_t CaptionIndex(Caption c) { return AnswerIndex(c); }
 
-// The answers the checks read, exactly as the fields hold them.
+// The answers the checks read, exactly as the fields hold them, by answer.
 struct AnswersToCheck
 {
-    std::string apn;
     bool smtpDelivery = true;  // false: the MMS route
-    std::string smtpServer;
-    std::string senderEmail;
-    std::string smtpUser;
-    std::string smtpPassword;
-    std::string smtpPort;
-    std::string recipientEmail1;
-    std::string recipientEmail2;
-    std::string mmsProxyPort;
-    std::string apnUser;
-    std::string apnPassword;
-    std::string pin;
-    std::string mmsApn;
-    std::string mmsUser;
-    std::string mmsPassword;
-    std::string mmsc;
-    std::string mmsProxyAddress;
-    std::string mmsRecipientEmail1;
-    std::string mmsRecipientEmail2;
-    std::string mmsRecipientMobile1;
-    std::string mmsRecipientMobile2;
+    std::array<std::string, kAnswerCount> texts;
+
+    std::string& operator[](Answer a) { return texts[AnswerIndex(a)]; }
+    const std::string& operator[](Answer a) const { return texts[AnswerIndex(a)]; }
 };
 
 struct CheckOutcome
