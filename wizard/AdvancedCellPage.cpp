@@ -108,6 +108,7 @@ bool CAdvancedCellPage::CreateControls(CAppFrame* frame)
     m_pageRowSize = LargestPageRow();
     SizeWindow();
     SetSizerAndFit(m_mainSizer);
+    GetParent()->Bind(wxEVT_SIZE, &CAdvancedCellPage::OnFrameSize, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &CAdvancedCellPage::OnSysColourChanged, this);
 
     m_page = WelcomePage;
@@ -308,7 +309,11 @@ void CAdvancedCellPage::SizeWindow()
     const int display = wxDisplay::GetFromWindow(frame);
     const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
     const wxSize decorations = frame->GetSize() - frame->GetClientSize();
-    const wxSize room = work.GetSize() - decorations;
+    m_sizedForFrame = decorations;
+    // At a scale above 100% the frame's borders, counted in whole pixels of the screen, can be
+    // half a pixel wider than the toolkit's rounded figure: keep that pixel free.
+    const int slack = frame->GetContentScaleFactor() > 1 ? 1 : 0;
+    const wxSize room = work.GetSize() - decorations - wxSize(slack, slack);
 
     m_pageArea->SetMinSize(m_pageRowSize);
     const wxSize needed = m_mainSizer->GetMinSize();
@@ -322,7 +327,18 @@ void CAdvancedCellPage::SizeWindow()
         return;
     wxRect after(frame->GetSize());
     after = after.CentreIn(before);
-    after.x = std::max(work.x, std::min(after.x, work.GetRight() + 1 - after.width));
-    after.y = std::max(work.y, std::min(after.y, work.GetBottom() + 1 - after.height));
+    after.x = std::max(work.x, std::min(after.x, work.GetRight() + 1 - slack - after.width));
+    after.y = std::max(work.y, std::min(after.y, work.GetBottom() + 1 - slack - after.height));
     frame->Move(after.GetPosition());
+}
+
+// A window manager that frames the window only once it is on screen (its title bar and
+// borders unknown when the window was first sized) makes the window that much larger than its
+// work area, and the buttons would run under a panel: size it again for the frame it got.
+void CAdvancedCellPage::OnFrameSize(wxSizeEvent& event)
+{
+    event.Skip();
+    wxWindow* frame = GetParent();
+    if (frame->GetSize() - frame->GetClientSize() != m_sizedForFrame)
+        CallAfter(&CAdvancedCellPage::SizeWindow);
 }

@@ -140,6 +140,7 @@ private:
     wxSize LargestPageRow();
     wxSize MeasureLargestPageRow();
     void SizeWindow();
+    void OnFrameSize(wxSizeEvent& event);
     bool IsEditableRun() const;
     void FitToShownPage();
 
@@ -179,6 +180,9 @@ private:
     // only when a window was shown, hidden or relabelled or the row's measured size changed.
     wxSize m_pageRowSize;
     wxSize m_laidOutRowSize;
+    // The frame the window manager draws around the window, as last sized for: it is known
+    // only once the window manager has framed the window, after it was first sized.
+    wxSize m_sizedForFrame;
     int m_bodyFieldHeight = 0;
 
     // Fonts and input filters shared by every page
