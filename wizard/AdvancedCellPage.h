@@ -17,6 +17,8 @@
 
 class CAppFrame;
 class CCardStatus;
+class CTestEmailButton;
+struct TestEmailSettings;
 class wxBitmapButton;
 class wxBoxSizer;
 class wxButton;
@@ -116,6 +118,11 @@ private:
                          long style = 0);
     wxFlexGridSizer* CreateFieldGrid(bool withStruts);
     int BodyFieldHeight(wxTextCtrl* field);
+
+    // The recipients page's "Send a test email", with the e-mail answers as the record would
+    // hold them (AdvancedCellPageTestEmail.cpp)
+    void AddTestEmailButton(wxPanel* page, wxFlexGridSizer* grid);
+    TestEmailSettings MailAnswers() const;
 
     // Keyboard and screen readers: access keys, the default button, arrow keys in radio groups,
     // the focus on arriving at a page (AdvancedCellPageKeyboard.cpp) and the names that screen
@@ -257,6 +264,7 @@ private:
     wxTextCtrl* m_recipientEmail1Text = nullptr;
     wxStaticText* m_recipientEmail2Label = nullptr;
     wxTextCtrl* m_recipientEmail2Text = nullptr;
+    CTestEmailButton* m_testEmailButton = nullptr;
 
     // OtherDeliveryPage: the "MMS Settings" group, with one label per field row
     wxStaticBox* m_mmsGroup = nullptr;

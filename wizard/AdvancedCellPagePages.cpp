@@ -429,6 +429,7 @@ void CAdvancedCellPage::BuildRecipientsPage()
     m_recipientEmail2Text = AddField(page, fields, "Email address #2:", m_recipientEmail2Label,
                                      36, m_asciiFilter, kRecipient2Example);
     grid->Add(fields);
+    AddTestEmailButton(page, grid);
     AddPage(RecipientsPage, page);
 }
 
