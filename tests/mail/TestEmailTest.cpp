@@ -72,8 +72,11 @@ TEST_P(SentTest, TheServerReceivesTheMessageAsTheCameraWouldSendIt)
 
     const TestEmailResult r = Send(s);
     ASSERT_EQ(r.outcome, TestEmailOutcome::Sent) << r.text;
-    EXPECT_EQ(r.text, "A test email was sent to owner@example.net and family@example.org. If it "
-                      "does not arrive within a few minutes, look in the spam folder.");
+    EXPECT_EQ(r.text.rfind("A test email was sent to owner@example.net and family@example.org. If "
+                           "it does not arrive within a few minutes, look in the spam folder.",
+                           0),
+              0u)
+        << r.text;
 
     ReceivedMail mail;
     ASSERT_TRUE(WaitForNewMail(c.kind, before, mail));

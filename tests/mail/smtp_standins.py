@@ -21,6 +21,8 @@ required), silent (takes the connection, never says a word), rogue (TLS from the
 with a certificate from an unknown authority), closed (nothing listens).
 """
 import asyncio
+import logging
+import warnings
 import os
 import socket
 import ssl
@@ -83,8 +85,10 @@ class Recorder:
         # Envelope lines, an empty line, then the message as received.
         lines = [f"MAIL FROM: {envelope.mail_from}"]
         lines += [f"RCPT TO: {r}" for r in envelope.rcpt_tos]
-        lines.append("LOGIN: " + (session.login_data or b"").decode("ascii", "replace"))
-        lines.append("TLS: " + ("yes" if session.ssl is not None else "no"))
+        login = session.auth_data.login if isinstance(session.auth_data, LoginPassword) else b""
+        lines.append("LOGIN: " + login.decode("ascii", "replace"))
+        tls = server.transport.get_extra_info("ssl_object") is not None
+        lines.append("TLS: " + ("yes" if tls else "no"))
         text = "\n".join(lines) + "\n\n" + envelope.content.decode("ascii", "replace")
         path = os.path.join(self.spool, f"{self.kind}-{self.count}.txt")
         with open(path + ".tmp", "w", newline="") as out:
@@ -96,7 +100,7 @@ class Recorder:
 def authenticator(server, session, envelope, mechanism, auth_data):
     ok = isinstance(auth_data, LoginPassword) and auth_data.login == USER and \
         auth_data.password == PASSWORD
-    return AuthResult(success=ok)
+    return AuthResult(success=ok, handled=False, auth_data=auth_data if ok else None)
 
 
 class Silent(asyncio.Protocol):
@@ -108,20 +112,22 @@ async def start(kind, spool, folder):
     loop = asyncio.get_running_loop()
     tls = server_context(folder, "server")
 
+    recorder = Recorder(kind, spool)  # one for every connection: it numbers the messages
+
     def smtp(**options):
-        return lambda: SMTP(Recorder(kind, spool), hostname="mail.test", authenticator=authenticator,
-                            **options)
+        return lambda: SMTP(recorder, hostname="mail.test", authenticator=authenticator, **options)
 
     if kind == "plain":
         factory, socket_tls = smtp(auth_require_tls=False), None
     elif kind == "starttls":
         factory, socket_tls = smtp(tls_context=tls, require_starttls=True, auth_required=True), None
-    elif kind == "implicit":
-        factory, socket_tls = smtp(auth_required=True), tls
+    elif kind == "implicit":  # aiosmtpd counts only STARTTLS as TLS for its sign-in rule
+        factory, socket_tls = smtp(auth_required=True, auth_require_tls=False), tls
     elif kind == "nostarttls":
         factory, socket_tls = smtp(auth_required=True, auth_require_tls=False), None
     elif kind == "rogue":
-        factory, socket_tls = smtp(auth_required=True), server_context(folder, "rogue")
+        factory, socket_tls = smtp(auth_required=True, auth_require_tls=False), \
+            server_context(folder, "rogue")
     elif kind == "silent":
         factory, socket_tls = Silent, None
     server = await loop.create_server(factory, host="127.0.0.1", port=0, ssl=socket_tls)
@@ -139,6 +145,9 @@ def windows_path(path):
 
 
 async def main(argv):
+    # The servers are made to be lax where the tests need it; their warnings say nothing new.
+    warnings.simplefilter("ignore")
+    logging.getLogger("mail.log").setLevel(logging.ERROR)
     windows = argv and argv[0] == "--windows-paths"
     if windows:
         argv = argv[1:]

@@ -50,6 +50,7 @@ struct Conversation
     SmtpExchange exchange;
     bool implicitTls = false;
     bool tlsUp = false;
+    bool quitting = false;
     std::string reply;  // the reply being read, its lines joined
     const std::string* message = nullptr;
     size_t sent = 0;
@@ -58,8 +59,13 @@ struct Conversation
     void OnSent(const std::string& line)
     {
         const std::string verb = Upper(line.substr(0, line.find_first_of(" :")));
-        if (!IsKnownVerb(verb))
+        if (!IsKnownVerb(verb) || quitting)
             return;
+        // The goodbye at the end says nothing about how the conversation went.
+        if (verb == "QUIT") {
+            quitting = true;
+            return;
+        }
         exchange.lastCommand = verb;
         if (verb == "AUTH") {
             exchange.authSent = true;
@@ -76,6 +82,8 @@ struct Conversation
     void OnReplyLine(const std::string& line)
     {
         exchange.anyReply = true;
+        if (quitting)
+            return;
         if (exchange.lastCommand == "EHLO" && line.size() > 4) {
             const std::string capability = Upper(line.substr(4));
             if (capability.rfind("STARTTLS", 0) == 0)
