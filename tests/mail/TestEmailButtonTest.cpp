@@ -63,15 +63,24 @@ protected:
             probe_->pages()[RecipientsPage]->FindWindowByName("testEmail"));
     }
 
-    // Clicks the button and waits until the result shows.
+    // Clicks the button and waits until the result shows; the result as one line (it shows
+    // wrapped).
     wxString SendAndWait()
     {
         CTestEmailButton* b = Button();
+        EXPECT_TRUE(b->ResultText()->GetLabelText().empty());
         Click(b->SendButton());
-        EXPECT_TRUE(YieldUntil([b] { return b->IsSending(); }, 5000)) << "the test never started";
-        EXPECT_TRUE(YieldUntil([b] { return !b->IsSending(); }, 25000)) << "the test never ended";
+        EXPECT_TRUE(YieldUntil(
+            [b] {
+                const wxString text = b->ResultText()->GetLabelText();
+                return !b->IsSending() && !text.empty() && !text.StartsWith("Sending");
+            },
+            25000))
+            << "no result";
         Settle();
-        return b->ResultText()->GetLabelText();
+        wxString text = b->ResultText()->GetLabelText();
+        text.Replace("\n", " ");
+        return text;
     }
 };
 
