@@ -225,6 +225,9 @@ SmtpExchange RunSmtp(const SmtpTarget& target, const SmtpMail* mail, const std::
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, budgetMs);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, budgetMs);
+    // Also every reply, the goodbye at the end included, which curl waits for while it cleans
+    // up, outside the overall timeout.
+    curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::max(1L, budgetMs / 1000));
     curl_easy_setopt(e, CURLOPT_NOPROXY, "*");  // as the camera: straight to the server
     // The certificate is checked against the system's authorities, and the host name
     // against the certificate; a test authority may be added, never the checks dropped.
