@@ -47,7 +47,7 @@ protected:
     static CellConfig MailRecord(const std::string& kind, MailSecurity security, const char* password)
     {
         CellConfig record = ValidRecord();
-        std::strcpy(record.smtpServer, "127.0.0.1");
+        std::strcpy(record.smtpServer, "localhost");  // the test certificates' name
         record.smtpPort = static_cast<std::uint16_t>(StandInPort(kind));
         record.smtpSecurity = static_cast<std::uint16_t>(security);
         std::strcpy(record.senderEmail, "camera@example.net");

@@ -33,7 +33,8 @@ protected:
                                       const std::string& password = "")
     {
         TestEmailSettings s;
-        s.server = "127.0.0.1";
+        // The name the test certificates were made for (Windows' Schannel matches names only).
+        s.server = "localhost";
         s.port = static_cast<std::uint16_t>(StandInPort(kind));
         s.security = static_cast<std::uint16_t>(security);
         s.sender = kUser;
@@ -177,7 +178,7 @@ const FailureCase kFailures[] = {
      {"The sender address refused@example.net was refused.", "The server said: \"553 ",
       "Sender address rejected"}},
     {"NothingListens", "closed", MailSecurity::Tls, kRightPassword, TestEmailOutcome::NothingAnswers,
-     {"Nothing answers on port PORT of 127.0.0.1."}},
+     {"Nothing answers on port PORT of localhost."}},
     {"UnknownAuthority", "rogue", MailSecurity::Ssl, kRightPassword,
      TestEmailOutcome::CertificateNotVerified, {"The server's certificate could not be verified"}},
 };

@@ -82,6 +82,7 @@ struct Conversation
     void OnReplyLine(const std::string& line)
     {
         exchange.anyReply = true;
+        exchange.replied = true;
         if (quitting)
             return;
         if (exchange.lastCommand == "EHLO" && line.size() > 4) {
@@ -290,7 +291,7 @@ SmtpExchange RunSmtp(const SmtpTarget& target, const SmtpMail* mail, const std::
         if (connectUs > 0) {
             exchange.connected = true;
             const auto quietFor = now - (start + std::chrono::microseconds(connectUs));
-            if (greetingLimit.count() > 0 && !exchange.anyReply && quietFor >= greetingLimit) {
+            if (greetingLimit.count() > 0 && !exchange.replied && quietFor >= greetingLimit) {
                 exchange.silentAfterConnect = true;
                 break;
             }

@@ -34,6 +34,7 @@ struct SmtpExchange
     bool silentAfterConnect = false;  // connected, but the server said nothing in time
     bool connected = false;
     bool anyReply = false;            // the server sent something (a reply or TLS bytes)
+    bool replied = false;             // the server sent an SMTP reply (its greeting at least)
     bool startTlsOffered = false;
     bool authOffered = false;
     bool authSent = false;            // the AUTH command went out
@@ -48,7 +49,7 @@ using SmtpClock = std::chrono::steady_clock;
 
 // Sends `mail` (or, when it is null, only opens the conversation: greeting, EHLO and, when
 // asked for, STARTTLS) until `deadline`. `greetingLimit` above zero ends a conversation that
-// is connected but hears nothing that long.
+// is connected but has no SMTP greeting that long (silentAfterConnect).
 SmtpExchange RunSmtp(const SmtpTarget& target, const SmtpMail* mail, const std::atomic<bool>& cancel,
                      SmtpClock::time_point deadline, std::chrono::milliseconds greetingLimit,
                      const std::string& extraCaFile);

@@ -205,21 +205,8 @@ TestEmailResult TimedOut(const Context& c, const SmtpExchange& x)
                                   x.lastReply));
 }
 
-// A plain-text start that heard nothing: a server that speaks TLS from the first byte waits
-// for the camera's TLS greeting just as silently.
-TestEmailResult AfterSilence(const Context& c, const SmtpExchange& x)
-{
-    const SmtpExchange probe = Probe(c, true);
-    if (probe.cancelled)
-        return Cancelled();
-    const bool speaksTls = probe.curlCode == CURLE_OK || probe.curlCode == CURLE_PEER_FAILED_VERIFICATION;
-    if (speaksTls)
-        return WrongSecurity(c, "SSL");
-    return TimedOut(c, x);
-}
-
-// TLS from the first byte that failed: a server that greets in plain text first wants
-// STARTTLS (when it offers it) or no security.
+// TLS from the first byte that failed or heard no greeting: a server that greets in plain
+// text first wants STARTTLS (when it offers it) or no security.
 TestEmailResult AfterTlsFailure(const Context& c, const SmtpExchange& x)
 {
     const SmtpExchange probe = Probe(c, false);
@@ -227,8 +214,26 @@ TestEmailResult AfterTlsFailure(const Context& c, const SmtpExchange& x)
         return Cancelled();
     if (probe.curlCode == CURLE_OK && probe.lastReplyCode / 100 == 2)
         return WrongSecurity(c, probe.startTlsOffered ? "TLS" : "No Security");
+    if (x.silentAfterConnect || x.curlCode == CURLE_OPERATION_TIMEDOUT)
+        return TimedOut(c, x);
     return Result(TestEmailOutcome::Other,
                   "The secure connection to " + Where(c) + " could not be set up (" + x.curlText + ").");
+}
+
+// A conversation that heard no greeting. A server that speaks TLS from the first byte waits
+// for the camera's TLS greeting as silently as a plain one waits for nothing; one that
+// speaks plain text first does not take TLS from the first byte.
+TestEmailResult AfterSilence(const Context& c, const SmtpExchange& x)
+{
+    if (c.security == MailSecurity::Ssl)
+        return AfterTlsFailure(c, x);
+    const SmtpExchange probe = Probe(c, true);
+    if (probe.cancelled)
+        return Cancelled();
+    const bool speaksTls = probe.curlCode == CURLE_OK || probe.curlCode == CURLE_PEER_FAILED_VERIFICATION;
+    if (speaksTls)
+        return WrongSecurity(c, "SSL");
+    return TimedOut(c, x);
 }
 
 TestEmailResult Classify(const Context& c, const SmtpExchange& x)
@@ -255,7 +260,7 @@ TestEmailResult Classify(const Context& c, const SmtpExchange& x)
                           ". Check the port number, and that this computer's network lets "
                           "mail through (" + x.curlText + ").");
     case CURLE_OPERATION_TIMEDOUT:
-        if (x.connected && !x.anyReply && plainStart && !x.outOfTime)
+        if (x.connected && !x.replied && !x.outOfTime)
             return AfterSilence(c, x);
         return TimedOut(c, x);
     case CURLE_USE_SSL_FAILED:
@@ -349,9 +354,7 @@ TestEmailResult SendTestEmail(const TestEmailSettings& settings, const std::atom
 
     const SmtpTarget target{c.host, settings.port, security == MailSecurity::Ssl,
                             security == MailSecurity::Tls};
-    const std::chrono::milliseconds greeting =
-        security == MailSecurity::Ssl ? std::chrono::milliseconds(0) : limits.greeting;
-    const SmtpExchange x = RunSmtp(target, &mail, cancel, c.deadline, greeting, c.caFile);
+    const SmtpExchange x = RunSmtp(target, &mail, cancel, c.deadline, limits.greeting, c.caFile);
 
     TestEmailResult result = Classify(c, x);
     result.serverReply = ServerWords(x, settings.password);

@@ -57,8 +57,8 @@ struct TestEmailResult
 struct TestEmailLimits
 {
     std::chrono::milliseconds total{20000};  // everything, the server's own waits included
-    // A server that says nothing this long after the connection on a plain-text start is
-    // asked whether it speaks TLS from the first byte instead.
+    // A server that has not greeted this long after the connection is asked whether it
+    // speaks the other way: TLS from the first byte, or plain text first.
     std::chrono::milliseconds greeting{8000};
 };
 
