@@ -138,6 +138,11 @@ size_t OnRead(char* buffer, size_t size, size_t count, void* user)
     return n;
 }
 
+size_t OnDiscard(char*, size_t size, size_t count, void*)
+{
+    return size * count;
+}
+
 int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     return static_cast<Conversation*>(user)->cancel->load() ? 1 : 0;
@@ -225,7 +230,13 @@ SmtpExchange RunSmtp(const SmtpTarget& target, const SmtpMail* mail, const std::
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, budgetMs);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, budgetMs);
+    // With TLS from the first byte the greeting limit holds the handshake, through curl's own
+    // connect timeout: Schannel (under wine at least) does not survive a handshake that is
+    // dropped from outside after it has read bytes that are no TLS.
+    const bool limitHandshake = target.implicitTls && greetingLimit.count() > 0;
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+                     limitHandshake ? std::min<long>(budgetMs, static_cast<long>(greetingLimit.count()))
+                                    : budgetMs);
     // Also every reply, the goodbye at the end included, which curl waits for while it cleans
     // up, outside the overall timeout.
     curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::max(1L, budgetMs / 1000));
@@ -267,7 +278,9 @@ SmtpExchange RunSmtp(const SmtpTarget& target, const SmtpMail* mail, const std::
         curl_easy_setopt(e, CURLOPT_READDATA, &conversation);
         curl_easy_setopt(e, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(mail->message.size()));
     } else {
-        curl_easy_setopt(e, CURLOPT_CONNECT_ONLY, 1L);
+        // The greeting and EHLO come with the connection; NOOP asks nothing more.
+        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "NOOP");
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnDiscard);
     }
 
     curl_multi_add_handle(multi.get(), e);
@@ -286,15 +299,12 @@ SmtpExchange RunSmtp(const SmtpTarget& target, const SmtpMail* mail, const std::
             exchange.outOfTime = true;
             break;
         }
-        curl_off_t connectUs = 0;
-        curl_easy_getinfo(e, CURLINFO_CONNECT_TIME_T, &connectUs);
-        if (connectUs > 0) {
-            exchange.connected = true;
-            const auto quietFor = now - (start + std::chrono::microseconds(connectUs));
-            if (greetingLimit.count() > 0 && !exchange.replied && quietFor >= greetingLimit) {
-                exchange.silentAfterConnect = true;
-                break;
-            }
+        // Counted from the start, not from the connection: with TLS from the first byte,
+        // Schannel counts a connection as made only once its handshake is done.
+        if (!limitHandshake && greetingLimit.count() > 0 && !exchange.replied &&
+            now - start >= greetingLimit) {
+            exchange.noGreeting = true;
+            break;
         }
         curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(kPollStep.count()), nullptr);
     }
@@ -312,7 +322,7 @@ SmtpExchange RunSmtp(const SmtpTarget& target, const SmtpMail* mail, const std::
         exchange.connected = true;
     if (!done) {
         exchange.curlCode = exchange.cancelled ? CURLE_ABORTED_BY_CALLBACK : CURLE_OPERATION_TIMEDOUT;
-        if (exchange.outOfTime || exchange.silentAfterConnect)
+        if (exchange.outOfTime || exchange.noGreeting)
             exchange.curlCode = CURLE_OPERATION_TIMEDOUT;
     }
     if (exchange.curlCode == CURLE_ABORTED_BY_CALLBACK)

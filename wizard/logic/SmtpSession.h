@@ -31,7 +31,7 @@ struct SmtpExchange
     std::string curlText;
     bool cancelled = false;
     bool outOfTime = false;       // the overall deadline passed
-    bool silentAfterConnect = false;  // connected, but the server said nothing in time
+    bool noGreeting = false;          // no SMTP greeting within the greeting limit
     bool connected = false;
     bool anyReply = false;            // the server sent something (a reply or TLS bytes)
     bool replied = false;             // the server sent an SMTP reply (its greeting at least)
@@ -49,7 +49,7 @@ using SmtpClock = std::chrono::steady_clock;
 
 // Sends `mail` (or, when it is null, only opens the conversation: greeting, EHLO and, when
 // asked for, STARTTLS) until `deadline`. `greetingLimit` above zero ends a conversation that
-// is connected but has no SMTP greeting that long (silentAfterConnect).
+// has had no SMTP greeting that long (noGreeting).
 SmtpExchange RunSmtp(const SmtpTarget& target, const SmtpMail* mail, const std::atomic<bool>& cancel,
                      SmtpClock::time_point deadline, std::chrono::milliseconds greetingLimit,
                      const std::string& extraCaFile);

@@ -214,7 +214,7 @@ TestEmailResult AfterTlsFailure(const Context& c, const SmtpExchange& x)
         return Cancelled();
     if (probe.curlCode == CURLE_OK && probe.lastReplyCode / 100 == 2)
         return WrongSecurity(c, probe.startTlsOffered ? "TLS" : "No Security");
-    if (x.silentAfterConnect || x.curlCode == CURLE_OPERATION_TIMEDOUT)
+    if (x.noGreeting || x.curlCode == CURLE_OPERATION_TIMEDOUT)
         return TimedOut(c, x);
     return Result(TestEmailOutcome::Other,
                   "The secure connection to " + Where(c) + " could not be set up (" + x.curlText + ").");
@@ -241,7 +241,7 @@ TestEmailResult Classify(const Context& c, const SmtpExchange& x)
     const std::string words = ServerWords(x, c.settings.password);
     if (x.cancelled)
         return Cancelled();
-    if (x.silentAfterConnect)
+    if (x.noGreeting)
         return AfterSilence(c, x);
     const bool plainStart = c.security != MailSecurity::Ssl;
     switch (x.curlCode) {
@@ -260,7 +260,7 @@ TestEmailResult Classify(const Context& c, const SmtpExchange& x)
                           ". Check the port number, and that this computer's network lets "
                           "mail through (" + x.curlText + ").");
     case CURLE_OPERATION_TIMEDOUT:
-        if (x.connected && !x.replied && !x.outOfTime)
+        if (!x.replied && !x.outOfTime)
             return AfterSilence(c, x);
         return TimedOut(c, x);
     case CURLE_USE_SSL_FAILED:
