@@ -19,6 +19,8 @@
 
 class CAppFrame;
 class CCardStatus;
+class CTestEmailButton;
+struct TestEmailSettings;
 class wxBitmapButton;
 class wxBoxSizer;
 class wxButton;
@@ -123,6 +125,11 @@ private:
     const CFieldFilter& FilterFor(FilterKind kind) const;
     wxFlexGridSizer* CreateFieldGrid(bool withStruts);
     int BodyFieldHeight(wxTextCtrl* field);
+
+    // The recipients page's "Send a test email", with the e-mail answers as the record would
+    // hold them (AdvancedCellPageTestEmail.cpp)
+    void AddTestEmailButton(wxPanel* page, wxFlexGridSizer* grid);
+    TestEmailSettings MailAnswers() const;
 
     // Keyboard and screen readers: access keys, the default button, arrow keys in radio groups,
     // the focus on arriving at a page (AdvancedCellPageKeyboard.cpp) and the names that screen
@@ -251,6 +258,9 @@ private:
     wxStaticText* m_smtpIntroText = nullptr;
     wxStaticText* m_serverInfoLabel = nullptr;
     wxStaticText* m_logonInfoLabel = nullptr;
+
+    // RecipientsPage: the test email beside the answers
+    CTestEmailButton* m_testEmailButton = nullptr;
 
     // OtherDeliveryPage: the "MMS Settings" group
     wxStaticBox* m_mmsGroup = nullptr;

@@ -44,8 +44,9 @@ wxWindow* FirstActionable(wxWindow* container)
     for (wxWindow* child : container->GetChildren()) {
         if (!child->IsShown())
             continue;
+        // A button on a page (the test email's) is an action, not an answer: Tab reaches it.
         if (child->IsEnabled() && child->AcceptsFocusFromKeyboard() &&
-            !dynamic_cast<wxPanel*>(child)) {
+            !dynamic_cast<wxPanel*>(child) && !dynamic_cast<wxButton*>(child)) {
             if (auto* radio = dynamic_cast<wxRadioButton*>(child))
                 return CheckedInGroup(radio);
             return child;

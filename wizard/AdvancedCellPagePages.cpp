@@ -452,6 +452,7 @@ void CAdvancedCellPage::BuildRecipientsPage()
     AddAnswer(page, fields, Answer::RecipientEmail1);
     AddAnswer(page, fields, Answer::RecipientEmail2);
     grid->Add(fields);
+    AddTestEmailButton(page, grid);
     AddPage(RecipientsPage, page);
 }
 

@@ -17,3 +17,6 @@ if(NOT WIN32)
   pkg_check_modules(LP2CEL_GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
   list(APPEND LP2CEL_GUI_LIBRARIES PkgConfig::LP2CEL_GTK3)
 endif()
+# libcurl sends the test message (wizard/logic/SmtpSession.cpp).
+find_package(CURL REQUIRED)
+list(APPEND LP2CEL_CORE_LIBRARIES CURL::libcurl)
