@@ -1,5 +1,5 @@
 #pragma once
-// The application object: start-up (card, working copy, record) and the run's read-only flag.
+// The application object: start-up (card, working copy, record); it owns the run's card session.
 
 #include "card/CardSession.h"
 
