@@ -68,8 +68,7 @@ bool CApp::OnInit()
 {
     StartLoadingFonts();  // first: it runs beside everything up to the main window
     CSelectDriveDialog selectDrive(nullptr);
-    m_readOnly = false;
-    m_cardVolume = CardVolume();
+    m_session.Clear();
 
     if (!wxApp::OnInit())
         return false;
@@ -79,30 +78,15 @@ bool CApp::OnInit()
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
 
-    const int selection = selectDrive.Run(m_cardCfgPath);
-    if (selection == wxID_CANCEL) {
-        m_cardCfgPath.clear();
+    if (selectDrive.Run(m_session) == wxID_CANCEL)
         return false;
-    }
 
     m_workCfgPath = WorkingCopyPathForThisProgram();
-    m_readOnly = (selection == wxID_IGNORE);
-    m_cardEntry = selectDrive.GetChosenEntry();
-    if (selection == wxID_OK)
-        m_cardVolume = selectDrive.GetCardVolume();
     LoadStartingRecord();
 
-    auto* frame = new CAppFrame();
+    auto* frame = new CAppFrame(m_session);
     frame->Show();
     return true;
-}
-
-void CApp::UseCard(const wxString& cardCfgPath, const CardOnHost& card)
-{
-    m_cardCfgPath = cardCfgPath;
-    m_cardEntry = card;
-    m_readOnly = false;
-    m_cardVolume = DescribeCardAt(cardCfgPath.utf8_string(), card.root);
 }
 
 void CApp::LoadStartingRecord()
@@ -113,8 +97,8 @@ void CApp::LoadStartingRecord()
         ReportLoadError(workPath, workingCopy.reason);
     // A card file that cannot be read is no reason for a message: saving replaces it.
     RecordRead card;
-    if (!m_readOnly && !m_cardCfgPath.empty())
-        card = ReadRecordFile(m_cardCfgPath.utf8_string(), Links::Refuse);
+    if (!m_session.IsReadOnly() && !m_session.CfgPath().empty())
+        card = ReadRecordFile(m_session.CfgPath(), Links::Refuse);
 
     StartFrom from = ChooseStartingRecord(workingCopy, card);
     if (from == StartFrom::AskUser)

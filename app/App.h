@@ -1,14 +1,12 @@
 #pragma once
-// The application object: start-up (card, working copy, record) and the run's read-only flag.
+// The application object: start-up (card, working copy, record); it owns the run's card session.
 
-#include "card/CardIdentity.h"
-#include "card/CardVolume.h"
+#include "card/CardSession.h"
 
 #include <wx/app.h>
 #include <wx/string.h>
 
 #include <memory>
-#include <optional>
 
 class CSingleInstance;
 
@@ -20,17 +18,11 @@ public:
 
     bool OnInit() override;
 
-    bool IsReadOnly() const { return m_readOnly; }
+    // The card this run is on and whether it is read-only; the windows get it from here.
+    CardSession& Session() { return m_session; }
+    bool IsReadOnly() const { return m_session.IsReadOnly(); }
+    wxString GetCardCfgPath() const { return wxString::FromUTF8(m_session.CfgPath()); }
     const wxString& GetWorkCfgPath() const { return m_workCfgPath; }
-    const wxString& GetCardCfgPath() const { return m_cardCfgPath; }
-    // The card that saving writes to, as the drive list shows it; none in a read-only run.
-    const std::optional<CardOnHost>& GetCardEntry() const { return m_cardEntry; }
-    // Its volume, by which saving tells that it is still there.
-    const CardVolume& GetCardVolume() const { return m_cardVolume; }
-
-    // Ends a read-only run: from now on saving writes to this card's configuration file
-    // (`cardCfgPath`, as the program opens it), as after a start with that card.
-    void UseCard(const wxString& cardCfgPath, const CardOnHost& card);
 
 private:
     // One copy per user (AppOnlyCopy.cpp): false when another copy runs, which has been
@@ -41,11 +33,8 @@ private:
     void LoadStartingRecord();
 
     std::unique_ptr<CSingleInstance> m_onlyCopy;
+    CardSession m_session;
     wxString m_workCfgPath;
-    wxString m_cardCfgPath;
-    CardVolume m_cardVolume;
-    bool m_readOnly = false;
-    std::optional<CardOnHost> m_cardEntry;
 };
 
 extern const char* const kStartQuestionText;

@@ -1,15 +1,18 @@
 #include "app/AppFrame.h"
 
 #include "app/App.h"
-#include "card/CardVolume.h"
+#include "card/CardSession.h"
 #include "config/CellConfig.h"
 #include "config/RecordFile.h"
 #include "resources/Pictures.h"
 #include "wizard/AdvancedCellPage.h"
 
+#include "lp2cel_version.h"
+
 #include <wx/msgdlg.h>
 
-const char* const kMainWindowTitle = "Lumenpost 2 Cellular SIM Configuration v2.3.20211203a";
+// The title has always carried the version with a letter after it.
+const char* const kMainWindowTitle = "Lumenpost 2 Cellular SIM Configuration v" LP2CEL_VERSION_TEXT "a";
 const char* const kSavedNoticeText =
     "Your new settings have been saved on the removable card.  To use these settings\n"
     "you must insert this card into the camera and turn it on.";
@@ -25,12 +28,13 @@ wxBEGIN_EVENT_TABLE(CAppFrame, wxFrame)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-CAppFrame::CAppFrame()
+CAppFrame::CAppFrame(CardSession& session)
     : wxFrame(nullptr, wxID_ANY, kMainWindowTitle, wxDefaultPosition, wxDefaultSize,
-              wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxCLIP_CHILDREN, "frame")
+              wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxCLIP_CHILDREN, "frame"),
+      m_session(session)
 {
     SetIcons(LoadAppIcons());
-    m_cellPage = new CAdvancedCellPage(this);
+    m_cellPage = new CAdvancedCellPage(this, session);
     Centre(wxBOTH);
 }
 
@@ -51,7 +55,7 @@ void CAppFrame::OnOK(wxCommandEvent&)
     if (!m_cellPage->Validate())
         return;
     m_cellPage->TransferSettings(true);
-    if (GetCApp().IsReadOnly()) {
+    if (m_session.IsReadOnly()) {
         Close(true);
         return;
     }
@@ -69,11 +73,10 @@ void CAppFrame::OnOK(wxCommandEvent&)
 
 SaveResult CAppFrame::SaveBothCopies()
 {
-    const CApp& app = GetCApp();
-    SaveConfigFile(app.GetWorkCfgPath().utf8_string());  // a failure has been shown; the card still gets its copy
-    const CardVolume card = app.GetCardVolume();
+    SaveConfigFile(GetCApp().GetWorkCfgPath().utf8_string());  // a failure has been shown; the card still gets its copy
+    const CardVolume card = m_session.Volume();
     const CardTarget target{card.root, [card] { return IsStillThere(card); }};
-    const FileOutcome outcome = SaveCardConfigFile(app.GetCardCfgPath().utf8_string(), target);
+    const FileOutcome outcome = SaveCardConfigFile(m_session.CfgPath(), target);
     return {outcome.ok, outcome.reason};
 }
 

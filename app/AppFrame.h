@@ -6,6 +6,7 @@
 #include <string>
 
 class CAdvancedCellPage;
+class CardSession;
 
 extern const char* const kMainWindowTitle;
 extern const char* const kSavedNoticeText;
@@ -21,7 +22,8 @@ struct SaveResult
 class CAppFrame : public wxFrame
 {
 public:
-    CAppFrame();
+    // The window, the wizard in it and saving follow `session`, which outlives the window.
+    explicit CAppFrame(CardSession& session);
 
     CAdvancedCellPage* GetCellPage() const { return m_cellPage; }
 
@@ -43,6 +45,7 @@ private:
     void OnCharHook(wxKeyEvent& event);
     bool UserAgreesToLeave();
 
+    CardSession& m_session;
     CAdvancedCellPage* m_cellPage = nullptr;
 
     wxDECLARE_EVENT_TABLE();

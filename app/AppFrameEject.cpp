@@ -1,8 +1,8 @@
 // Taking the card out once the settings are safely on it.
 #include "app/AppFrame.h"
 
-#include "app/App.h"
 #include "card/CardEject.h"
+#include "card/CardSession.h"
 #include "wizard/AdvancedCellPage.h"
 
 #include <wx/utils.h>
@@ -14,6 +14,6 @@ wxString CAppFrame::FinishCardSave()
         return kSavedNoticeText;
     // Unmounting writes out what the system still holds for the card, which takes a moment.
     wxBusyCursor busy;
-    const EjectOutcome outcome = EjectSavedCard(GetCApp().GetCardCfgPath().utf8_string());
+    const EjectOutcome outcome = EjectSavedCard(m_session.CfgPath());
     return wxString::FromUTF8(NoticeAfterEject(kSavedNoticeText, outcome));
 }

@@ -1,5 +1,6 @@
 #include "card/SelectDriveDialog.h"
 
+#include "card/CardSession.h"
 #include "card/CardWatch.h"
 #include "card/DriveScan.h"
 #include "card/HostVolumes.h"
@@ -120,6 +121,17 @@ int CSelectDriveDialog::Run(wxString& cfgPath)
     }
     m_chosenEntry.reset();
     return wxID_CANCEL;
+}
+
+int CSelectDriveDialog::Run(CardSession& session)
+{
+    wxString cfgPath;
+    const int result = Run(cfgPath);
+    if (result == wxID_OK)
+        session.UseCard(cfgPath.utf8_string(), m_chosenEntry, m_cardVolume);
+    else if (result == wxID_IGNORE)
+        session.ContinueReadOnly();
+    return result;
 }
 
 bool CSelectDriveDialog::ScanDrives()

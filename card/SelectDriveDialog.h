@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class CardSession;
 class HostVolumes;
 class wxListBox;
 class wxStaticText;
@@ -26,6 +27,9 @@ public:
     // wxID_OK with `cfgPath` set to the card's configuration file as the program opens it,
     // wxID_IGNORE to continue read-only, wxID_CANCEL to exit; `cfgPath` changes only on wxID_OK.
     int Run(wxString& cfgPath);
+    // The same, with the outcome put into `session`: on wxID_OK the chosen card, on wxID_IGNORE
+    // a read-only run; on wxID_CANCEL the session stays as it was.
+    int Run(CardSession& session);
     // After wxID_OK: the card's volume, so that saving can tell it is still there.
     const CardVolume& GetCardVolume() const { return m_cardVolume; }
 

@@ -5,6 +5,7 @@
 list(APPEND LP2CEL_CORE_SOURCES
   card/CardEject.cpp
   card/CardIdentity.cpp
+  card/CardSession.cpp
   card/CardVolume.cpp
   card/DriveScan.cpp
   card/HostVolumes.cpp

@@ -2,8 +2,7 @@
 // the button row and the order in which everything is built.
 #include "wizard/AdvancedCellPage.h"
 
-#include "app/App.h"
-#include "app/AppFrame.h"
+#include "card/CardSession.h"
 #include "resources/Pictures.h"
 #include "wizard/CardStatus.h"
 #include "wizard/NoFocusPanel.h"
@@ -51,14 +50,14 @@ wxBEGIN_EVENT_TABLE(CAdvancedCellPage, wxPanel)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-CAdvancedCellPage::CAdvancedCellPage(CAppFrame* frame)
+CAdvancedCellPage::CAdvancedCellPage(wxWindow* frame, CardSession& session) : m_session(session)
 {
     CreateControls(frame);
 }
 
 CAdvancedCellPage::~CAdvancedCellPage() = default;
 
-bool CAdvancedCellPage::CreateControls(CAppFrame* frame)
+bool CAdvancedCellPage::CreateControls(wxWindow* frame)
 {
     m_validationErrors.clear();
     m_config = CreateSettingsStore();
@@ -76,8 +75,8 @@ bool CAdvancedCellPage::CreateControls(CAppFrame* frame)
     // A card taken in a read-only run makes the run editable: OK and the answers wake up.
     // A card taken in a read-only run makes the run editable: OK and the answers wake up,
     // and the focus, which was on the notice's button, goes where a page change puts it.
-    m_cardStatus = std::make_unique<CCardStatus>(this, [this](bool taken) {
-        m_okButton->Enable(!GetCApp().IsReadOnly());
+    m_cardStatus = std::make_unique<CCardStatus>(this, m_session, [this](bool taken) {
+        m_okButton->Enable(!m_session.IsReadOnly());
         if (taken) {
             ShowPage(m_page);
             return;
@@ -229,7 +228,7 @@ void CAdvancedCellPage::BuildButtonRow()
     m_nextButton = button(wxID_FORWARD, "Next");
     m_okButton = button(wxID_OK, "OK");
     m_cancelButton = button(wxID_CANCEL, "Cancel");
-    m_okButton->Enable(!GetCApp().IsReadOnly());
+    m_okButton->Enable(!m_session.IsReadOnly());
 
     m_pageArea->SetSizer(m_pageRowSizer);
     m_mainSizer->Add(m_pageArea, wxSizerFlags(1).Expand().Border());

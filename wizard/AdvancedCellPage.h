@@ -17,10 +17,10 @@
 #include <memory>
 #include <vector>
 
-class CAppFrame;
 class CCardStatus;
 class CTestEmailButton;
 struct TestEmailSettings;
+class CardSession;
 class wxBitmapButton;
 class wxBoxSizer;
 class wxButton;
@@ -48,10 +48,11 @@ constexpr int kAppStoreButtonId = 6016;
 class CAdvancedCellPage : public wxPanel
 {
 public:
-    explicit CAdvancedCellPage(CAppFrame* frame);
+    // `session` is the run's card and read-only flag; it outlives the panel.
+    CAdvancedCellPage(wxWindow* frame, CardSession& session);
     ~CAdvancedCellPage() override;
 
-    bool CreateControls(CAppFrame* frame);
+    bool CreateControls(wxWindow* frame);
 
     // The window shows with the welcome page and the page that sets its size; the other
     // pages follow once the welcome page is drawn, or at once when anything needs them
@@ -274,6 +275,7 @@ private:
     wxStaticText* m_saveProblemText = nullptr;
 
     // The lines about the card: the read-only notice and the save page's card
+    CardSession& m_session;
     std::unique_ptr<CCardStatus> m_cardStatus;
 
     // Button row

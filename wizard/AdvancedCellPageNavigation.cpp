@@ -2,7 +2,7 @@
 // enables, and the radio and store-button handlers.
 #include "wizard/AdvancedCellPage.h"
 
-#include "app/App.h"
+#include "card/CardSession.h"
 #include "catalogue/Catalogue.h"
 #include "wizard/logic/PageRules.h"
 
@@ -90,7 +90,7 @@ void CAdvancedCellPage::GoBack()
 
 bool CAdvancedCellPage::IsEditableRun() const
 {
-    return !GetCApp().IsReadOnly();
+    return !m_session.IsReadOnly();
 }
 
 // Every step sets a state from the current answers, so running it again changes nothing.

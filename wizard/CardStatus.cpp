@@ -1,6 +1,6 @@
 #include "wizard/CardStatus.h"
 
-#include "app/App.h"
+#include "card/CardVolume.h"
 #include "card/CardWatch.h"
 #include "card/DriveScan.h"
 #include "card/HostVolumes.h"
@@ -41,16 +41,17 @@ wxString EntryList(const std::vector<CardOnHost>& cards)
 }
 }  // namespace
 
-CCardStatus::CCardStatus(wxWindow* panel, std::function<void(bool taken)> changed)
-    : m_panel(panel), m_changed(std::move(changed)), m_volumes(MakeHostVolumes())
+CCardStatus::CCardStatus(wxWindow* panel, CardSession& session,
+                         std::function<void(bool taken)> changed)
+    : m_panel(panel), m_session(session), m_changed(std::move(changed)), m_volumes(MakeHostVolumes())
 {
     // A read-only run may already have a card in (put in after the no-card dialog came
     // up); a chosen card was there a moment ago and is looked for again only on news.
-    const CApp& app = GetCApp();
-    if (app.IsReadOnly())
+    if (m_session.IsReadOnly())
         m_cards = UsableCards(*m_volumes);
-    else if (app.GetCardEntry())
-        m_cards = {*app.GetCardEntry()};
+    else if (m_session.Card())
+        m_cards = {*m_session.Card()};
+    m_sessionChanged = m_session.Subscribe([this] { ShowState(); });
     m_watch = std::make_unique<CardWatch>([this] { OnCardsChanged(); });
 }
 
@@ -61,7 +62,7 @@ void CCardStatus::BuildNotice(wxSizer* sizer, const wxFont& font)
     // A run that starts with a card never becomes read-only, so it never shows the notice;
     // not building it spares the start the icon theme's loading (an SVG library and its
     // parser, some megabytes).
-    if (!GetCApp().IsReadOnly())
+    if (!m_session.IsReadOnly())
         return;
     m_noticeSizer = sizer;
     m_noticeRow = new wxBoxSizer(wxHORIZONTAL);
@@ -102,8 +103,7 @@ void CCardStatus::OnCardsChanged()
 // differs, so news that changes nothing leaves the window alone.
 void CCardStatus::ShowState()
 {
-    const CApp& app = GetCApp();
-    const bool readOnly = app.IsReadOnly();
+    const bool readOnly = m_session.IsReadOnly();
     auto setLabel = [](wxStaticText* text, const wxString& label) {
         if (text->GetLabel() != label)
             text->SetLabel(label);
@@ -126,7 +126,7 @@ void CCardStatus::ShowState()
     }
 
     if (m_saveLine) {
-        const std::optional<CardOnHost>& chosen = app.GetCardEntry();
+        const std::optional<CardOnHost>& chosen = m_session.Card();
         const bool named = !readOnly && chosen && !chosen->entry.empty();
         m_saveLine->Show(named);
         if (named) {
@@ -160,8 +160,10 @@ void CCardStatus::OnUseCard(wxCommandEvent&)
         if (selection.Run(cfgPath) == wxID_OK)
             card = selection.GetChosenEntry();
     }
-    if (card)
-        GetCApp().UseCard(cfgPath, *card);
+    if (card) {
+        const std::string path = cfgPath.utf8_string();
+        m_session.UseCard(path, card, DescribeCardAt(path, card->root));  // the lines follow
+    }
     ShowState();
     m_changed(card.has_value());
 }

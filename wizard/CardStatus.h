@@ -4,6 +4,7 @@
 // card that is put in meanwhile.
 
 #include "card/CardIdentity.h"
+#include "card/CardSession.h"
 
 #include <wx/font.h>
 
@@ -27,9 +28,10 @@ extern const char* const kChooseCardButtonText;
 class CCardStatus
 {
 public:
+    // The lines follow `session`, the run's card, which a card taken here changes.
     // `changed` runs after the lines changed (the window may need another size), with
     // `taken` true when the user took a card, ending the read-only run.
-    CCardStatus(wxWindow* panel, std::function<void(bool taken)> changed);
+    CCardStatus(wxWindow* panel, CardSession& session, std::function<void(bool taken)> changed);
     ~CCardStatus();
 
     // The read-only notice row, shown only while the run is read-only (built only in a run
@@ -49,6 +51,7 @@ private:
     void OnUseCard(wxCommandEvent& event);
 
     wxWindow* m_panel;
+    CardSession& m_session;
     std::function<void(bool taken)> m_changed;
     std::unique_ptr<HostVolumes> m_volumes;
     std::vector<CardOnHost> m_cards;  // the usable cards at the last scan
@@ -61,4 +64,6 @@ private:
     wxStaticText* m_saveLine = nullptr;
     wxFont m_saveLineFont;
     int m_saveLineWrap = 0;
+
+    CardSession::Subscription m_sessionChanged;  // last: it ends first
 };

@@ -117,8 +117,8 @@ TEST_F(CardStatusTest, OfSeveralCardsPutInTheUserChoosesOneInTheDriveDialog)
     EXPECT_FALSE(GetCApp().IsReadOnly());
     EXPECT_EQ(GetCApp().GetCardCfgPath().utf8_string(),
               (FsPath(second) / "BRANTEL" / "LP2CEL.CFG").string());
-    ASSERT_TRUE(GetCApp().GetCardEntry());
-    EXPECT_EQ(GetCApp().GetCardEntry()->entry, "SECOND (F:)");
+    ASSERT_TRUE(GetCApp().Session().Card());
+    EXPECT_EQ(GetCApp().Session().Card()->entry, "SECOND (F:)");
 }
 
 TEST_F(CardStatusTest, TheSavePageNamesTheCardAndSaysWhenItIsGone)

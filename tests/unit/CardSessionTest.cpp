@@ -1,0 +1,176 @@
+// The run's card: what each change leaves, who hears of it and when, and listeners that go
+// away before the session, after it or while it is telling them.
+#include "card/CardSession.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+const CardOnHost kSdcard{"SDCARD (E:)", "E:", "/media/ann/SDCARD", "SDCARD"};
+const CardOnHost kSecond{"SECOND (F:)", "F:", "/media/ann/SECOND", "SECOND"};
+const CardVolume kSdcardVolume{"/media/ann/SDCARD/BRANTEL/LP2CEL.CFG", "/media/ann/SDCARD", "vfat:1234-ABCD"};
+const CardVolume kSecondVolume{"/media/ann/SECOND/BRANTEL/LP2CEL.CFG", "/media/ann/SECOND", "vfat:5678-EF01"};
+
+// What a listener saw when it was told: the state had changed already.
+struct Seen
+{
+    bool readOnly;
+    std::string cfgPath;
+    std::string entry;
+    std::string identity;
+};
+
+class CardSessionTest : public ::testing::Test
+{
+protected:
+    CardSession::Subscription Record(std::vector<Seen>& seen)
+    {
+        return session_.Subscribe([this, &seen] {
+            seen.push_back({session_.IsReadOnly(), session_.CfgPath(),
+                            session_.Card() ? session_.Card()->entry : std::string(),
+                            session_.Volume().identity});
+        });
+    }
+
+    void UseSdcard() { session_.UseCard(kSdcardVolume.cfgPath, kSdcard, kSdcardVolume); }
+
+    CardSession session_;
+};
+
+TEST_F(CardSessionTest, EachChangeIsToldOnceWithTheNewStateAndARepeatIsNotToldAgain)
+{
+    struct Step
+    {
+        const char* what;
+        std::function<void(CardSession&)> change;
+        bool told;
+        Seen after;
+    };
+    const std::vector<Step> steps = {
+        {"start with a card", [](CardSession& s) { s.UseCard(kSdcardVolume.cfgPath, kSdcard, kSdcardVolume); },
+         true, {false, kSdcardVolume.cfgPath, "SDCARD (E:)", "vfat:1234-ABCD"}},
+        {"the same card again", [](CardSession& s) { s.UseCard(kSdcardVolume.cfgPath, kSdcard, kSdcardVolume); },
+         false, {false, kSdcardVolume.cfgPath, "SDCARD (E:)", "vfat:1234-ABCD"}},
+        {"the same card under a new letter",
+         [](CardSession& s) {
+             CardOnHost moved = kSdcard;
+             moved.entry = "SDCARD (G:)";
+             moved.drive = "G:";
+             s.UseCard(kSdcardVolume.cfgPath, moved, kSdcardVolume);
+         },
+         true, {false, kSdcardVolume.cfgPath, "SDCARD (G:)", "vfat:1234-ABCD"}},
+        {"another card", [](CardSession& s) { s.UseCard(kSecondVolume.cfgPath, kSecond, kSecondVolume); },
+         true, {false, kSecondVolume.cfgPath, "SECOND (F:)", "vfat:5678-EF01"}},
+        {"read-only", [](CardSession& s) { s.ContinueReadOnly(); }, true, {true, "", "", ""}},
+        {"read-only again", [](CardSession& s) { s.ContinueReadOnly(); }, false, {true, "", "", ""}},
+        {"a card taken in the read-only run",
+         [](CardSession& s) { s.UseCard(kSdcardVolume.cfgPath, kSdcard, kSdcardVolume); },
+         true, {false, kSdcardVolume.cfgPath, "SDCARD (E:)", "vfat:1234-ABCD"}},
+        {"cleared", [](CardSession& s) { s.Clear(); }, true, {false, "", "", ""}},
+        {"cleared again", [](CardSession& s) { s.Clear(); }, false, {false, "", "", ""}},
+    };
+
+    std::vector<Seen> seen;
+    const CardSession::Subscription listening = Record(seen);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        seen.clear();
+        step.change(session_);
+        EXPECT_EQ(session_.IsReadOnly(), step.after.readOnly);
+        EXPECT_EQ(session_.CfgPath(), step.after.cfgPath);
+        EXPECT_EQ(session_.Card() ? session_.Card()->entry : "", step.after.entry);
+        EXPECT_EQ(session_.Volume().identity, step.after.identity);
+        ASSERT_EQ(seen.size(), step.told ? 1u : 0u);
+        if (step.told) {
+            EXPECT_EQ(seen[0].readOnly, step.after.readOnly) << "told before the change was made";
+            EXPECT_EQ(seen[0].cfgPath, step.after.cfgPath);
+            EXPECT_EQ(seen[0].entry, step.after.entry);
+            EXPECT_EQ(seen[0].identity, step.after.identity);
+        }
+    }
+}
+
+TEST_F(CardSessionTest, AReadOnlyRunHasNoCardToSaveOn)
+{
+    EXPECT_FALSE(session_.IsReadOnly()) << "before card selection";
+    UseSdcard();
+    session_.ContinueReadOnly();
+    EXPECT_TRUE(session_.IsReadOnly());
+    EXPECT_FALSE(session_.Card()) << "a card of an earlier choice is not kept";
+    EXPECT_TRUE(session_.CfgPath().empty());
+    EXPECT_TRUE(session_.Volume().root.empty());
+    EXPECT_TRUE(session_.Volume().identity.empty());
+}
+
+TEST_F(CardSessionTest, AListenerWhoseSubscriptionEndedIsNotToldAndEveryOtherStillIs)
+{
+    std::vector<Seen> gone, cancelled, staying;
+    {
+        const CardSession::Subscription window = Record(gone);
+    }  // the window closed
+    CardSession::Subscription cancelledWindow = Record(cancelled);
+    cancelledWindow.Cancel();
+    cancelledWindow.Cancel();  // twice does no harm
+    const CardSession::Subscription stayingWindow = Record(staying);
+
+    UseSdcard();
+    EXPECT_TRUE(gone.empty());
+    EXPECT_TRUE(cancelled.empty());
+    EXPECT_EQ(staying.size(), 1u);
+}
+
+TEST_F(CardSessionTest, AMovedSubscriptionKeepsListeningUntilItsNewOwnerEnds)
+{
+    std::vector<Seen> seen;
+    CardSession::Subscription first = Record(seen);
+    CardSession::Subscription owner = std::move(first);
+    first = CardSession::Subscription();  // the moved-from one ending ends nothing
+    UseSdcard();
+    EXPECT_EQ(seen.size(), 1u);
+
+    std::vector<Seen> other;
+    owner = Record(other);  // replacing ends the old one
+    session_.ContinueReadOnly();
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(other.size(), 1u);
+}
+
+TEST(CardSessionLifetime, ASubscriptionMayOutliveItsSession)
+{
+    CardSession::Subscription outlives;
+    int told = 0;
+    {
+        CardSession session;
+        outlives = session.Subscribe([&told] { ++told; });
+        session.ContinueReadOnly();
+    }
+    EXPECT_EQ(told, 1);
+    outlives.Cancel();  // after the session: nothing to reach, nothing to break
+}
+
+// A window that closes while it is being told may take its own and another window's
+// subscription with it; the one that went is not told afterwards.
+TEST_F(CardSessionTest, ListenersMayEndSubscriptionsWhileBeingTold)
+{
+    std::vector<std::string> told;
+    auto second = std::make_unique<CardSession::Subscription>();
+    std::unique_ptr<CardSession::Subscription> first;
+    first = std::make_unique<CardSession::Subscription>(session_.Subscribe([&] {
+        told.push_back("first");
+        first.reset();   // itself
+        second.reset();  // and the one after it
+    }));
+    *second = session_.Subscribe([&] { told.push_back("second"); });
+    const CardSession::Subscription third = session_.Subscribe([&] { told.push_back("third"); });
+
+    UseSdcard();
+    EXPECT_EQ(told, (std::vector<std::string>{"first", "third"}));
+    session_.ContinueReadOnly();
+    EXPECT_EQ(told, (std::vector<std::string>{"first", "third", "third"}));
+}
+}  // namespace
