@@ -4,7 +4,7 @@
 #include "catalogue/Catalogue.h"
 #include "resources/Pictures.h"
 #include "wizard/FieldFilter.h"
-#include "wizard/WizardPage.h"
+#include "wizard/logic/WizardPage.h"
 #include "wizard/logic/Answers.h"
 
 #include <wx/font.h>

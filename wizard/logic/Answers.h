@@ -4,7 +4,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "config/CellConfig.h"
-#include "wizard/WizardPage.h"
+#include "wizard/logic/WizardPage.h"
 #include "wizard/logic/InputFilters.h"
 
 #include <cstddef>

@@ -2,7 +2,7 @@
 // The wizard's route and button row as data: which page follows which, decided only by the
 // page shown and the few answers that steer the route, and what each page offers.
 
-#include "wizard/WizardPage.h"
+#include "wizard/logic/WizardPage.h"
 
 #include <cstdint>
 
