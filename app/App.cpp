@@ -25,6 +25,8 @@ const char* const kStartFromComputerLabel = "This c&omputer's settings";
 
 namespace
 {
+const char* const kFileMessageCaption = "Message";
+
 StartFrom AskWhichToStartFrom()
 {
     wxMessageDialog ask(nullptr, kStartQuestionText, wxString::FromUTF8(kCardDialogTitle),
@@ -70,6 +72,7 @@ bool CApp::OnInit()
     CSelectDriveDialog selectDrive(nullptr);
     m_readOnly = false;
     m_cardVolume = CardVolume();
+    m_volumes = MakeHostVolumes();
 
     if (!wxApp::OnInit())
         return false;
@@ -102,7 +105,14 @@ void CApp::UseCard(const wxString& cardCfgPath, const CardOnHost& card)
     m_cardCfgPath = cardCfgPath;
     m_cardEntry = card;
     m_readOnly = false;
-    m_cardVolume = DescribeCardAt(cardCfgPath.utf8_string(), card.root);
+    m_cardVolume = DescribeCardAt(GetVolumes(), cardCfgPath.utf8_string(), card.root);
+}
+
+HostVolumes& CApp::GetVolumes()
+{
+    if (!m_volumes)
+        m_volumes = MakeHostVolumes();
+    return *m_volumes;
 }
 
 void CApp::LoadStartingRecord()
@@ -135,6 +145,16 @@ void CApp::LoadStartingRecord()
 CApp& GetCApp()
 {
     return *dynamic_cast<CApp*>(wxApp::GetInstance());
+}
+
+void ReportLoadError(const std::string& path, const std::string& reason)
+{
+    ReportToUser(kFileMessageCaption, LoadErrorMessage(path, reason));
+}
+
+void ReportSaveError(const std::string& path, const std::string& reason)
+{
+    ReportToUser(kFileMessageCaption, SaveErrorMessage(path, reason));
 }
 
 void ReportWithMessageBoxes()

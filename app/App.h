@@ -3,6 +3,7 @@
 
 #include "card/CardIdentity.h"
 #include "card/CardVolume.h"
+#include "card/HostVolumes.h"
 
 #include <wx/app.h>
 #include <wx/string.h>
@@ -27,6 +28,8 @@ public:
     const std::optional<CardOnHost>& GetCardEntry() const { return m_cardEntry; }
     // Its volume, by which saving tells that it is still there.
     const CardVolume& GetCardVolume() const { return m_cardVolume; }
+    // The run's volume provider, made once at start-up and handed to what asks the volumes.
+    HostVolumes& GetVolumes();
 
     // Ends a read-only run: from now on saving writes to this card's configuration file
     // (`cardCfgPath`, as the program opens it), as after a start with that card.
@@ -41,6 +44,7 @@ private:
     void LoadStartingRecord();
 
     std::unique_ptr<CSingleInstance> m_onlyCopy;
+    std::unique_ptr<HostVolumes> m_volumes;
     wxString m_workCfgPath;
     wxString m_cardCfgPath;
     CardVolume m_cardVolume;
@@ -55,8 +59,12 @@ extern const char* const kStartFromComputerLabel;
 // The running application object; every program and test app derives from CApp.
 CApp& GetCApp();
 
-// Shows the record's file messages in modal message boxes without a parent.
+// Shows the program's messages in modal message boxes without a parent.
 void ReportWithMessageBoxes();
+
+// The record's file failures, shown captioned "Message" with the file and the reason.
+void ReportLoadError(const std::string& path, const std::string& reason);
+void ReportSaveError(const std::string& path, const std::string& reason);
 
 // The working copy's path for the running executable on this host.
 wxString WorkingCopyPathForThisProgram();

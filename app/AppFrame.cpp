@@ -69,11 +69,17 @@ void CAppFrame::OnOK(wxCommandEvent&)
 
 SaveResult CAppFrame::SaveBothCopies()
 {
-    const CApp& app = GetCApp();
-    SaveConfigFile(app.GetWorkCfgPath().utf8_string());  // a failure has been shown; the card still gets its copy
+    CApp& app = GetCApp();
+    const std::string workPath = app.GetWorkCfgPath().utf8_string();
+    if (const FileOutcome work = SaveConfigFile(workPath); !work)
+        ReportSaveError(workPath, work.reason);  // the card still gets its copy
     const CardVolume card = app.GetCardVolume();
-    const CardTarget target{card.root, [card] { return IsStillThere(card); }};
-    const FileOutcome outcome = SaveCardConfigFile(app.GetCardCfgPath().utf8_string(), target);
+    HostVolumes& volumes = app.GetVolumes();
+    const CardTarget target{card.root, [card, &volumes] { return IsStillThere(volumes, card); }};
+    const std::string cardPath = app.GetCardCfgPath().utf8_string();
+    const FileOutcome outcome = SaveCardConfigFile(cardPath, target);
+    if (!outcome)
+        ReportSaveError(cardPath, outcome.reason);
     return {outcome.ok, outcome.reason};
 }
 

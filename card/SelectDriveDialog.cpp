@@ -4,6 +4,7 @@
 #include "card/DriveScan.h"
 #include "card/HostVolumes.h"
 #include "card/NoMediaDialog.h"
+#include "config/Report.h"
 
 #include <wx/button.h>
 #include <wx/clntdata.h>
@@ -209,10 +210,12 @@ void CSelectDriveDialog::OnOK(wxCommandEvent&)
         return;
     }
     CardOnHost chosen = CardAt(*m_driveList, selected);
-    // A card the system has not mounted is mounted now; when that is refused the user has
-    // been told why, and may choose another card or leave.
-    if (!m_volumes->MakeReady(chosen.drive))
+    // A card the system has not mounted is mounted now; when that is refused the user is
+    // told why, and may choose another card or leave.
+    if (const MountOutcome mounted = m_volumes->MakeReady(chosen.drive); !mounted) {
+        ReportToUser("Message", MountFailedMessage(mounted));
         return;
+    }
     chosen.root = m_volumes->RealPath(chosen.drive);  // where it was mounted just now, maybe
     m_chosenEntry = chosen;
     m_cfgPath = wxString::FromUTF8(PrepareCard(*m_volumes, m_chosenEntry->drive));

@@ -22,9 +22,6 @@ struct UDisksVolume
 
 std::vector<UDisksVolume> VolumesFromUDisks(const UDisksSnapshot& snapshot);
 
-// The card rules' name for a file system the service reports ("vfat" with "FAT16" is "FAT").
-std::string UDisksFileSystemName(const std::string& idType, const std::string& idVersion);
-
 // How the card that holds `path` is taken out: its file systems unmounted (the one holding
 // the path first), then its drive ejected or powered off as the drive allows.
 struct EjectPlan
