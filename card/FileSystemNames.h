@@ -1,7 +1,7 @@
 #pragma once
 // What file system a volume holds, named as the card rules know it ("FAT32", "EXFAT", "NTFS",
 // "FAT"), from whatever the host tells: the kernel's type, the disk service's or udev's probe,
-// or the volume's first sector.
+// or the volume's first sector. Linux only.
 
 #include <cstddef>
 #include <string>

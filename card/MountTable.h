@@ -1,6 +1,6 @@
 #pragma once
 // The kernel's mount table as a process sees it (/proc/self/mountinfo): which whole volumes
-// are mounted, and where.
+// are mounted, and where. Linux only.
 
 #include <istream>
 #include <string>

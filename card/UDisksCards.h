@@ -1,6 +1,6 @@
 #pragma once
 // What the disk service's answers mean for the program: which volumes are drives and cards,
-// and how a card is ejected. Pure decisions, so they are tested without the service.
+// and how a card is ejected. Pure decisions, so they are tested without the service. Linux only.
 
 #include "card/UDisks.h"
 

@@ -1,20 +1,19 @@
-# The card rules, the simulated provider and the rules of the Linux provider's sources (mount
-# table, file-system names, the disk service's answers) are plain C++ and build everywhere;
-# each host adds its own provider. On Linux the disk service is reached through GIO's D-Bus
-# client.
+# The card rules and the simulated provider build everywhere; each host adds its own provider
+# with what only it uses (on Linux: the mount table, the file-system names, the disk service's
+# answers, and the disk service itself, reached through GIO's D-Bus client).
 lp2cel_sources(CORE
   card/CardEject.cpp
   card/CardIdentity.cpp
   card/CardVolume.cpp
   card/DriveScan.cpp
-  card/FileSystemNames.cpp
+  card/FileSystemNamesLinux.cpp
   card/FolderDrives.cpp
   card/HostVolumes.cpp
   card/HostVolumesLinux.cpp
   card/HostVolumesWin.cpp
-  card/MountTable.cpp
+  card/MountTableLinux.cpp
   card/SimulatedVolumes.cpp
-  card/UDisksCards.cpp
+  card/UDisksCardsLinux.cpp
   card/UDisksLinux.cpp
   card/VolumeChanges.cpp)
 if(LP2CEL_LINUX)
