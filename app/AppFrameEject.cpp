@@ -14,6 +14,7 @@ wxString CAppFrame::FinishCardSave()
         return kSavedNoticeText;
     // Unmounting writes out what the system still holds for the card, which takes a moment.
     wxBusyCursor busy;
-    const EjectOutcome outcome = EjectSavedCard(GetCApp().GetVolumes(), GetCApp().GetCardCfgPath().utf8_string());
+    CApp& app = GetCApp();
+    const EjectOutcome outcome = EjectSavedCard(app.GetVolumes(), app.GetCardCfgPath().utf8_string());
     return wxString::FromUTF8(NoticeAfterEject(kSavedNoticeText, outcome));
 }
