@@ -25,6 +25,8 @@ const char* const kStartFromComputerLabel = "This c&omputer's settings";
 
 namespace
 {
+const char* const kFileMessageCaption = "Message";
+
 StartFrom AskWhichToStartFrom()
 {
     wxMessageDialog ask(nullptr, kStartQuestionText, wxString::FromUTF8(kCardDialogTitle),
@@ -67,8 +69,9 @@ CApp::~CApp() = default;
 bool CApp::OnInit()
 {
     StartLoadingFonts();  // first: it runs beside everything up to the main window
-    CSelectDriveDialog selectDrive(nullptr);
     m_session.Clear();
+    m_session.UseVolumes(MakeHostVolumes());
+    CSelectDriveDialog selectDrive(nullptr, m_session.Volumes());
 
     if (!wxApp::OnInit())
         return false;
@@ -119,6 +122,16 @@ void CApp::LoadStartingRecord()
 CApp& GetCApp()
 {
     return *dynamic_cast<CApp*>(wxApp::GetInstance());
+}
+
+void ReportLoadError(const std::string& path, const std::string& reason)
+{
+    ReportToUser(kFileMessageCaption, LoadErrorMessage(path, reason));
+}
+
+void ReportSaveError(const std::string& path, const std::string& reason)
+{
+    ReportToUser(kFileMessageCaption, SaveErrorMessage(path, reason));
 }
 
 void ReportWithMessageBoxes()

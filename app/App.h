@@ -23,6 +23,8 @@ public:
     bool IsReadOnly() const { return m_session.IsReadOnly(); }
     wxString GetCardCfgPath() const { return wxString::FromUTF8(m_session.CfgPath()); }
     const wxString& GetWorkCfgPath() const { return m_workCfgPath; }
+    // The run's volume provider, made once at start-up and handed to what asks the volumes.
+    HostVolumes& GetVolumes() { return m_session.Volumes(); }
 
 private:
     // One copy per user (AppOnlyCopy.cpp): false when another copy runs, which has been
@@ -44,8 +46,12 @@ extern const char* const kStartFromComputerLabel;
 // The running application object; every program and test app derives from CApp.
 CApp& GetCApp();
 
-// Shows the record's file messages in modal message boxes without a parent.
+// Shows the program's messages in modal message boxes without a parent.
 void ReportWithMessageBoxes();
+
+// The record's file failures, shown captioned "Message" with the file and the reason.
+void ReportLoadError(const std::string& path, const std::string& reason);
+void ReportSaveError(const std::string& path, const std::string& reason);
 
 // The working copy's path for the running executable on this host.
 wxString WorkingCopyPathForThisProgram();

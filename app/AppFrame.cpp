@@ -73,10 +73,16 @@ void CAppFrame::OnOK(wxCommandEvent&)
 
 SaveResult CAppFrame::SaveBothCopies()
 {
-    SaveConfigFile(GetCApp().GetWorkCfgPath().utf8_string());  // a failure has been shown; the card still gets its copy
+    const std::string workPath = GetCApp().GetWorkCfgPath().utf8_string();
+    if (const FileOutcome work = SaveConfigFile(workPath); !work)
+        ReportSaveError(workPath, work.reason);  // the card still gets its copy
     const CardVolume card = m_session.Volume();
-    const CardTarget target{card.root, [card] { return IsStillThere(card); }};
-    const FileOutcome outcome = SaveCardConfigFile(m_session.CfgPath(), target);
+    HostVolumes& volumes = m_session.Volumes();
+    const CardTarget target{card.root, [card, &volumes] { return IsStillThere(volumes, card); }};
+    const std::string& cardPath = m_session.CfgPath();
+    const FileOutcome outcome = SaveCardConfigFile(cardPath, target);
+    if (!outcome)
+        ReportSaveError(cardPath, outcome.reason);
     return {outcome.ok, outcome.reason};
 }
 

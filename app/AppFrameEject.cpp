@@ -14,6 +14,6 @@ wxString CAppFrame::FinishCardSave()
         return kSavedNoticeText;
     // Unmounting writes out what the system still holds for the card, which takes a moment.
     wxBusyCursor busy;
-    const EjectOutcome outcome = EjectSavedCard(m_session.CfgPath());
+    const EjectOutcome outcome = EjectSavedCard(m_session.Volumes(), m_session.CfgPath());
     return wxString::FromUTF8(NoticeAfterEject(kSavedNoticeText, outcome));
 }

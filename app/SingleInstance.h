@@ -31,7 +31,7 @@ private:
     std::unique_ptr<wxServerBase> m_server;
 };
 
-// The platform's part (SingleInstancePosix.cpp, SingleInstanceWin.cpp).
+// The platform's part (SingleInstanceGtk.cpp, SingleInstanceWin.cpp).
 // A per-user name for the lock and the folder that holds it (empty: the toolkit's own place).
 wxString InstanceLockName();
 wxString InstanceLockFolder();

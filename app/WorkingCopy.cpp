@@ -1,17 +1,10 @@
 #include "app/WorkingCopy.h"
 
-#include <algorithm>
+#include "config/Host.h"
 
 namespace
 {
 constexpr const char* kFileName = "LP2CEL.CFG";
-
-std::string AsciiUpper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; });
-    return text;
-}
 
 bool StartsWith(const std::string& text, const std::string& prefix)
 {
@@ -23,7 +16,7 @@ std::string WorkingCopyPath(PathStyle style, const std::string& exeDir,
                             const std::string& userConfigDir)
 {
     if (style == PathStyle::Windows) {
-        const std::string upper = AsciiUpper(exeDir);
+        const std::string upper = UpperAscii(exeDir);
         if (upper.find("PROGRAM FILES") == std::string::npos)
             return upper + "\\" + kFileName;
         return userConfigDir + "\\Brantel\\" + kFileName;

@@ -9,9 +9,9 @@ const char* const kRemoveSafelyText =
     "Eject it from the desktop before you remove it, once nothing uses it any more.";
 }
 
-EjectOutcome EjectSavedCard(const std::string& cardCfgPath)
+EjectOutcome EjectSavedCard(HostVolumes& volumes, const std::string& cardCfgPath)
 {
-    return MakeHostVolumes()->Eject(cardCfgPath);
+    return volumes.Eject(cardCfgPath);
 }
 
 std::string NoticeAfterEject(const std::string& savedNotice, const EjectOutcome& outcome)

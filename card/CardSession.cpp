@@ -18,6 +18,13 @@ bool SameVolume(const CardVolume& a, const CardVolume& b)
 }
 }  // namespace
 
+HostVolumes& CardSession::Volumes()
+{
+    if (!m_volumes)
+        m_volumes = MakeHostVolumes();
+    return *m_volumes;
+}
+
 CardSession::Subscription::Subscription(Subscription&& other) noexcept
     : m_listeners(std::move(other.m_listeners)), m_id(other.m_id)
 {

@@ -4,6 +4,7 @@
 
 #include "card/CardIdentity.h"
 #include "card/CardVolume.h"
+#include "card/HostVolumes.h"
 
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,10 @@ public:
     // Its configuration file as the program opens it (UTF-8); empty without a card.
     const std::string& CfgPath() const { return m_cfgPath; }
 
+    // The run's volume provider, chosen once and handed to whatever asks the volumes.
+    HostVolumes& Volumes();
+    void UseVolumes(std::unique_ptr<HostVolumes> volumes) { m_volumes = std::move(volumes); }
+
     // Changes; each tells the listeners once afterwards, when anything changed.
     // Saving writes to this card's configuration file from now on; the run is not read-only.
     void UseCard(const std::string& cfgPath, const std::optional<CardOnHost>& card,
@@ -75,6 +80,7 @@ private:
     std::optional<CardOnHost> m_card;
     CardVolume m_volume;
     std::string m_cfgPath;
+    std::unique_ptr<HostVolumes> m_volumes;
 
     std::shared_ptr<Subscription::Listeners> m_listeners;
     std::uint64_t m_nextId = 1;

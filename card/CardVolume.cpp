@@ -13,19 +13,19 @@ CardVolume DescribeCard(HostVolumes& volumes, const std::string& drivePath)
     return card;
 }
 
-CardVolume DescribeCardAt(const std::string& cfgPath, const std::string& root)
+CardVolume DescribeCardAt(HostVolumes& volumes, const std::string& cfgPath, const std::string& root)
 {
     CardVolume card;
     card.cfgPath = cfgPath;
     // A Windows drive's root is "E:\"; "E:" alone names the current folder on that drive.
     card.root = (root.size() == 2 && root[1] == ':') ? root + "\\" : root;
-    card.identity = MakeHostVolumes()->VolumeIdentity(card.root);
+    card.identity = volumes.VolumeIdentity(card.root);
     return card;
 }
 
-bool IsStillThere(const CardVolume& card)
+bool IsStillThere(HostVolumes& volumes, const CardVolume& card)
 {
     if (card.identity.empty())
         return false;
-    return MakeHostVolumes()->VolumeIdentity(card.root) == card.identity;
+    return volumes.VolumeIdentity(card.root) == card.identity;
 }

@@ -16,9 +16,8 @@ struct CardVolume
 CardVolume DescribeCard(HostVolumes& volumes, const std::string& drivePath);
 
 // The same for a card the host names by its root ("E:" or "/media/ann/SDCARD") and the
-// configuration path the program opens on it, asked of this run's provider.
-CardVolume DescribeCardAt(const std::string& cfgPath, const std::string& root);
+// configuration path the program opens on it.
+CardVolume DescribeCardAt(HostVolumes& volumes, const std::string& cfgPath, const std::string& root);
 
-// Whether the volume at the card's root is still the one chosen, asked afresh of this run's
-// provider.
-bool IsStillThere(const CardVolume& card);
+// Whether the volume at the card's root is still the one chosen, asked afresh of `volumes`.
+bool IsStillThere(HostVolumes& volumes, const CardVolume& card);

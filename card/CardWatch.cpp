@@ -2,9 +2,7 @@
 
 #include "card/CardWatchSources.h"
 #include "card/HostVolumes.h"
-#include "card/SimulatedVolumes.h"
 #include "card/VolumeChanges.h"
-#include "config/HostPaths.h"
 
 #include <wx/app.h>
 #include <wx/timer.h>
@@ -20,10 +18,9 @@ std::unique_ptr<CardWatchSource> g_source;
 
 std::unique_ptr<CardWatchSource> StartSource()
 {
-    // The same choice as the volume provider's: simulated folders are the only cards then.
-    if (const std::optional<std::string> folders = ReadEnvironmentUtf8(kSimulatedCardsVariable))
-        return WatchCardFolders(SimulatedCardFolders(*folders, HostPathStyle()));
-    return WatchSystemVolumes();
+    // The cards the volume provider offers: simulated folders are the only cards then.
+    const CardsOfThisRun cards = ChooseCardsOfThisRun();
+    return cards.simulated ? WatchCardFolders(cards.folders) : WatchSystemVolumes();
 }
 }  // namespace
 

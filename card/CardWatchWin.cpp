@@ -5,8 +5,8 @@
 
 #include "card/SimulatedVolumes.h"
 #include "card/VolumeChanges.h"
+#include "config/HostWin.h"
 
-#include <windows.h>
 #include <dbt.h>
 
 #include <filesystem>

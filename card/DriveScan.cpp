@@ -1,7 +1,8 @@
 #include "card/DriveScan.h"
 
+#include "config/Host.h"
+
 #include <algorithm>
-#include <cctype>
 
 const char* const kRemovableDiskLabel = "Removable Disk";
 
@@ -13,18 +14,6 @@ const char* const kCellCfgFile = "\\BRANTEL\\LP2CEL.CFG";
 
 // The file systems the camera reads, as the volume services name them after upper-casing.
 const char* const kCardFileSystems[] = {"FAT", "FAT32", "EXFAT"};
-
-bool IsWhiteSpace(unsigned char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string UpperAscii(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 bool IsCardFileSystem(const std::string& reported)
 {
@@ -70,17 +59,6 @@ bool IsControl(char32_t cp)
     return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
 }
 }  // namespace
-
-std::string Trimmed(const std::string& text)
-{
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsWhiteSpace(static_cast<unsigned char>(text[begin])))
-        ++begin;
-    while (end > begin && IsWhiteSpace(static_cast<unsigned char>(text[end - 1])))
-        --end;
-    return text.substr(begin, end - begin);
-}
 
 std::string BrantelFolderPath(const std::string& drive)
 {

@@ -47,6 +47,3 @@ std::string DisplayLabel(const std::string& rawLabel);
 
 // Prepares the chosen card (creates \BRANTEL) and gives its configuration path.
 std::string PrepareCard(VolumeServices& volumes, const std::string& drive);
-
-// White space trimmed at both ends.
-std::string Trimmed(const std::string& text);

@@ -1,12 +1,30 @@
 #include "card/HostVolumes.h"
 
-#include "config/HostPaths.h"
 #include "card/SimulatedVolumes.h"
+#include "config/Host.h"
+#include "config/HostPaths.h"
 
-std::unique_ptr<HostVolumes> MakeHostVolumes()
+const char* const kMountFailedText = "The card could not be mounted: ";
+
+std::string MountFailedMessage(const MountOutcome& outcome)
 {
-    if (const std::optional<std::string> folders = ReadEnvironmentUtf8(kSimulatedCardsVariable))
-        return MakeSimulatedVolumes(*folders, HostPathStyle());
+    return kMountFailedText + outcome.reason + ".";
+}
+
+CardsOfThisRun ChooseCardsOfThisRun()
+{
+    CardsOfThisRun cards;
+    if (const std::optional<std::string> folders = ReadEnvironmentUtf8(kSimulatedCardsVariable)) {
+        cards.simulated = true;
+        cards.folders = SimulatedCardFolders(*folders, HostPathStyle());
+    }
+    return cards;
+}
+
+std::unique_ptr<HostVolumes> MakeHostVolumes(const CardsOfThisRun& cards)
+{
+    if (cards.simulated)
+        return MakeSimulatedVolumes(cards.folders, HostPathStyle());
     return MakePlatformVolumes();
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // How taking the card out after saving went.
 struct EjectOutcome
@@ -13,6 +14,20 @@ struct EjectOutcome
     bool ejected = false;
     std::string reason;  // why not, for the user, without a final full stop
 };
+
+// How making a chosen card ready to be written went.
+struct MountOutcome
+{
+    bool mounted = true;
+    std::string reason;  // why not, for the user, without a final full stop
+
+    explicit operator bool() const { return mounted; }
+};
+
+// The message for a card that could not be mounted, which the program shows captioned
+// "Message": "The card could not be mounted: " and the reason.
+extern const char* const kMountFailedText;
+std::string MountFailedMessage(const MountOutcome& outcome);
 
 // A provider that also knows the file path the program opens for a path formed from one of
 // its drive names. On Windows that is the path itself; elsewhere drives are made up for the
@@ -28,20 +43,28 @@ public:
     virtual std::string VolumeIdentity(const std::string& root) = 0;
 
     // Makes a drive of the last scan ready to be written, mounting a card the system has not
-    // mounted yet. When it cannot, it tells the user why and gives false.
-    virtual bool MakeReady(const std::string& drive) = 0;
+    // mounted yet; the outcome says why it could not.
+    virtual MountOutcome MakeReady(const std::string& drive) = 0;
 
     // Unmounts the card that holds `realPath` (a path RealPath gave) and ejects it or powers
     // it off, so that it can be pulled out.
     virtual EjectOutcome Eject(const std::string& realPath) = 0;
 };
 
-// The simulated cards when LP2CEL_SIMULATED_CARDS is set (even to nothing), else the host's own.
-std::unique_ptr<HostVolumes> MakeHostVolumes();
+// Where this run's cards come from, decided in one place: the folders of
+// LP2CEL_SIMULATED_CARDS when it is set (even to nothing), else the host's own volumes.
+struct CardsOfThisRun
+{
+    bool simulated = false;
+    std::vector<std::string> folders;  // when simulated: the folders that stand for cards
+};
+CardsOfThisRun ChooseCardsOfThisRun();
 
-// Implemented once per platform.
+// The provider for those cards. The application makes one and hands it to what needs it.
+std::unique_ptr<HostVolumes> MakeHostVolumes(const CardsOfThisRun& cards = ChooseCardsOfThisRun());
+
+// The host's own volumes; implemented once per platform.
 std::unique_ptr<HostVolumes> MakePlatformVolumes();
-std::optional<std::string> ReadEnvironmentUtf8(const char* name);
 
 // A path formed from a drive name, split for providers that map drives to folders:
 // "E:\BRANTEL\LP2CEL.CFG" gives 'E' and "\BRANTEL\LP2CEL.CFG"; "E:" gives 'E' and "".

@@ -1,10 +1,10 @@
 #pragma once
-// Mounted volumes of a Linux host, given drive names so card selection can treat them as drives.
+// Mounted volumes of a Linux host, given drive names so card selection can treat them as
+// drives. Linux only.
 
 #include "card/HostVolumes.h"
 #include "card/UDisks.h"
 
-#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -26,14 +26,3 @@ struct LinuxRoots
 // scan.
 std::unique_ptr<HostVolumes> MakeLinuxVolumes(const LinuxRoots& roots,
                                               std::shared_ptr<UDisksService> udisks = nullptr);
-
-// The name the card rules know for a kernel file-system type ("vfat" is "FAT32").
-std::string CardFileSystemName(const std::string& kernelType);
-
-// The file system a volume's first sector announces, as the card rules name it ("EXFAT",
-// "NTFS", "FAT32", "FAT"); empty when it is none of those.
-std::string FileSystemFromBootSector(const unsigned char* sector, std::size_t size);
-
-// udev's note on a device (the lines of /run/udev/data/bMAJ:MIN): the file system it found,
-// as the card rules name it; empty when it names none.
-std::string FileSystemFromUdevData(const std::string& data);

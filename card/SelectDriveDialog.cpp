@@ -5,6 +5,7 @@
 #include "card/DriveScan.h"
 #include "card/HostVolumes.h"
 #include "card/NoMediaDialog.h"
+#include "config/Report.h"
 
 #include <wx/button.h>
 #include <wx/clntdata.h>
@@ -65,10 +66,10 @@ wxBEGIN_EVENT_TABLE(CSelectDriveDialog, wxDialog)
     EVT_BUTTON(wxID_CANCEL, CSelectDriveDialog::OnCancel)
 wxEND_EVENT_TABLE()
 
-CSelectDriveDialog::CSelectDriveDialog(wxWindow* parent)
+CSelectDriveDialog::CSelectDriveDialog(wxWindow* parent, HostVolumes& volumes)
     : wxDialog(parent, wxID_ANY, wxString::FromUTF8(kCardDialogTitle), wxDefaultPosition,
                wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
-      m_volumes(MakeHostVolumes())
+      m_volumes(volumes)
 {
 }
 
@@ -100,10 +101,10 @@ int CSelectDriveDialog::Run(wxString& cfgPath)
 
     const DriveScanResult scan{ToVector(m_drives), ToVector(m_mainCfgPaths), ToVector(m_cellCfgPaths)};
     if (const std::optional<std::string> picked = AutomaticPick(scan)) {
-        const std::vector<CardOnHost> cards = CardsOnHost(*m_volumes, scan.drives);
+        const std::vector<CardOnHost> cards = CardsOnHost(m_volumes, scan.drives);
         if (!cards.empty())
             m_chosenEntry = cards.front();
-        m_cardVolume = DescribeCard(*m_volumes, *picked);
+        m_cardVolume = DescribeCard(m_volumes, *picked);
         cfgPath = wxString::FromUTF8(m_cardVolume.cfgPath);
         return wxID_OK;
     }
@@ -115,7 +116,7 @@ int CSelectDriveDialog::Run(wxString& cfgPath)
         answer = ShowModal();
     }
     if (answer == wxID_OK && !m_cfgPath.empty()) {
-        m_cardVolume = DescribeCard(*m_volumes, m_cfgPath.utf8_string());
+        m_cardVolume = DescribeCard(m_volumes, m_cfgPath.utf8_string());
         cfgPath = wxString::FromUTF8(m_cardVolume.cfgPath);
         return wxID_OK;
     }
@@ -136,7 +137,7 @@ int CSelectDriveDialog::Run(CardSession& session)
 
 bool CSelectDriveDialog::ScanDrives()
 {
-    const DriveScanResult scan = ::ScanDrives(*m_volumes);
+    const DriveScanResult scan = ::ScanDrives(m_volumes);
     m_drives = ToArray(scan.drives);
     m_mainCfgPaths = ToArray(scan.mainCfgPaths);
     m_cellCfgPaths = ToArray(scan.cellCfgPaths);
@@ -176,7 +177,7 @@ void CSelectDriveDialog::FillDriveList()
     const std::optional<CardOnHost> selected =
         selectedAt == wxNOT_FOUND ? std::nullopt : std::optional<CardOnHost>(CardAt(*m_driveList, selectedAt));
 
-    const std::vector<CardOnHost> cards = CardsOnHost(*m_volumes, ToVector(m_drives));
+    const std::vector<CardOnHost> cards = CardsOnHost(m_volumes, ToVector(m_drives));
     bool unchanged = cards.size() == m_driveList->GetCount();
     for (std::size_t i = 0; unchanged && i < cards.size(); ++i) {
         const CardOnHost& shown = CardAt(*m_driveList, static_cast<int>(i));
@@ -221,13 +222,15 @@ void CSelectDriveDialog::OnOK(wxCommandEvent&)
         return;
     }
     CardOnHost chosen = CardAt(*m_driveList, selected);
-    // A card the system has not mounted is mounted now; when that is refused the user has
-    // been told why, and may choose another card or leave.
-    if (!m_volumes->MakeReady(chosen.drive))
+    // A card the system has not mounted is mounted now; when that is refused the user is
+    // told why, and may choose another card or leave.
+    if (const MountOutcome mounted = m_volumes.MakeReady(chosen.drive); !mounted) {
+        ReportToUser("Message", MountFailedMessage(mounted));
         return;
-    chosen.root = m_volumes->RealPath(chosen.drive);  // where it was mounted just now, maybe
+    }
+    chosen.root = m_volumes.RealPath(chosen.drive);  // where it was mounted just now, maybe
     m_chosenEntry = chosen;
-    m_cfgPath = wxString::FromUTF8(PrepareCard(*m_volumes, m_chosenEntry->drive));
+    m_cfgPath = wxString::FromUTF8(PrepareCard(m_volumes, m_chosenEntry->drive));
     Finish(wxID_OK);
 }
 

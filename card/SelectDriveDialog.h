@@ -21,7 +21,8 @@ extern const char* const kSelectDrivePromptText;
 class CSelectDriveDialog : public wxDialog
 {
 public:
-    explicit CSelectDriveDialog(wxWindow* parent);
+    // `volumes`: the run's volume provider, which the dialog asks for the drives.
+    CSelectDriveDialog(wxWindow* parent, HostVolumes& volumes);
     ~CSelectDriveDialog() override;
 
     // wxID_OK with `cfgPath` set to the card's configuration file as the program opens it,
@@ -64,7 +65,7 @@ private:
     wxListBox* m_driveList = nullptr;  // each entry's client data is its CardOnHost
     std::optional<CardOnHost> m_chosenEntry;
 
-    std::unique_ptr<HostVolumes> m_volumes;
+    HostVolumes& m_volumes;
     CardVolume m_cardVolume;
 
     wxDECLARE_EVENT_TABLE();

@@ -1,5 +1,6 @@
 #include "card/SimulatedVolumes.h"
 
+#include "card/FolderDrives.h"
 #include "config/FileSystem.h"
 
 #include <filesystem>
@@ -9,57 +10,32 @@ const char* const kSimulatedCardsVariable = "LP2CEL_SIMULATED_CARDS";
 
 namespace
 {
-constexpr int kFirstLetter = 'E' - 'A';
-constexpr int kLetterCount = 26;
+constexpr char kFirstLetter = 'E';
 
-class SimulatedVolumes : public HostVolumes
+class SimulatedVolumes : public FolderDrives
 {
 public:
-    SimulatedVolumes(const std::string& folderList, PathStyle style)
-        : m_folders(SimulatedCardFolders(folderList, style)),
-          m_separator(style == PathStyle::Windows ? '\\' : '/'),
+    SimulatedVolumes(std::vector<std::string> folders, PathStyle style)
+        : FolderDrives(kFirstLetter, style == PathStyle::Windows ? '\\' : '/', Links::Refuse),
+          m_folders(std::move(folders)),
           m_style(style)
     {
     }
 
-    std::uint32_t DriveMask() override
-    {
-        std::uint32_t mask = 0;
-        for (std::size_t i = 0; i < m_folders.size(); ++i)
-            mask |= std::uint32_t{1} << (kFirstLetter + i);
-        return mask;
-    }
+    std::uint32_t DriveMask() override { return MaskOfDrives(); }
 
     DriveType DriveTypeOf(const std::string& drive) override
     {
-        return FolderOf(drive) ? DriveType::Removable : DriveType::NoRootDir;
+        return DriveOfNameOrRoot(drive) ? DriveType::Removable : DriveType::NoRootDir;
     }
 
     std::optional<VolumeInfo> QueryVolume(const std::string& driveOrRoot) override
     {
-        const std::string* folder = FolderOf(driveOrRoot);
+        const std::optional<std::size_t> drive = DriveOfNameOrRoot(driveOrRoot);
         std::error_code ec;
-        if (!folder || !std::filesystem::is_directory(std::filesystem::u8path(*folder), ec))
+        if (!drive || !std::filesystem::is_directory(std::filesystem::u8path(m_folders[*drive]), ec))
             return std::nullopt;
-        return VolumeInfo{BaseName(*folder), "FAT32"};
-    }
-
-    void MakeDirectory(const std::string& path) override
-    {
-        const std::string real = RealPath(path);
-        std::error_code ec;
-        if (!real.empty())
-            std::filesystem::create_directory(std::filesystem::u8path(real), ec);
-    }
-
-    // A link or anything but a regular file does not count: saving would refuse it.
-    bool FileExists(const std::string& path) override
-    {
-        const std::string real = RealPath(path);
-        std::error_code ec;
-        return !real.empty() &&
-               std::filesystem::symlink_status(std::filesystem::u8path(real), ec).type() ==
-                   std::filesystem::file_type::regular;
+        return VolumeInfo{BaseName(m_folders[*drive]), "FAT32"};
     }
 
     // The folder itself: one removed and made again is another card.
@@ -70,14 +46,7 @@ public:
         return HostFileSystem().IdentityOf(root);
     }
 
-    std::string RealPath(const std::string& drivePath) const override
-    {
-        const std::optional<DrivePath> split = SplitDrivePath(drivePath);
-        const std::string* folder = split ? FolderAt(split->letter) : nullptr;
-        return folder ? JoinUnderFolder(*folder, split->rest, m_separator) : std::string();
-    }
-
-    bool MakeReady(const std::string&) override { return true; }
+    MountOutcome MakeReady(const std::string&) override { return {}; }
 
     // A folder cannot be pulled out; it stands for a card that ejects whenever it is there.
     EjectOutcome Eject(const std::string& realPath) override
@@ -91,20 +60,8 @@ public:
     }
 
 private:
-    const std::string* FolderAt(char letter) const
-    {
-        const int index = letter - 'A' - kFirstLetter;
-        return index >= 0 && index < static_cast<int>(m_folders.size()) ? &m_folders[index] : nullptr;
-    }
-
-    // The folder of a drive name or of its root.
-    const std::string* FolderOf(const std::string& driveOrRoot) const
-    {
-        const std::optional<DrivePath> split = SplitDrivePath(driveOrRoot);
-        if (!split || (split->rest != "" && split->rest != "\\"))
-            return nullptr;
-        return FolderAt(split->letter);
-    }
+    std::size_t DriveCount() const override { return m_folders.size(); }
+    std::string FolderOfDrive(std::size_t index) const override { return m_folders[index]; }
 
     std::string BaseName(std::string folder) const
     {
@@ -123,7 +80,6 @@ private:
     }
 
     std::vector<std::string> m_folders;  // [0] is E:
-    char m_separator;
     PathStyle m_style;
 };
 }  // namespace
@@ -138,7 +94,7 @@ std::vector<std::string> SimulatedCardFolders(const std::string& folderList, Pat
         if (end == std::string::npos)
             end = folderList.size();
         const std::string folder = folderList.substr(start, end - start);
-        if (!folder.empty() && kFirstLetter + folders.size() < kLetterCount)
+        if (!folder.empty() && folders.size() < FolderDrives::LettersFrom(kFirstLetter))
             folders.push_back(folder);
         start = end + 1;
     }
@@ -171,5 +127,10 @@ std::map<std::string, std::set<std::string>> CardFolderWatchPoints(
 
 std::unique_ptr<HostVolumes> MakeSimulatedVolumes(const std::string& folderList, PathStyle style)
 {
-    return std::make_unique<SimulatedVolumes>(folderList, style);
+    return MakeSimulatedVolumes(SimulatedCardFolders(folderList, style), style);
+}
+
+std::unique_ptr<HostVolumes> MakeSimulatedVolumes(std::vector<std::string> folders, PathStyle style)
+{
+    return std::make_unique<SimulatedVolumes>(std::move(folders), style);
 }

@@ -17,6 +17,8 @@ extern const char* const kSimulatedCardsVariable;  // "LP2CEL_SIMULATED_CARDS"
 // drives E: upward in list order. A listed folder that does not exist is a reader without
 // a card: the drive is there, its volume cannot be queried.
 std::unique_ptr<HostVolumes> MakeSimulatedVolumes(const std::string& folderList, PathStyle style);
+// The same for the folders SimulatedCardFolders gave.
+std::unique_ptr<HostVolumes> MakeSimulatedVolumes(std::vector<std::string> folders, PathStyle style);
 
 // The folders of the list that get a drive, in list order (empty entries are skipped).
 std::vector<std::string> SimulatedCardFolders(const std::string& folderList, PathStyle style);

@@ -1,6 +1,6 @@
 #pragma once
 // What the disk service's answers mean for the program: which volumes are drives and cards,
-// and how a card is ejected. Pure decisions, so they are tested without the service.
+// and how a card is ejected. Pure decisions, so they are tested without the service. Linux only.
 
 #include "card/UDisks.h"
 
@@ -21,9 +21,6 @@ struct UDisksVolume
 };
 
 std::vector<UDisksVolume> VolumesFromUDisks(const UDisksSnapshot& snapshot);
-
-// The card rules' name for a file system the service reports ("vfat" with "FAT16" is "FAT").
-std::string UDisksFileSystemName(const std::string& idType, const std::string& idVersion);
 
 // How the card that holds `path` is taken out: its file systems unmounted (the one holding
 // the path first), then its drive ejected or powered off as the drive allows.

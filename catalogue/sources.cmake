@@ -1,1 +1,1 @@
-list(APPEND LP2CEL_CORE_SOURCES catalogue/Catalogue.cpp)
+lp2cel_sources(CORE catalogue/Catalogue.cpp)

@@ -1,7 +1,6 @@
 #include "config/CellConfig.h"
 
 #include "config/RecordFile.h"
-#include "config/Report.h"
 
 #include <cstring>
 
@@ -12,7 +11,6 @@ const char* const kSaveErrorText = "Error saving configuration file.";
 
 namespace
 {
-constexpr const char* kMessageCaption = "Message";
 constexpr std::uint16_t kFactorySimPlan = 1;  // "Other (Bring your own SIM)"
 
 // The program's message, then which file and the system's reason.
@@ -32,16 +30,6 @@ std::string SaveErrorMessage(const std::string& path, const std::string& reason)
     return WithReason(kSaveErrorText, path, reason);
 }
 
-void ReportLoadError(const std::string& path, const std::string& reason)
-{
-    ReportToUser(kMessageCaption, LoadErrorMessage(path, reason));
-}
-
-void ReportSaveError(const std::string& path, const std::string& reason)
-{
-    ReportToUser(kMessageCaption, SaveErrorMessage(path, reason));
-}
-
 void ResetToFactoryDefaults()
 {
     std::memset(&g_cellConfig, 0, sizeof g_cellConfig);
@@ -50,35 +38,28 @@ void ResetToFactoryDefaults()
     g_cellConfig.simPlanId = kFactorySimPlan;
 }
 
-bool LoadConfigFile(const std::string& path)
+FileOutcome LoadConfigFile(const std::string& path)
 {
     ResetToFactoryDefaults();
     const RecordRead read = ReadRecordFile(path, Links::Follow);
     switch (read.status) {
     case RecordRead::Missing:
-        return true;  // first run: the factory record stands
+        return {};  // first run: the factory record stands
     case RecordRead::Loaded:
         g_cellConfig = read.record;
-        return true;
+        return {};
     case RecordRead::Failed:
         break;
     }
-    ReportLoadError(path, read.reason);
-    return false;
+    return FileOutcome::Failed(read.reason);
 }
 
-bool SaveConfigFile(const std::string& path)
+FileOutcome SaveConfigFile(const std::string& path)
 {
-    const FileOutcome outcome = WriteWorkingCopy(path, g_cellConfig);
-    if (!outcome)
-        ReportSaveError(path, outcome.reason);
-    return outcome.ok;
+    return WriteWorkingCopy(path, g_cellConfig);
 }
 
 FileOutcome SaveCardConfigFile(const std::string& path, const CardTarget& card)
 {
-    const FileOutcome outcome = WriteCardCopy(path, card, g_cellConfig);
-    if (!outcome)
-        ReportSaveError(path, outcome.reason);
-    return outcome;
+    return WriteCardCopy(path, card, g_cellConfig);
 }

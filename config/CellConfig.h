@@ -1,12 +1,13 @@
 #pragma once
 // The camera's settings record: 878 bytes, the same in memory and on disk.
 
+#include "config/FileSystem.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 struct CardTarget;
-struct FileOutcome;
 
 // An unsigned 16-bit number stored little-endian whatever the host's byte order.
 struct LeU16
@@ -106,22 +107,21 @@ static_assert(offsetof(CellConfig, reserved638) == 638);
 // The one live record of the run.
 extern CellConfig g_cellConfig;
 
-// The messages the file operations show, captioned "Message".
+// The texts of the file operations' failures, which the program shows captioned "Message".
 extern const char* const kLoadErrorText;
 extern const char* const kSaveErrorText;
 
 void ResetToFactoryDefaults();
 
-// Paths are UTF-8. Each reports its own failures through ReportToUser, with the system's reason.
+// Paths are UTF-8. Each gives its outcome, with the system's reason when it failed; showing
+// it is the caller's (LoadErrorMessage, SaveErrorMessage).
 // Loading never waits on the file; a folder at `path` counts as no file.
-bool LoadConfigFile(const std::string& path);
+FileOutcome LoadConfigFile(const std::string& path);
 // The working copy on the computer.
-bool SaveConfigFile(const std::string& path);
-// The card's copy (config/RecordFile.h): the outcome says why it failed.
+FileOutcome SaveConfigFile(const std::string& path);
+// The card's copy (config/RecordFile.h).
 FileOutcome SaveCardConfigFile(const std::string& path, const CardTarget& card);
 
 // The load and save messages: the text above, the file and the reason.
 std::string LoadErrorMessage(const std::string& path, const std::string& reason);
 std::string SaveErrorMessage(const std::string& path, const std::string& reason);
-void ReportLoadError(const std::string& path, const std::string& reason);
-void ReportSaveError(const std::string& path, const std::string& reason);

@@ -1,5 +1,6 @@
 #pragma once
-// The one way the program's logic tells the user something; the GUI wires it to a message box.
+// The one way the application and its dialogs tell the user something, wired to a message box
+// at start-up. The core library never reports: it returns outcomes with their reasons.
 
 #include <functional>
 #include <string>

@@ -1,12 +1,16 @@
-list(APPEND LP2CEL_CORE_SOURCES
+lp2cel_sources(CORE
   config/CellConfig.cpp
   config/FileSystem.cpp
+  config/FileSystemPosix.cpp
+  config/FileSystemWin.cpp
+  config/Host.cpp
   config/HostPaths.cpp
+  config/HostPosix.cpp
+  config/HostWin.cpp
   config/RecordFile.cpp
   config/Report.cpp
   config/StartingRecord.cpp)
-if(WIN32)
-  list(APPEND LP2CEL_CORE_SOURCES config/FileSystemWin.cpp config/HostPathsWin.cpp)
-else()
-  list(APPEND LP2CEL_CORE_SOURCES config/FileSystemPosix.cpp config/HostPathsPosix.cpp)
+# The user's application-data folder (HostWin.cpp).
+if(LP2CEL_WIN)
+  list(APPEND LP2CEL_CORE_LIBRARIES shell32)
 endif()

@@ -24,7 +24,10 @@ set(LP2CEL_ICON_SIZES 16 24 32 48 64)
 
 file(MAKE_DIRECTORY "${LP2CEL_GENERATED_DIR}")
 
-set(LP2CEL_RESOURCE_SOURCES "${LP2CEL_RESOURCE_DIR}/Pictures.cpp")
+set(LP2CEL_RESOURCE_SOURCES "${LP2CEL_RESOURCE_DIR}/Pictures.cpp"
+                            "${LP2CEL_RESOURCE_DIR}/PicturesPosix.cpp"
+                            "${LP2CEL_RESOURCE_DIR}/PicturesWin.cpp")
+lp2cel_platform_files(LP2CEL_RESOURCE_SOURCES)
 set(lp2cel_picture_files "")
 foreach(name IN LISTS LP2CEL_PICTURE_NAMES)
     foreach(scale IN LISTS LP2CEL_PICTURE_SCALES)
@@ -36,35 +39,31 @@ foreach(name IN LISTS lp2cel_picture_files)
     list(APPEND lp2cel_picture_pngs "${LP2CEL_RESOURCE_DIR}/${name}.png")
 endforeach()
 
-if(WIN32)
-    list(APPEND LP2CEL_RESOURCE_SOURCES "${LP2CEL_RESOURCE_DIR}/PicturesWin.cpp"
-                                        "${LP2CEL_RESOURCE_DIR}/lp2cel.rc")
+if(LP2CEL_WIN)
+    list(APPEND LP2CEL_RESOURCE_SOURCES "${LP2CEL_RESOURCE_DIR}/lp2cel.rc")
     # The resource compiler does not track the files an .rc names, only its #includes.
     set_source_files_properties("${LP2CEL_RESOURCE_DIR}/lp2cel.rc"
         PROPERTIES OBJECT_DEPENDS "${lp2cel_picture_pngs};${LP2CEL_RESOURCE_DIR}/sample.ico")
     set(LP2CEL_RESOURCE_INCLUDE_DIRS "${LP2CEL_RESOURCE_DIR}")
-    return()
+else()
+    foreach(size IN LISTS LP2CEL_ICON_SIZES)
+        list(APPEND lp2cel_picture_files "sample_${size}")
+    endforeach()
+    set(lp2cel_picture_headers "")
+    foreach(name IN LISTS lp2cel_picture_files)
+        set(png "${LP2CEL_RESOURCE_DIR}/${name}.png")
+        set(header "${LP2CEL_GENERATED_DIR}/${name}_png.h")
+        add_custom_command(
+            OUTPUT "${header}"
+            COMMAND "${CMAKE_COMMAND}" "-DNAME=${name}" "-DINPUT=${png}" "-DOUTPUT=${header}"
+                    -P "${LP2CEL_RESOURCE_DIR}/png2header.cmake"
+            DEPENDS "${png}" "${LP2CEL_RESOURCE_DIR}/png2header.cmake"
+            COMMENT "Embedding ${name}.png"
+            VERBATIM)
+        list(APPEND lp2cel_picture_headers "${header}")
+    endforeach()
+    list(APPEND LP2CEL_RESOURCE_SOURCES ${lp2cel_picture_headers})
+    set_source_files_properties("${LP2CEL_RESOURCE_DIR}/PicturesPosix.cpp"
+        PROPERTIES OBJECT_DEPENDS "${lp2cel_picture_headers}")
+    set(LP2CEL_RESOURCE_INCLUDE_DIRS "${LP2CEL_GENERATED_DIR}" "${LP2CEL_RESOURCE_DIR}")
 endif()
-
-foreach(size IN LISTS LP2CEL_ICON_SIZES)
-    list(APPEND lp2cel_picture_files "sample_${size}")
-endforeach()
-list(APPEND LP2CEL_RESOURCE_SOURCES "${LP2CEL_RESOURCE_DIR}/PicturesPosix.cpp")
-set(lp2cel_picture_headers "")
-foreach(name IN LISTS lp2cel_picture_files)
-    set(png "${LP2CEL_RESOURCE_DIR}/${name}.png")
-    set(header "${LP2CEL_GENERATED_DIR}/${name}_png.h")
-    add_custom_command(
-        OUTPUT "${header}"
-        COMMAND "${CMAKE_COMMAND}" "-DNAME=${name}" "-DINPUT=${png}" "-DOUTPUT=${header}"
-                -P "${LP2CEL_RESOURCE_DIR}/png2header.cmake"
-        DEPENDS "${png}" "${LP2CEL_RESOURCE_DIR}/png2header.cmake"
-        COMMENT "Embedding ${name}.png"
-        VERBATIM)
-    list(APPEND lp2cel_picture_headers "${header}")
-endforeach()
-list(APPEND LP2CEL_RESOURCE_SOURCES ${lp2cel_picture_headers})
-set_source_files_properties("${LP2CEL_RESOURCE_DIR}/PicturesPosix.cpp"
-    PROPERTIES OBJECT_DEPENDS "${lp2cel_picture_headers}")
-
-set(LP2CEL_RESOURCE_INCLUDE_DIRS "${LP2CEL_GENERATED_DIR}" "${LP2CEL_RESOURCE_DIR}")

@@ -1,6 +1,6 @@
 #pragma once
 // What screen readers announce for controls whose own text does not say what they are: one
-// implementation per platform (AccessibleNamesPosix.cpp: ATK, AccessibleNamesWin.cpp: MSAA).
+// implementation per platform (AccessibleNamesGtk.cpp: ATK, AccessibleNamesWin.cpp: MSAA).
 
 class wxStaticText;
 class wxString;

@@ -43,12 +43,12 @@ wxString EntryList(const std::vector<CardOnHost>& cards)
 
 CCardStatus::CCardStatus(wxWindow* panel, CardSession& session,
                          std::function<void(bool taken)> changed)
-    : m_panel(panel), m_session(session), m_changed(std::move(changed)), m_volumes(MakeHostVolumes())
+    : m_panel(panel), m_session(session), m_changed(std::move(changed)), m_volumes(session.Volumes())
 {
     // A read-only run may already have a card in (put in after the no-card dialog came
     // up); a chosen card was there a moment ago and is looked for again only on news.
     if (m_session.IsReadOnly())
-        m_cards = UsableCards(*m_volumes);
+        m_cards = UsableCards(m_volumes);
     else if (m_session.Card())
         m_cards = {*m_session.Card()};
     m_sessionChanged = m_session.Subscribe([this] { ShowState(); });
@@ -94,7 +94,7 @@ void CCardStatus::BuildSaveLine(wxWindow* page, wxSizer* sizer, const wxFont& fo
 
 void CCardStatus::OnCardsChanged()
 {
-    m_cards = UsableCards(*m_volumes);
+    m_cards = UsableCards(m_volumes);
     ShowState();
     m_changed(false);
 }
@@ -149,12 +149,12 @@ void CCardStatus::ShowState()
 // made as the drive dialog's OK makes it), one of several through the drive dialog.
 void CCardStatus::OnUseCard(wxCommandEvent&)
 {
-    m_cards = UsableCards(*m_volumes);
+    m_cards = UsableCards(m_volumes);
     std::optional<CardOnHost> card;
     wxString cfgPath;
     if (m_cards.size() == 1) {
         card = m_cards.front();
-        cfgPath = Utf8(m_volumes->RealPath(PrepareCard(*m_volumes, card->drive)));
+        cfgPath = Utf8(m_volumes.RealPath(PrepareCard(m_volumes, card->drive)));
     } else if (m_cards.size() > 1) {
         CSelectDriveDialog selection(wxGetTopLevelParent(m_panel));
         if (selection.Run(cfgPath) == wxID_OK)
@@ -162,7 +162,7 @@ void CCardStatus::OnUseCard(wxCommandEvent&)
     }
     if (card) {
         const std::string path = cfgPath.utf8_string();
-        m_session.UseCard(path, card, DescribeCardAt(path, card->root));  // the lines follow
+        m_session.UseCard(path, card, DescribeCardAt(m_session.Volumes(), path, card->root));  // the lines follow
     }
     ShowState();
     m_changed(card.has_value());

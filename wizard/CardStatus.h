@@ -53,7 +53,7 @@ private:
     wxWindow* m_panel;
     CardSession& m_session;
     std::function<void(bool taken)> m_changed;
-    std::unique_ptr<HostVolumes> m_volumes;
+    HostVolumes& m_volumes;  // the session's
     std::vector<CardOnHost> m_cards;  // the usable cards at the last scan
     std::unique_ptr<CardWatch> m_watch;
 

@@ -1,6 +1,6 @@
 #pragma once
 // Keyboard behaviour each platform's users expect where the toolkit leaves it out: one
-// implementation per platform (KeyboardSupportPosix.cpp, KeyboardSupportWin.cpp).
+// implementation per platform (KeyboardSupportGtk.cpp, KeyboardSupportWin.cpp).
 
 class wxKeyEvent;
 class wxRadioButton;

@@ -4,6 +4,7 @@
 // any bytes, escaped as the kernel and udev escape them: each whole-volume mount of a block
 // device is a drive from C: in folder order, whose path, label, file system and removability
 // are those written. Raw bytes as the mount table: the drives stay consistent.
+#include "card/FileSystemNames.h"
 #include "card/LinuxVolumes.h"
 
 #include "FuzzSupport.h"

@@ -1,8 +1,7 @@
 // Any file as the working copy: it loads as its first 878 bytes with the current header, or
-// fails with exactly one message and the factory payload; a loaded record saved again gives
+// fails with its reason and the factory payload; a loaded record saved again gives
 // the same bytes, and saving over the file keeps what follows the record.
 #include "config/CellConfig.h"
-#include "config/Report.h"
 
 #include "FuzzSupport.h"
 
@@ -14,8 +13,6 @@
 
 namespace
 {
-int g_messages = 0;
-
 const ScratchFolder& Scratch()
 {
     static const ScratchFolder folder("record");
@@ -50,11 +47,6 @@ bool HasCurrentHeader(const CellConfig& record)
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    SetReporter([](const std::string&, const std::string&) { ++g_messages; });
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -64,39 +56,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteAll(file, data, size);
     std::filesystem::remove_all(fresh.parent_path());
 
-    g_messages = 0;
     const bool loads = size >= kCellConfigSize && data[0] == kCellConfigVersion && data[1] == 0;
-    FUZZ_CHECK(LoadConfigFile(file.string()) == loads);
+    const FileOutcome loaded = LoadConfigFile(file.string());
+    FUZZ_CHECK(loaded.ok == loads);
     const int kOffset = sizeof(CellConfigHeader);
     if (!loads) {
-        FUZZ_CHECK(g_messages == 1);
+        FUZZ_CHECK(!loaded.reason.empty());
         FUZZ_CHECK(std::memcmp(RecordBytes() + kOffset,
                                reinterpret_cast<const std::uint8_t*>(&factory) + kOffset,
                                kCellConfigPayloadSize) == 0);
         return 0;
     }
-    FUZZ_CHECK(g_messages == 0);
+    FUZZ_CHECK(loaded.reason.empty());
     FUZZ_CHECK(HasCurrentHeader(g_cellConfig));
     FUZZ_CHECK(std::memcmp(RecordBytes() + kOffset, data + kOffset, kCellConfigPayloadSize) == 0);
-    const CellConfig loaded = g_cellConfig;
+    const CellConfig record = g_cellConfig;
 
     // A new file (its folder made too) holds exactly the record.
     FUZZ_CHECK(SaveConfigFile(fresh.string()));
     const std::vector<std::uint8_t> saved = ReadAll(fresh);
     FUZZ_CHECK(saved.size() == kCellConfigSize);
-    FUZZ_CHECK(std::memcmp(saved.data(), &loaded, kCellConfigSize) == 0);
+    FUZZ_CHECK(std::memcmp(saved.data(), &record, kCellConfigSize) == 0);
 
     // Saving over the loaded file changes at most its header and keeps the bytes after it.
     FUZZ_CHECK(SaveConfigFile(file.string()));
     const std::vector<std::uint8_t> over = ReadAll(file);
     FUZZ_CHECK(over.size() == size);
-    FUZZ_CHECK(std::memcmp(over.data(), &loaded, kCellConfigSize) == 0);
+    FUZZ_CHECK(std::memcmp(over.data(), &record, kCellConfigSize) == 0);
     FUZZ_CHECK(std::memcmp(over.data() + kCellConfigSize, data + kCellConfigSize,
                            size - kCellConfigSize) == 0);
 
     // And the saved file loads as the same record.
     FUZZ_CHECK(LoadConfigFile(fresh.string()));
-    FUZZ_CHECK(std::memcmp(&g_cellConfig, &loaded, kCellConfigSize) == 0);
-    FUZZ_CHECK(g_messages == 0);
+    FUZZ_CHECK(std::memcmp(&g_cellConfig, &record, kCellConfigSize) == 0);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "CardTesting.h"
 
 #include "card/NoMediaDialog.h"
+#include "card/HostVolumes.h"
 #include "card/SelectDriveDialog.h"
 
 #include <wx/listbox.h>
@@ -165,7 +166,8 @@ TEST_F(CardDialogs, NoCardAnswers)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SimulateCards({CardFolder("NOT-INSERTED")});
-        CSelectDriveDialog selection(nullptr);
+        const auto volumes = MakeHostVolumes();  // as start-up makes the run's provider
+        CSelectDriveDialog selection(nullptr, *volumes);
         wxString path = kUntouched;
         EXPECT_EQ(c.run(selection, path), c.result);
         EXPECT_EQ(path, kUntouched);
@@ -176,7 +178,8 @@ TEST_F(CardDialogs, RetryAfterAConfiguredCardWentInPicksIt)
 {
     const fs::path card = CardFolder("SDCARD");
     SimulateCards({card});
-    CSelectDriveDialog selection(nullptr);
+    const auto volumes = MakeHostVolumes();  // as start-up makes the run's provider
+    CSelectDriveDialog selection(nullptr, *volumes);
     wxString path;
     int result = 0;
     wxTEST_DIALOG(result = selection.Run(path),
@@ -191,7 +194,8 @@ TEST_F(CardDialogs, RetryAfterABlankCardWentInOffersTheDriveList)
 {
     const fs::path card = CardFolder("BLANK");
     SimulateCards({card});
-    CSelectDriveDialog selection(nullptr);
+    const auto volumes = MakeHostVolumes();  // as start-up makes the run's provider
+    CSelectDriveDialog selection(nullptr, *volumes);
     wxString path;
     int result = 0;
     wxTEST_DIALOG(result = selection.Run(path),
@@ -207,7 +211,8 @@ TEST_F(CardDialogs, RetryAfterABlankCardWentInOffersTheDriveList)
 TEST_F(CardDialogs, ContinueReadOnlyStaysReadOnlyAfterACardWentIn)
 {
     SimulateCards({CardFolder("SDCARD")});
-    CSelectDriveDialog selection(nullptr);
+    const auto volumes = MakeHostVolumes();  // as start-up makes the run's provider
+    CSelectDriveDialog selection(nullptr, *volumes);
     wxString path = kUntouched;
     int result = 0;
     wxTEST_DIALOG(result = selection.Run(path),
@@ -222,7 +227,8 @@ TEST_F(CardDialogs, OneConfiguredCardIsTakenWithoutAsking)
 {
     const fs::path card = MakeCard("SDCARD", {"BRANTEL/LUMEN2.CFG"});
     SimulateCards({card});
-    CSelectDriveDialog selection(nullptr);
+    const auto volumes = MakeHostVolumes();  // as start-up makes the run's provider
+    CSelectDriveDialog selection(nullptr, *volumes);
     wxString path;
     int result = 0;
     {
@@ -240,7 +246,8 @@ TEST_F(CardDialogs, DriveDialogWindow)
     const fs::path blank = MakeCard("  TRAIL  ");
     const fs::path configured = MakeCard("SDCARD", {"BRANTEL/LP2CEL.CFG"});
     SimulateCards({blank, configured});
-    CSelectDriveDialog selection(nullptr);
+    const auto volumes = MakeHostVolumes();  // as start-up makes the run's provider
+    CSelectDriveDialog selection(nullptr, *volumes);
     wxString path = kUntouched;
     int result = 0;
     wxTEST_DIALOG(result = selection.Run(path),
@@ -283,7 +290,8 @@ TEST_F(CardDialogs, DriveDialogOkCreatesTheFolderOnTheSelectedCard)
     const fs::path first = MakeCard("FIRST");
     const fs::path second = MakeCard("SECOND");
     SimulateCards({first, second});
-    CSelectDriveDialog selection(nullptr);
+    const auto volumes = MakeHostVolumes();  // as start-up makes the run's provider
+    CSelectDriveDialog selection(nullptr, *volumes);
     wxString path;
     int result = 0;
     wxTEST_DIALOG(result = selection.Run(path),
@@ -322,7 +330,8 @@ TEST_F(CardDialogs, DriveDialogWaysOutWithoutACard)
         SCOPED_TRACE(c.what);
         const fs::path card = MakeCard("SDCARD");
         SimulateCards({card});
-        CSelectDriveDialog selection(nullptr);
+        const auto volumes = MakeHostVolumes();  // as start-up makes the run's provider
+        CSelectDriveDialog selection(nullptr, *volumes);
         wxString path = kUntouched;
         int result = 0;
         wxTEST_DIALOG(result = selection.Run(path), c.expectation);

@@ -5,6 +5,7 @@
 
 #include "card/CardWatch.h"
 #include "card/NoMediaDialog.h"
+#include "card/HostVolumes.h"
 #include "card/SelectDriveDialog.h"
 
 #include <wx/listbox.h>
@@ -73,7 +74,8 @@ TEST_F(CardWatchTest, ACardPutInWhileTheNoCardDialogIsUpIsTakenAsRetryWould)
         SCOPED_TRACE(c.what);
         const fs::path card = CardFolder("SDCARD");
         SimulateCards({card});
-        CSelectDriveDialog selection(nullptr);
+        const auto volumes = MakeHostVolumes();  // as start-up makes the run's provider
+        CSelectDriveDialog selection(nullptr, *volumes);
         wxString path;
         int result = 0;
         long noticedMs = -1;
@@ -107,7 +109,8 @@ TEST_F(CardWatchTest, ACardPutInWhileTheNoCardDialogIsUpIsTakenAsRetryWould)
 TEST_F(CardWatchTest, TheNoCardDialogStaysUpWhenNoUsableCardCame)
 {
     SimulateCards({CardFolder("SDCARD")});
-    CSelectDriveDialog selection(nullptr);
+    const auto volumes = MakeHostVolumes();  // as start-up makes the run's provider
+    CSelectDriveDialog selection(nullptr, *volumes);
     wxString path;
     int result = 0;
     wxTEST_DIALOG(result = selection.Run(path),
@@ -129,7 +132,8 @@ TEST_F(CardWatchTest, TheDriveListFollowsCardsComingAndGoing)
     const fs::path second = CardFolder("SECOND");
     const fs::path third = MakeCard("THIRD");
     SimulateCards({first, second, third});
-    CSelectDriveDialog selection(nullptr);
+    const auto volumes = MakeHostVolumes();  // as start-up makes the run's provider
+    CSelectDriveDialog selection(nullptr, *volumes);
     wxString path;
     int result = 0;
     wxTEST_DIALOG(result = selection.Run(path),
@@ -176,7 +180,8 @@ TEST_F(CardWatchTest, AnIdleDialogCostsNextToNothing)
     for (const Case c : {Case{"no-card dialog", false}, Case{"drive dialog", true}}) {
         SCOPED_TRACE(c.what);
         SimulateCards({c.withCard ? MakeCard("BLANK") : CardFolder("EMPTY-READER")});
-        CSelectDriveDialog selection(nullptr);
+        const auto volumes = MakeHostVolumes();  // as start-up makes the run's provider
+        CSelectDriveDialog selection(nullptr, *volumes);
         AllowRealModalDialogs realLoop;
 
         constexpr int kSettleFirstMs = 1000;

@@ -2,7 +2,7 @@
 // The desktop as the window system itself describes it, independent of the toolkit's view of
 // it: the work area the desktop leaves to windows (without panels and task bars) and the whole
 // rectangle a top-level window takes with the frame the window manager or the system draws
-// around it. One implementation per platform (DesktopViewPosix.cpp: the X properties a window
+// around it. One implementation per platform (DesktopViewGtk.cpp: the X properties a window
 // manager publishes; DesktopViewWin.cpp: the system's work area and window rectangles).
 
 #include <wx/gdicmn.h>

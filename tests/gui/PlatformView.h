@@ -1,6 +1,6 @@
 #pragma once
 // What the platform itself says about a window, as a screen reader or the window system sees
-// it: one implementation per platform (PlatformViewPosix.cpp: GTK and ATK,
+// it: one implementation per platform (PlatformViewGtk.cpp: GTK and ATK,
 // PlatformViewWin.cpp: the window's IAccessible and the system's focus).
 
 #include <wx/string.h>

@@ -1,5 +1,4 @@
 #include "config/CellConfig.h"
-#include "config/Report.h"
 #include "FileAccess.h"
 #include "TempDir.h"
 
@@ -14,18 +13,30 @@ namespace
 {
 using Bytes = std::vector<unsigned char>;
 
-// Records every message the file operations show.
+// The file operations, with every message the program shows for their outcomes: a failure's
+// message captioned "Message", with the file and the reason the operation gave.
 class CellConfigFileTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        previous_ = SetReporter([this](const std::string& caption, const std::string& text) {
-            messages_.push_back(caption + "|" + text);
-        });
         std::memset(&g_cellConfig, 0xEE, sizeof g_cellConfig);  // not a state any test expects
     }
-    void TearDown() override { SetReporter(previous_); }
+
+    bool LoadConfigFile(const std::string& path)
+    {
+        const FileOutcome outcome = ::LoadConfigFile(path);
+        if (!outcome)
+            messages_.push_back("Message|" + LoadErrorMessage(path, outcome.reason));
+        return outcome.ok;
+    }
+    bool SaveConfigFile(const std::string& path)
+    {
+        const FileOutcome outcome = ::SaveConfigFile(path);
+        if (!outcome)
+            messages_.push_back("Message|" + SaveErrorMessage(path, outcome.reason));
+        return outcome.ok;
+    }
 
     // Exactly one message: the text, the file, and a reason; gives the reason.
     std::string OneMessage(const char* text, const std::string& path) const
@@ -74,7 +85,6 @@ protected:
 
     TempDir dir_;
     std::vector<std::string> messages_;
-    Reporter previous_;
 };
 
 TEST(CellConfigLayout, FactoryRecordIsZeroButHeaderAndPlan)

@@ -12,12 +12,3 @@ std::string EncodeNarrow(const std::wstring& text)
     }
     return bytes;
 }
-
-std::wstring DecodeNarrow(const std::string& bytes)
-{
-    std::wstring text;
-    text.reserve(bytes.size());
-    for (const char b : bytes)
-        text.push_back(static_cast<wchar_t>(static_cast<unsigned char>(b)));
-    return text;
-}

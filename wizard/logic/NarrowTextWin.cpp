@@ -3,7 +3,7 @@
 // empty instead.
 #include "wizard/logic/NarrowText.h"
 
-#include <windows.h>
+#include "config/HostWin.h"
 
 namespace
 {
@@ -34,15 +34,4 @@ std::string EncodeNarrow(const std::wstring& text)
         return ToCodePage(text, WC_ERR_INVALID_CHARS, nullptr);
     BOOL usedDefault = FALSE;
     return ToCodePage(text, WC_NO_BEST_FIT_CHARS, &usedDefault);
-}
-
-// Showing does not go through the code page: each byte becomes the character with its code,
-// as everywhere, so what a loaded file holds shows the same on every system.
-std::wstring DecodeNarrow(const std::string& bytes)
-{
-    std::wstring text;
-    text.reserve(bytes.size());
-    for (const char b : bytes)
-        text.push_back(static_cast<wchar_t>(static_cast<unsigned char>(b)));
-    return text;
 }

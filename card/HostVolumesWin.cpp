@@ -1,14 +1,7 @@
-// The Windows volume services, straight from the Win32 API, and this host's provider choice.
+// The Windows volume services, straight from the Win32 API.
 #include "card/HostVolumes.h"
-#include "config/QuietDriveErrorsWin.h"
+#include "config/HostWin.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
 #include <winioctl.h>
 
 #include <cstdio>
@@ -19,28 +12,6 @@ namespace
 // Buffers as wide as the labels and file-system names are read into.
 constexpr DWORD kVolumeTextLength = 127;
 
-std::wstring Widen(const std::string& utf8)
-{
-    if (utf8.empty())
-        return std::wstring();
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                           nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &wide[0], length);
-    return wide;
-}
-
-std::string Narrow(const wchar_t* wide)
-{
-    const int length = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    if (length <= 1)
-        return std::string();
-    std::string utf8(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide, -1, &utf8[0], length, nullptr, nullptr);
-    utf8.resize(static_cast<std::size_t>(length - 1));  // the terminating zero
-    return utf8;
-}
-
 // The drive calls want a root with its backslash ("E:\"); the card rules pass "E:" as well.
 std::wstring RootOf(const std::string& driveOrRoot)
 {
@@ -50,19 +21,13 @@ std::wstring RootOf(const std::string& driveOrRoot)
     return root;
 }
 
-// The system's own words for an error code, without the line break it ends with.
+// The system's own words for an error code, as a reason: without a final full stop.
 std::string SystemText(DWORD error)
 {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::string utf8 = length ? Narrow(text) : "error " + std::to_string(error);
-    LocalFree(text);
-    while (!utf8.empty() && (utf8.back() == '\n' || utf8.back() == '\r' || utf8.back() == ' ' ||
-                             utf8.back() == '.'))
-        utf8.pop_back();
-    return utf8;
+    std::string text = SystemErrorText(error);
+    while (!text.empty() && (text.back() == '.' || text.back() == ' '))
+        text.pop_back();
+    return text;
 }
 
 // Another program holding a file open on the card keeps it from being locked.
@@ -164,7 +129,7 @@ public:
     std::string RealPath(const std::string& drivePath) const override { return drivePath; }
 
     // The system mounts every card it sees.
-    bool MakeReady(const std::string&) override { return true; }
+    MountOutcome MakeReady(const std::string&) override { return {}; }
 
     // Locked, the volume is flushed and no program has a file open on it; dismounted, it can
     // be pulled out; ejecting then takes the card out of its reader, where the reader can.
@@ -198,17 +163,4 @@ public:
 std::unique_ptr<HostVolumes> MakePlatformVolumes()
 {
     return std::make_unique<WindowsVolumes>();
-}
-
-std::optional<std::string> ReadEnvironmentUtf8(const char* name)
-{
-    const std::wstring wideName = Widen(name);
-    // The size asked for counts the terminating zero, so a variable set to nothing gives 1.
-    const DWORD needed = GetEnvironmentVariableW(wideName.c_str(), nullptr, 0);
-    if (needed == 0)
-        return std::nullopt;
-    std::wstring value(needed, L'\0');
-    const DWORD length = GetEnvironmentVariableW(wideName.c_str(), &value[0], needed);
-    value.resize(length);
-    return Narrow(value.c_str());
 }

@@ -6,6 +6,7 @@
 #include "UDisksStandIn.h"
 
 #include "card/NoMediaDialog.h"
+#include "card/HostVolumes.h"
 #include "card/SelectDriveDialog.h"
 
 #include <wx/listbox.h>
@@ -120,7 +121,8 @@ TEST_F(CardUDisksGuiTest, ARefusedMountIsExplainedAndTheDriveDialogStays)
 TEST_F(CardUDisksGuiTest, ACardPutInIsNoticedThroughTheDiskServiceAlone)
 {
     Serve(kReader, "");
-    CSelectDriveDialog selection(nullptr);
+    const auto volumes = MakeHostVolumes();  // as start-up makes the run's provider
+    CSelectDriveDialog selection(nullptr, *volumes);
     wxString path;
     int result = 0;
     wxTEST_DIALOG(result = selection.Run(path),

@@ -1,8 +1,12 @@
+// The Linux provider: the mounted volumes (from the desktop's disk service, or failing that
+// the mount table and sysfs) as drives, mounting a card on request, ejecting and identity.
 #include "card/LinuxVolumes.h"
 
+#include "card/FileSystemNames.h"
+#include "card/FolderDrives.h"
+#include "card/MountTable.h"
 #include "card/UDisksCards.h"
 #include "config/FileSystem.h"
-#include "config/Report.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,33 +21,13 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// Kernel file-system types and the names Windows reports for them.
-const std::pair<const char*, const char*> kFileSystemNames[] = {
-    {"vfat", "FAT32"}, {"msdos", "FAT"}, {"exfat", "EXFAT"}, {"ntfs", "NTFS"}, {"ntfs3", "NTFS"},
-};
-
 // File systems mounted through FUSE (ntfs-3g, exfat-fuse) all show as this type.
 const char* const kFuseBlockType = "fuseblk";
 
-// Where a volume's first sector names its file system, and the name it gives.
-struct BootSectorMark
-{
-    std::size_t offset;
-    const char* text;  // 8 bytes, blank-padded
-    const char* name;
-};
-const BootSectorMark kBootSectorMarks[] = {
-    {3, "EXFAT   ", "EXFAT"}, {3, "NTFS    ", "NTFS"},  {82, "FAT32   ", "FAT32"},
-    {54, "FAT12   ", "FAT"},   {54, "FAT16   ", "FAT"}, {54, "FAT     ", "FAT"},
-};
-constexpr std::size_t kSectorSize = 512;
-
-const char* const kMountFailedText = "The card could not be mounted: ";
 const char* const kNoDiskServiceReason = "the desktop's disk service (UDisks2) is not running";
 const char* const kCardNotMountedReason = "it is no longer mounted";
 
-constexpr int kFirstLetter = 'C' - 'A';
-constexpr std::size_t kLetterCount = 'Z' - 'C' + 1;
+constexpr char kFirstLetter = 'C';
 
 struct MountedVolume
 {
@@ -61,36 +45,6 @@ std::string ReadFirstLine(const fs::path& file)
     std::string line;
     std::getline(in, line);
     return line;
-}
-
-// mountinfo writes space, tab, newline and backslash in paths as \040, \011, \012, \134.
-std::string UnescapeMountField(const std::string& field)
-{
-    std::string out;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            const std::string digits = field.substr(i + 1, 3);
-            if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '7'; })) {
-                out += static_cast<char>(std::stoi(digits, nullptr, 8));
-                i += 3;
-                continue;
-            }
-        }
-        out += field[i];
-    }
-    return out;
-}
-
-// Fields are separated by single spaces. The kernel escapes spaces, tabs and newlines in
-// paths but leaves other control characters, so a form feed in a mount folder is part of it.
-std::vector<std::string> SplitMountInfoLine(const std::string& line)
-{
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t space; (space = line.find(' ', start)) != std::string::npos; start = space + 1)
-        fields.push_back(line.substr(start, space - start));
-    fields.push_back(line.substr(start));
-    return fields;
 }
 
 // udev writes unsafe label characters, the space among them, as \xHH.
@@ -158,7 +112,7 @@ std::string FuseFileSystem(const LinuxRoots& roots, const std::string& device)
     if (!fromUdev.empty())
         return fromUdev;
     std::ifstream in(fs::path(roots.dev) / "block" / device, std::ios::binary);
-    unsigned char sector[kSectorSize] = {};
+    unsigned char sector[kBootSectorSize] = {};
     in.read(reinterpret_cast<char*>(sector), sizeof sector);
     const std::string fromSector =
         FileSystemFromBootSector(sector, static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
@@ -173,33 +127,9 @@ std::vector<MountedVolume> ReadUDisksVolumes(const UDisksSnapshot& snapshot)
     return volumes;
 }
 
-// One line of mountinfo that mounts a whole volume (a bind mount of a folder inside one is
-// not a drive of its own).
-struct MountEntry
+std::vector<MountEntry> ReadMountTable(const LinuxRoots& roots)
 {
-    std::string device;  // "major:minor"
-    std::string folder;
-    std::string type;
-};
-
-std::vector<MountEntry> ReadWholeVolumeMounts(const LinuxRoots& roots)
-{
-    std::vector<MountEntry> mounts;
-    std::ifstream mountinfo(fs::path(roots.proc) / "self" / "mountinfo");
-    std::string line;
-    while (std::getline(mountinfo, line)) {
-        // id parent major:minor root mount-point options [optional...] - type source super-options
-        const std::vector<std::string> field = SplitMountInfoLine(line);
-        const auto dash = std::find(field.begin(), field.end(), "-");
-        if (field.size() < 5 || dash == field.end() || dash + 1 == field.end() || field[3] != "/")
-            continue;
-        // A mount point is a full path; anything else is a damaged line, not a volume.
-        const std::string folder = UnescapeMountField(field[4]);
-        if (folder.empty() || folder[0] != '/')
-            continue;
-        mounts.push_back({field[2], folder, *(dash + 1)});
-    }
-    return mounts;
+    return ReadWholeVolumeMounts((fs::path(roots.proc) / "self" / "mountinfo").string());
 }
 
 // The block device's folder in sysfs; nothing for proc, tmpfs, overlay and the like.
@@ -216,7 +146,7 @@ std::vector<MountedVolume> ReadMountedVolumes(const LinuxRoots& roots)
     std::set<std::string> seenDevices;
     const std::map<std::string, std::string> labels = ReadDeviceLinks(roots.byLabel);
 
-    for (const MountEntry& mount : ReadWholeVolumeMounts(roots)) {
+    for (const MountEntry& mount : ReadMountTable(roots)) {
         if (seenDevices.count(mount.device))
             continue;
         const std::optional<fs::path> deviceDir = BlockDeviceDir(roots, mount.device);
@@ -246,10 +176,11 @@ std::vector<MountedVolume> AssignDrives(std::vector<MountedVolume> volumes)
         return a.mountFolder != b.mountFolder ? a.mountFolder < b.mountFolder : a.device < b.device;
     };
     std::stable_sort(volumes.begin(), volumes.end(), byFolder);
-    if (volumes.size() > kLetterCount) {
+    const std::size_t letters = FolderDrives::LettersFrom(kFirstLetter);
+    if (volumes.size() > letters) {
         std::stable_partition(volumes.begin(), volumes.end(),
                               [](const MountedVolume& v) { return v.removable; });
-        volumes.resize(kLetterCount);
+        volumes.resize(letters);
         std::stable_sort(volumes.begin(), volumes.end(), byFolder);
     }
     return volumes;
@@ -275,11 +206,11 @@ std::string DeviceOfFolder(const std::string& folder)
     return std::to_string(major) + ":" + std::to_string(minor);
 }
 
-class LinuxVolumes : public HostVolumes
+class LinuxVolumes : public FolderDrives
 {
 public:
     LinuxVolumes(const LinuxRoots& roots, std::shared_ptr<UDisksService> udisks)
-        : m_roots(roots), m_udisks(std::move(udisks))
+        : FolderDrives(kFirstLetter, '/', Links::Follow), m_roots(roots), m_udisks(std::move(udisks))
     {
     }
 
@@ -288,10 +219,7 @@ public:
         const std::optional<UDisksSnapshot> snapshot = m_udisks ? m_udisks->Read() : std::nullopt;
         m_drives = AssignDrives(snapshot ? ReadUDisksVolumes(*snapshot) : ReadMountedVolumes(m_roots));
         m_read = true;
-        std::uint32_t mask = 0;
-        for (std::size_t i = 0; i < m_drives.size(); ++i)
-            mask |= std::uint32_t{1} << (kFirstLetter + i);
-        return mask;
+        return MaskOfDrives();
     }
 
     DriveType DriveTypeOf(const std::string& drive) override
@@ -313,45 +241,19 @@ public:
         return VolumeInfo{volume->label, volume->fileSystem};
     }
 
-    void MakeDirectory(const std::string& path) override
-    {
-        const std::string real = RealPath(path);
-        std::error_code ec;
-        if (!real.empty())
-            fs::create_directory(fs::u8path(real), ec);
-    }
-
-    bool FileExists(const std::string& path) override
-    {
-        const std::string real = RealPath(path);
-        std::error_code ec;
-        return !real.empty() && fs::is_regular_file(fs::u8path(real), ec);
-    }
-
-    std::string RealPath(const std::string& drivePath) const override
-    {
-        const std::optional<DrivePath> split = SplitDrivePath(drivePath);
-        const MountedVolume* volume = split ? VolumeAt(split->letter) : nullptr;
-        return volume && !volume->mountFolder.empty()
-                   ? JoinUnderFolder(volume->mountFolder, split->rest, '/')
-                   : std::string();
-    }
-
-    bool MakeReady(const std::string& drive) override
+    MountOutcome MakeReady(const std::string& drive) override
     {
         const std::optional<DrivePath> split = SplitDrivePath(drive);
-        MountedVolume* volume = split ? VolumeAt(split->letter) : nullptr;
-        if (!volume || !volume->mountFolder.empty())
-            return true;  // mounted already; a card gone since shows when it is written
-        const UDisksReply reply = m_udisks ? m_udisks->Mount(volume->udisksObject) : UDisksReply{};
-        if (!reply.ok || reply.value.empty()) {
-            ReportToUser("Message", kMountFailedText +
-                                        (m_udisks ? UDisksFailureReason(reply) : kNoDiskServiceReason) + ".");
-            return false;
-        }
+        const std::optional<std::size_t> index = split ? DriveAt(split->letter) : std::nullopt;
+        if (!index || !m_drives[*index].mountFolder.empty())
+            return {};  // mounted already; a card gone since shows when it is written
+        MountedVolume& volume = m_drives[*index];
+        const UDisksReply reply = m_udisks ? m_udisks->Mount(volume.udisksObject) : UDisksReply{};
+        if (!reply.ok || reply.value.empty())
+            return {false, m_udisks ? UDisksFailureReason(reply) : kNoDiskServiceReason};
         // The drive keeps its letter until the next scan, so paths formed from it stay valid.
-        volume->mountFolder = reply.value;
-        return true;
+        volume.mountFolder = reply.value;
+        return {};
     }
 
     EjectOutcome Eject(const std::string& realPath) override
@@ -390,7 +292,7 @@ public:
             return std::string();
         }
         std::optional<MountEntry> mounted;
-        for (const MountEntry& mount : ReadWholeVolumeMounts(m_roots))
+        for (const MountEntry& mount : ReadMountTable(m_roots))
             if (mount.folder == folder)
                 mounted = mount;  // a later mount on the same folder hides the earlier ones
         if (!mounted || DeviceOfFolder(folder) != mounted->device)
@@ -406,26 +308,15 @@ public:
     }
 
 private:
-    MountedVolume* VolumeAt(char letter)
-    {
-        const int index = letter - 'A' - kFirstLetter;
-        return index >= 0 && index < static_cast<int>(m_drives.size()) ? &m_drives[index] : nullptr;
-    }
-
-    const MountedVolume* VolumeAt(char letter) const
-    {
-        const int index = letter - 'A' - kFirstLetter;
-        return index >= 0 && index < static_cast<int>(m_drives.size()) ? &m_drives[index] : nullptr;
-    }
+    std::size_t DriveCount() const override { return m_drives.size(); }
+    std::string FolderOfDrive(std::size_t index) const override { return m_drives[index].mountFolder; }
 
     const MountedVolume* VolumeOfDriveOrRoot(const std::string& driveOrRoot)
     {
         if (!m_read)
             DriveMask();
-        const std::optional<DrivePath> split = SplitDrivePath(driveOrRoot);
-        if (!split || (split->rest != "" && split->rest != "\\"))
-            return nullptr;
-        return VolumeAt(split->letter);
+        const std::optional<std::size_t> index = DriveOfNameOrRoot(driveOrRoot);
+        return index ? &m_drives[*index] : nullptr;
     }
 
     LinuxRoots m_roots;
@@ -435,39 +326,13 @@ private:
 };
 }  // namespace
 
-std::string CardFileSystemName(const std::string& kernelType)
-{
-    for (const auto& [kernel, name] : kFileSystemNames)
-        if (kernelType == kernel)
-            return name;
-    return kernelType;
-}
-
-std::string FileSystemFromBootSector(const unsigned char* sector, std::size_t size)
-{
-    if (size < kSectorSize || sector[510] != 0x55 || sector[511] != 0xAA)
-        return std::string();
-    for (const BootSectorMark& mark : kBootSectorMarks)
-        if (std::equal(mark.text, mark.text + 8, sector + mark.offset))
-            return mark.name;
-    return std::string();
-}
-
-std::string FileSystemFromUdevData(const std::string& data)
-{
-    std::string type, version;
-    std::istringstream lines(data);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("E:ID_FS_TYPE=", 0) == 0)
-            type = line.substr(13);
-        else if (line.rfind("E:ID_FS_VERSION=", 0) == 0)
-            version = line.substr(16);
-    }
-    return type.empty() ? std::string() : UDisksFileSystemName(type, version);
-}
-
 std::unique_ptr<HostVolumes> MakeLinuxVolumes(const LinuxRoots& roots,
                                               std::shared_ptr<UDisksService> udisks)
 {
     return std::make_unique<LinuxVolumes>(roots, std::move(udisks));
+}
+
+std::unique_ptr<HostVolumes> MakePlatformVolumes()
+{
+    return MakeLinuxVolumes(LinuxRoots{}, MakeSystemUDisks());
 }

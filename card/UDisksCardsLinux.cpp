@@ -1,21 +1,11 @@
 #include "card/UDisksCards.h"
 
+#include "card/FileSystemNames.h"
+
 #include <algorithm>
 
 namespace
 {
-// The file systems the service reports as the names the volume services give them.
-struct FileSystemName
-{
-    const char* idType;
-    const char* idVersion;  // nullptr: any version
-    const char* name;
-};
-const FileSystemName kFileSystemNames[] = {
-    {"vfat", "FAT12", "FAT"}, {"vfat", "FAT16", "FAT"}, {"vfat", nullptr, "FAT32"},
-    {"exfat", nullptr, "EXFAT"}, {"ntfs", nullptr, "NTFS"},
-};
-
 // The service's errors the user can act on, in plain words; others give the service's text.
 struct KnownError
 {
@@ -67,14 +57,6 @@ std::string WithoutFinalStop(std::string text)
     return text;
 }
 }  // namespace
-
-std::string UDisksFileSystemName(const std::string& idType, const std::string& idVersion)
-{
-    for (const FileSystemName& known : kFileSystemNames)
-        if (idType == known.idType && (!known.idVersion || idVersion == known.idVersion))
-            return known.name;
-    return idType;
-}
 
 std::vector<UDisksVolume> VolumesFromUDisks(const UDisksSnapshot& snapshot)
 {

@@ -1,5 +1,6 @@
 // The Linux provider against small copies of /proc, /sys and /dev/disk/by-label.
 #include "card/DriveScan.h"
+#include "card/FileSystemNames.h"
 #include "card/LinuxVolumes.h"
 
 #include "FileAccess.h"

@@ -1,7 +1,7 @@
 // What the disk service's answers mean: volumes, cards, how a card is ejected, the reasons
 // the user reads, and how a FUSE mount's real file system is found.
 #include "card/CardEject.h"
-#include "card/LinuxVolumes.h"
+#include "card/FileSystemNames.h"
 #include "card/UDisksCards.h"
 
 #include <gtest/gtest.h>

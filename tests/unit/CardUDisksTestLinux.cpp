@@ -3,7 +3,6 @@
 // mount table when the service is not there.
 #include "card/DriveScan.h"
 #include "card/LinuxVolumes.h"
-#include "config/Report.h"
 
 #include "TempDir.h"
 #include "UDisksStandIn.h"
@@ -62,23 +61,6 @@ std::string DesktopScene(const TempDir& dir)
 
 #define START_OR_FAIL(standIn) ASSERT_TRUE((standIn).Ready()) << (standIn).Problem()
 
-// Catches what the provider tells the user.
-class Told
-{
-public:
-    Told()
-    {
-        m_previous = SetReporter([this](const std::string& caption, const std::string& text) {
-            messages.push_back(caption + ": " + text);
-        });
-    }
-    ~Told() { SetReporter(m_previous); }
-    std::vector<std::string> messages;
-
-private:
-    Reporter m_previous;
-};
-
 TEST(CardUDisks, CardsAreTheRemovableFatAndExfatVolumes)
 {
     TempDir dir;
@@ -124,14 +106,14 @@ TEST(CardUDisks, ACardNotMountedIsMountedWhenTaken)
     ASSERT_EQ(ScanDrives(*volumes).drives, std::vector<std::string>{"C:"});
     EXPECT_FALSE(AutomaticPick(ScanDrives(*volumes))) << "what it holds is not known unmounted";
 
-    Told told;
-    ASSERT_TRUE(volumes->MakeReady("C:"));
+    const MountOutcome ready = volumes->MakeReady("C:");
+    ASSERT_TRUE(ready);
     EXPECT_EQ(standIn.Calls(), std::vector<std::string>{"Mount " + StandInBlock("sdc1")});
     const std::string cfg = PrepareCard(*volumes, "C:");
     const fs::path mounted = fs::path(standIn.MountBase()) / "TRAIL";
     EXPECT_EQ(volumes->RealPath(cfg), (mounted / "BRANTEL" / "LP2CEL.CFG").string());
     EXPECT_TRUE(fs::is_directory(mounted / "BRANTEL"));
-    EXPECT_TRUE(told.messages.empty());
+    EXPECT_TRUE(ready.reason.empty());
 
     // Mounted now, it is taken as it is.
     ASSERT_TRUE(volumes->MakeReady("C:"));
@@ -150,11 +132,11 @@ TEST(CardUDisks, ARefusedMountIsReportedWithItsReason)
     const auto volumes = MakeLinuxVolumes(EmptyRoots(dir), MakeSystemUDisks());
     ASSERT_EQ(ScanDrives(*volumes).drives, std::vector<std::string>{"C:"});
 
-    Told told;
-    EXPECT_FALSE(volumes->MakeReady("C:"));
-    EXPECT_EQ(told.messages, std::vector<std::string>{
-        "Message: The card could not be mounted: the system does not allow it without an "
-        "administrator's password (Not authorized to perform operation)."});
+    const MountOutcome refused = volumes->MakeReady("C:");
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(MountFailedMessage(refused),
+              "The card could not be mounted: the system does not allow it without an "
+              "administrator's password (Not authorized to perform operation).");
     EXPECT_EQ(volumes->RealPath("C:\\BRANTEL\\LP2CEL.CFG"), "");
 }
 

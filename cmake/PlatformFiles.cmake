@@ -1,0 +1,47 @@
+# The one way the build chooses platform files. A file that only some hosts build says in the
+# last word of its name what it needs:
+#   ...Win    Windows
+#   ...Linux  Linux (its kernel interfaces, or GLib as the desktop runs it there)
+#   ...Gtk    the GTK toolkit, which the program's windows use everywhere but on Windows
+#   ...Posix  a POSIX system, i.e. everywhere but on Windows
+# Every other file is built everywhere. The same flags say which system libraries to link.
+set(LP2CEL_WIN ${WIN32})
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  set(LP2CEL_LINUX TRUE)
+else()
+  set(LP2CEL_LINUX FALSE)
+endif()
+if(WIN32)
+  set(LP2CEL_GTK FALSE)
+  set(LP2CEL_POSIX FALSE)
+else()
+  set(LP2CEL_GTK TRUE)
+  set(LP2CEL_POSIX TRUE)
+endif()
+
+# Keeps in the list `var` the files this host builds.
+function(lp2cel_platform_files var)
+  set(kept)
+  foreach(file IN LISTS ${var})
+    get_filename_component(name "${file}" NAME_WE)
+    set(wanted TRUE)
+    foreach(need Win Linux Gtk Posix)
+      string(TOUPPER ${need} flag)
+      if(name MATCHES "${need}$" AND NOT LP2CEL_${flag})
+        set(wanted FALSE)
+      endif()
+    endforeach()
+    if(wanted)
+      list(APPEND kept "${file}")
+    endif()
+  endforeach()
+  set(${var} ${kept} PARENT_SCOPE)
+endfunction()
+
+# lp2cel_sources(CORE|GUI files...): adds this host's files among them to the core library
+# (no toolkit) or to the windows' library.
+function(lp2cel_sources kind)
+  set(files ${ARGN})
+  lp2cel_platform_files(files)
+  set(LP2CEL_${kind}_SOURCES ${LP2CEL_${kind}_SOURCES} ${files} PARENT_SCOPE)
+endfunction()
