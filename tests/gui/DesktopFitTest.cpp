@@ -3,8 +3,8 @@
 // work area the desktop publishes, on every page, however late the window manager frames it.
 //
 // tests/CMakeLists.txt runs these under a window manager and a panel at 1366x768 and
-// 1280x720, and at 200% on a screen twice that size; on a bare X server they have no desktop
-// to measure against.
+// 1280x720, and at 200% on a screen twice that size; under wine on screens of the laptop's
+// sizes. On a bare X server without a window manager GTK has no work area to measure against.
 #include "DesktopView.h"
 #include "WizardFixture.h"
 
