@@ -156,7 +156,7 @@ void CCardStatus::OnUseCard(wxCommandEvent&)
         card = m_cards.front();
         cfgPath = Utf8(m_volumes.RealPath(PrepareCard(m_volumes, card->drive)));
     } else if (m_cards.size() > 1) {
-        CSelectDriveDialog selection(wxGetTopLevelParent(m_panel));
+        CSelectDriveDialog selection(wxGetTopLevelParent(m_panel), m_volumes);
         if (selection.Run(cfgPath) == wxID_OK)
             card = selection.GetChosenEntry();
     }

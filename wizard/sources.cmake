@@ -12,3 +12,14 @@ endif()
 # libcurl sends the test message (wizard/logic/SmtpSession.cpp).
 find_package(CURL REQUIRED)
 list(APPEND LP2CEL_CORE_LIBRARIES CURL::libcurl)
+# toml++ (Debian's header-only libtomlplusplus-dev) reads and writes the settings file. Its
+# headers are copied into the build tree, so that a cross build reaches them without the
+# host's whole include folder.
+find_path(LP2CEL_TOMLPLUSPLUS_DIR toml++/toml.h PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH)
+if(NOT LP2CEL_TOMLPLUSPLUS_DIR)
+  message(FATAL_ERROR "toml++ is missing: scripts/install-deps installs libtomlplusplus-dev")
+endif()
+file(COPY ${LP2CEL_TOMLPLUSPLUS_DIR}/toml++ DESTINATION ${CMAKE_BINARY_DIR}/tomlplusplus)
+add_library(lp2cel_tomlplusplus INTERFACE)
+target_include_directories(lp2cel_tomlplusplus SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/tomlplusplus)
+list(APPEND LP2CEL_CORE_LIBRARIES lp2cel_tomlplusplus)

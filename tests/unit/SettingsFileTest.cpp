@@ -1,0 +1,389 @@
+// The settings file: what it holds and how it is laid out, records through a file and back,
+// the secrets left out, and the files refused as a whole.
+#include "wizard/logic/SettingsFile.h"
+
+#include "wizard/logic/Answers.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Bytes = std::array<unsigned char, sizeof(CellConfig)>;
+
+Bytes BytesOf(const CellConfig& record)
+{
+    Bytes bytes{};
+    std::memcpy(bytes.data(), &record, bytes.size());
+    return bytes;
+}
+
+// The offsets where two records differ, to name them when a test fails.
+std::vector<std::size_t> Differences(const CellConfig& a, const CellConfig& b)
+{
+    const Bytes x = BytesOf(a);
+    const Bytes y = BytesOf(b);
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (x[i] != y[i])
+            offsets.push_back(i);
+    return offsets;
+}
+
+Bytes FieldBytes(const CellConfig& record, const AnswerRow& row)
+{
+    Bytes bytes{};
+    std::memcpy(bytes.data(), reinterpret_cast<const char*>(&record) + row.field.offset,
+                row.field.width);
+    return bytes;
+}
+
+CellConfig FactoryRecord()
+{
+    CellConfig record;
+    std::memset(&record, 0, sizeof record);
+    record.header.version = kCellConfigVersion;
+    record.header.payloadLength = static_cast<std::uint16_t>(kCellConfigPayloadSize);
+    record.simPlanId = 1;
+    return record;
+}
+
+void FillReserved(CellConfig& record, unsigned char fill)
+{
+    std::memset(&record.reserved82, fill, sizeof record.reserved82);
+    std::memset(record.reserved262, fill, sizeof record.reserved262);
+    std::memset(record.reserved434, fill, sizeof record.reserved434);
+    std::memset(record.reserved638, fill, sizeof record.reserved638);
+}
+
+// A text that fills the field with characters its filter admits, TOML's special ones among
+// them; `seed` makes each record's texts its own.
+std::wstring FullText(const AnswerRow& row, int seed)
+{
+    const wchar_t* ascii = L"a\"b\\c'd#e=f[g]h k{}~!@$%^&*()<>?/|`;:,.-_+";
+    const wchar_t* digits = L"0123456789";
+    const wchar_t* phone = L"+0123456789";
+    const wchar_t* chars = row.filter == FilterKind::Digits  ? digits
+                           : row.filter == FilterKind::Phone ? phone
+                                                             : ascii;
+    const std::size_t count = std::wcslen(chars);
+    std::wstring text;
+    for (std::size_t i = 0; i < row.field.width; ++i)
+        text.push_back(chars[(i * 5 + AnswerIndex(row.id) * 3 + seed) % count]);
+    return text;
+}
+
+// Every answer given, every text at its field's full width: seed 0 on the MMS route with a
+// Brantel plan, seed 1 on the e-mail route with Verizon's own settings.
+CellConfig FullRecord(int seed)
+{
+    CellConfig record = FactoryRecord();
+    for (const AnswerRow& row : kAnswers)
+        if (row.key && (row.kind == AnswerKind::Text || row.kind == AnswerKind::KeptText))
+            StoreAnswerText(record, row.id, FullText(row, seed));
+    if (seed == 0) {
+        record.simPlanId = 5;  // "Brantel AT&T/T-Mobile Plan"
+        record.deliveryFlags = kDeliveryMmsBit;
+        record.smtpPort = 65535;
+        record.mmsProxyPort = 1;
+        record.smtpSecurity = 2;
+        record.mmsContext = 6;
+    } else {
+        StoreAnswerText(record, Answer::Apn, L"vzwinternet");
+        StoreAnswerText(record, Answer::ApnUser, L"");
+        StoreAnswerText(record, Answer::ApnPassword, L"");
+        record.simPlanId = 4;
+        record.deliveryFlags = kDeliverySmtpBit;
+        record.smtpPort = 465;
+        record.mmsProxyPort = 8080;
+        record.smtpSecurity = 1;
+        record.mmsContext = 0;  // " "
+    }
+    return record;
+}
+
+// The file's lines under each table header, by table, in the file's order.
+std::vector<std::pair<std::string, std::vector<std::string>>> Tables(const std::string& text)
+{
+    std::vector<std::pair<std::string, std::vector<std::string>>> tables;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        const std::string line = text.substr(start, end - start);
+        start = end == std::string::npos ? text.size() : end + 1;
+        if (!line.empty() && line.front() == '[')
+            tables.push_back({line.substr(1, line.size() - 2), {}});
+        else if (!tables.empty() && !line.empty())
+            tables.back().second.push_back(line);
+    }
+    return tables;
+}
+
+std::string NameIn(const AnswerRow& row)
+{
+    const std::string key = row.key;
+    return key.substr(key.find('.') + 1);
+}
+
+std::string GroupOf(const AnswerRow& row)
+{
+    const std::string key = row.key;
+    return key.substr(0, key.find('.'));
+}
+
+TEST(SettingsFile, AFullRecordComesBackByteForByte)
+{
+    for (int seed : {0, 1}) {
+        const CellConfig original = FullRecord(seed);
+        const std::string text = WriteSettingsFile(original, LabelsShownFor(original), true);
+
+        // Read into a factory record whose reserved bytes are its own: they stay.
+        CellConfig record = FactoryRecord();
+        FillReserved(record, 0x5A);
+        CellConfig expected = original;
+        FillReserved(expected, 0x5A);
+        const SettingsFileOutcome outcome = ApplySettingsFile(text, record);
+        ASSERT_TRUE(outcome) << outcome.reason << "\n" << text;
+        EXPECT_EQ(Differences(record, expected), std::vector<std::size_t>{}) << text;
+        EXPECT_EQ(outcome.country, seed == 0 ? "Other" : "United States");
+        EXPECT_EQ(outcome.carrier, seed == 0 ? "Other" : "Verizon");
+    }
+}
+
+// Values no list holds and flags with neither delivery bit go into the file as the pages show
+// them, and come back as storing the pages would give them: the file means what it says.
+// An empty port field is left out, and so left as it is.
+TEST(SettingsFile, ValuesThePagesOnlyShowComeBackAsThePagesStoreThem)
+{
+    CellConfig record = FullRecord(1);
+    record.smtpSecurity = 7;
+    record.mmsContext = 99;
+    record.deliveryFlags = 0x0104;
+    record.simPlanId = 9;
+    record.smtpPort = 0;
+    const std::string text = WriteSettingsFile(record, LabelsShownFor(record), true);
+    EXPECT_NE(text.find("security = \"No Security (Typically port 25)\""), std::string::npos);
+    EXPECT_NE(text.find("context = \" \""), std::string::npos);
+    EXPECT_NE(text.find("method = \"Email with SMTP\""), std::string::npos);
+    EXPECT_NE(text.find("carrier = \"Other\"\nplan = \"Other (Bring your own SIM)\""),
+              std::string::npos);
+    EXPECT_EQ(text.find("\nport = "), std::string::npos) << "an empty port field is left out";
+
+    CellConfig expected = record;
+    expected.smtpSecurity = 0;
+    expected.mmsContext = 0;
+    expected.deliveryFlags = 0x0105;
+    expected.simPlanId = 1;
+    CellConfig readBack = record;
+    readBack.smtpPort = 25;
+    expected.smtpPort = 25;
+    const SettingsFileOutcome outcome = ApplySettingsFile(text, readBack);
+    ASSERT_TRUE(outcome) << outcome.reason;
+    EXPECT_EQ(Differences(readBack, expected), std::vector<std::size_t>{});
+}
+
+TEST(SettingsFile, WithoutSecretsTheFileLeavesThePinAndPasswordsAsTheyAre)
+{
+    const CellConfig written = FullRecord(0);
+    const CellConfig before = FullRecord(1);
+    const std::string text = WriteSettingsFile(written, LabelsShownFor(written), false);
+    for (const AnswerRow& row : kAnswers)
+        if (row.key && row.secrecy != Secrecy::Plain)
+            for (const auto& [table, lines] : Tables(text))
+                for (const std::string& line : lines)
+                    EXPECT_NE(line.rfind(NameIn(row) + " =", 0), 0u) << row.key << " in " << table;
+
+    CellConfig record = before;
+    const SettingsFileOutcome outcome = ApplySettingsFile(text, record);
+    ASSERT_TRUE(outcome) << outcome.reason;
+    for (const AnswerRow& row : kAnswers) {
+        if (!row.key)
+            continue;
+        const CellConfig& from = row.secrecy == Secrecy::Plain ? written : before;
+        EXPECT_EQ(FieldBytes(record, row), FieldBytes(from, row)) << row.key;
+    }
+}
+
+// The tables in the pages' order, each holding its group's answers once, secrets included.
+TEST(SettingsFile, EachAnswerIsOneKeyInItsGroupsTable)
+{
+    const CellConfig record = FullRecord(0);
+    const auto tables = Tables(WriteSettingsFile(record, LabelsShownFor(record), true));
+    std::vector<std::string> names;
+    for (const auto& table : tables)
+        names.push_back(table.first);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"sim", "apn", "delivery", "smtp", "mms", "recipients"}));
+
+    for (const auto& [table, lines] : tables) {
+        std::vector<std::string> keys;
+        if (table == "sim")
+            keys = {"sim.country", "sim.carrier"};
+        for (const AnswerRow& row : kAnswers)
+            if (row.key && GroupOf(row) == table)
+                keys.push_back(row.key);
+        std::vector<std::string> written;
+        for (const std::string& line : lines)
+            written.push_back(table + "." + line.substr(0, line.find(" = ")));
+        EXPECT_EQ(written, keys) << "[" << table << "]";
+    }
+}
+
+// A file as a person reads it: what it is for, its format, the answers as the pages show
+// them, and no line for a secret.
+TEST(SettingsFile, TheFileReadsAsThePagesShowTheAnswers)
+{
+    CellConfig record = FactoryRecord();
+    StoreAnswerText(record, Answer::Apn, L"vzwinternet");
+    StoreAnswerText(record, Answer::Pin, L"1234");
+    record.simPlanId = 4;
+    record.deliveryFlags = kDeliverySmtpBit;
+    StoreAnswerText(record, Answer::SmtpServer, L"smtp.example.com");
+    record.smtpPort = 465;
+    record.smtpSecurity = 1;
+    StoreAnswerText(record, Answer::SenderEmail, L"camera@example.com");
+    StoreAnswerText(record, Answer::SmtpPassword, L"secret");
+    StoreAnswerText(record, Answer::RecipientEmail1, L"me@example.com");
+
+    EXPECT_EQ(WriteSettingsFile(record, LabelsShownFor(record), false),
+              "# Lumenpost 2 Cellular camera settings from the setup wizard: keep them, share "
+              "them, or load them in the wizard again\n"
+              "# The SIM PIN and the passwords are left out: loading this file keeps the ones set\n"
+              "format = 1\n"
+              "\n[sim]\n"
+              "country = \"United States\"\n"
+              "carrier = \"Verizon\"\n"
+              "plan = \"Verizon (Bring your own SIM)\"\n"
+              "\n[apn]\n"
+              "name = \"vzwinternet\"\n"
+              "user = \"\"\n"
+              "\n[delivery]\n"
+              "method = \"Email with SMTP\"\n"
+              "custom_server = \"\"\n"
+              "\n[smtp]\n"
+              "server = \"smtp.example.com\"\n"
+              "port = 465\n"
+              "security = \"SSL (Typically port 465)\"\n"
+              "sender = \"camera@example.com\"\n"
+              "user = \"\"\n"
+              "\n[mms]\n"
+              "apn = \"\"\n"
+              "user = \"\"\n"
+              "context = \" \"\n"
+              "mmsc = \"\"\n"
+              "proxy_address = \"\"\n"
+              "\n[recipients]\n"
+              "email1 = \"me@example.com\"\n"
+              "email2 = \"\"\n"
+              "mobile1 = \"\"\n"
+              "mobile2 = \"\"\n");
+}
+
+TEST(SettingsFile, AFileSetsTheAnswersItNamesAndLeavesTheOthers)
+{
+    CellConfig record = FullRecord(0);
+    CellConfig expected = record;
+    expected.simPlanId = 4;  // Verizon's plan, as choosing the carrier on its page gives
+    expected.smtpPort = 587;
+    expected.smtpSecurity = 0;
+    expected.deliveryFlags = kDeliverySmtpBit;
+    StoreAnswerText(expected, Answer::SmtpServer, L"mail.example.org");
+
+    const SettingsFileOutcome outcome = ApplySettingsFile(
+        "# by hand\n"
+        "format = 1\n"
+        "[sim]\n"
+        "carrier = \"Verizon\"\n"
+        "[delivery]\n"
+        "method = \"Email with SMTP\"\n"
+        "[smtp]\n"
+        "server = 'mail.example.org'\n"
+        "port = 587\n"
+        "security = \"No Security (Typically port 25)\"\n",
+        record);
+    ASSERT_TRUE(outcome) << outcome.reason;
+    EXPECT_EQ(Differences(record, expected), std::vector<std::size_t>{});
+    EXPECT_EQ(outcome.carrier, "Verizon");
+    EXPECT_FALSE(outcome.country);
+}
+
+// Every file here breaks one rule (the last, two) before or after a good change: the file is
+// refused as a whole, the reason names the first problem's line and key, and the record
+// keeps every byte.
+TEST(SettingsFile, AFileThatBreaksARuleIsRefusedAsAWhole)
+{
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        int line;
+        const char* key;  // "": a syntax error, which names its key, if any, in its text
+        const char* says;
+    };
+    const std::string longServer(65, 'x');
+    const Case cases[] = {
+        {"unknown key", "format = 1\n[smtp]\nprot = 25\n", 3, "smtp.prot", "no such setting"},
+        {"unknown table", "format = 1\n[camera]\nname = \"x\"\n", 2, "camera", "no such table"},
+        {"unknown key outside the tables", "format = 1\ncolour = \"red\"\n", 2, "colour",
+         "no such setting"},
+        {"a group that is no table", "format = 1\nsmtp = 25\n", 2, "smtp",
+         "must be the table [smtp], not a whole number"},
+        {"a port in quotes", "format = 1\n[smtp]\nport = \"465\"\n", 3, "smtp.port",
+         "must be a whole number, not text"},
+        {"a number for a text", "format = 1\n[apn]\n\nname = 42\n", 4, "apn.name",
+         "must be text in quotes, not a whole number"},
+        {"too long", "format = 1\n[smtp]\nserver = \"" + longServer + "\"\n", 3, "smtp.server",
+         "65 characters long, but the field holds at most 64"},
+        {"a letter in the PIN", "format = 1\n[sim]\npin = \"12a4\"\n", 3, "sim.pin",
+         "can only hold the digits 0 to 9"},
+        {"a dash in mobile #2", "format = 1\n[recipients]\nmobile2 = \"555-1234\"\n", 3,
+         "recipients.mobile2", "can only hold the digits 0 to 9 and +"},
+        {"a letter outside ASCII", "format = 1\n[apn]\nname = \"caf\u00e9\"\n", 3, "apn.name",
+         "can only hold English letters"},
+        {"a tab, which typing refuses", "format = 1\n[smtp]\nuser = \"a\\tb\"\n", 3,
+         "smtp.user", "can only hold"},
+        {"port 0", "format = 1\n[smtp]\nport = 0\n", 3, "smtp.port",
+         "0 is no port number: ports go from 1 to 65535"},
+        {"port 65536", "format = 1\n[mms]\nproxy_port = 65536\n", 3, "mms.proxy_port",
+         "65536 is no port number"},
+        {"format 2", "format = 2\n[smtp]\nprot = 1\n", 1, "format", "format 1 only, not format 2"},
+        {"format in quotes", "format = \"1\"\n", 1, "format",
+         "must be the whole number 1, not text"},
+        {"no format", "[smtp]\nport = 25\n", 0, "format", "missing"},
+        {"a choice's name cut short", "format = 1\n[smtp]\nsecurity = \"SSL\"\n", 3,
+         "smtp.security", "\"SSL\" is not one of \"No Security (Typically port 25)\", \"SSL"},
+        {"an unknown carrier", "format = 1\n[sim]\ncarrier = \"Vodafone\"\n", 3, "sim.carrier",
+         "\"Vodafone\" is not one of \"Other\", \"AT&T (Smartphone option)\""},
+        {"a carrier of another country",
+         "format = 1\n[sim]\ncountry = \"Canada\"\ncarrier = \"Verizon\"\n", 4, "sim.carrier",
+         "\"Verizon\" is not a carrier in \"Canada\""},
+        {"a plan that is not the carrier's",
+         "format = 1\n[sim]\nplan = \"Other (Bring your own SIM)\"\ncarrier = \"Verizon\"\n", 3,
+         "sim.plan", "is not the plan of \"Verizon\", which is \"Verizon (Bring your own SIM)\""},
+        {"a key twice", "format = 1\n[smtp]\nport = 25\nport = 26\n", 4, "", "'port'"},
+        {"a syntax error", "format = 1\n[smtp]\nport = \nserver = \"x\"\n", 3, "", "expected"},
+        {"two problems", "format = 1\n[smtp]\nserver = 7\n[apn]\nname = \"\u00e9\"\n", 3,
+         "smtp.server", "\nLine 5, apn.name: can only hold"},
+    };
+    for (const Case& c : cases) {
+        // A good change too, which must not reach the record either.
+        const std::string text = c.text + "\n[delivery]\ncustom_server = \"changed\"\n";
+        CellConfig record = FullRecord(1);
+        const CellConfig before = record;
+        const SettingsFileOutcome outcome = ApplySettingsFile(text, record);
+        EXPECT_FALSE(outcome) << c.name;
+        EXPECT_EQ(outcome.line, c.line) << c.name << ": " << outcome.reason;
+        EXPECT_EQ(outcome.key, c.key) << c.name << ": " << outcome.reason;
+        const std::string start =
+            c.line > 0 ? "Line " + std::to_string(c.line) + (*c.key ? ", " : ": ") : "";
+        EXPECT_EQ(outcome.reason.rfind(start + c.key, 0), 0u) << c.name << ": " << outcome.reason;
+        EXPECT_NE(outcome.reason.find(c.says), std::string::npos) << c.name << ": "
+                                                                  << outcome.reason;
+        EXPECT_EQ(Differences(record, before), std::vector<std::size_t>{}) << c.name;
+    }
+}
+}  // namespace

@@ -1,0 +1,553 @@
+#include "wizard/logic/SettingsFile.h"
+
+#include "catalogue/Catalogue.h"
+#include "wizard/logic/Answers.h"
+#include "wizard/logic/InputFilters.h"
+
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+#include <sstream>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace
+{
+constexpr std::int64_t kFormat = 1;
+constexpr std::string_view kFormatKey = "format";
+constexpr std::string_view kSimGroup = "sim";
+constexpr std::string_view kCountryName = "country";
+constexpr std::string_view kCarrierName = "carrier";
+constexpr std::int64_t kLargestPort = 65535;
+
+// The tables, in the order a person looks for the answers: the pages' order.
+constexpr std::string_view kGroups[] = {"sim", "apn", "delivery", "smtp", "mms", "recipients"};
+
+const char* const kHeading =
+    "# Lumenpost 2 Cellular camera settings from the setup wizard: keep them, share them, "
+    "or load them in the wizard again";
+const char* const kSecretsLeftOut =
+    "# The SIM PIN and the passwords are left out: loading this file keeps the ones set";
+
+std::string_view GroupOf(const AnswerRow& row)
+{
+    const std::string_view key = row.key;
+    return key.substr(0, key.find('.'));
+}
+
+std::string_view NameOf(const AnswerRow& row)
+{
+    const std::string_view key = row.key;
+    return key.substr(key.find('.') + 1);
+}
+
+bool IsSecret(const AnswerRow& row)
+{
+    return row.secrecy != Secrecy::Plain;
+}
+
+const AnswerRow* FindRow(const std::string& key)
+{
+    for (const AnswerRow& row : kAnswers)
+        if (row.key && key == row.key)
+            return &row;
+    return nullptr;
+}
+
+bool IsGroup(std::string_view name)
+{
+    return std::find(std::begin(kGroups), std::end(kGroups), name) != std::end(kGroups);
+}
+
+// --- Texts: the fields hold wide characters, the file UTF-8 ---
+
+std::string Utf8Of(const std::wstring& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto code = static_cast<std::uint32_t>(text[i]);
+        if (sizeof(wchar_t) == 2 && code >= 0xD800 && code < 0xDC00 && i + 1 < text.size()) {
+            const auto low = static_cast<std::uint32_t>(text[i + 1]);
+            if (low >= 0xDC00 && low < 0xE000) {
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                ++i;
+            }
+        }
+        if ((code >= 0xD800 && code < 0xE000) || code > 0x10FFFF)
+            code = 0xFFFD;
+        auto put = [&out](std::uint32_t byte) { out.push_back(static_cast<char>(byte)); };
+        if (code < 0x80) {
+            put(code);
+        } else if (code < 0x800) {
+            put(0xC0 | code >> 6);
+            put(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            put(0xE0 | code >> 12);
+            put(0x80 | ((code >> 6) & 0x3F));
+            put(0x80 | (code & 0x3F));
+        } else {
+            put(0xF0 | code >> 18);
+            put(0x80 | ((code >> 12) & 0x3F));
+            put(0x80 | ((code >> 6) & 0x3F));
+            put(0x80 | (code & 0x3F));
+        }
+    }
+    return out;
+}
+
+// The parser has made sure the text is UTF-8.
+std::wstring WideOf(std::string_view utf8)
+{
+    std::wstring out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        std::uint32_t code = extra == 0 ? lead : lead & (0x3Fu >> extra);
+        for (int k = 1; k <= extra && i + k < utf8.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        i += static_cast<std::size_t>(extra) + 1;
+        if (sizeof(wchar_t) == 2 && code >= 0x10000) {
+            code -= 0x10000;
+            out.push_back(static_cast<wchar_t>(0xD800 + (code >> 10)));
+            out.push_back(static_cast<wchar_t>(0xDC00 + (code & 0x3FF)));
+        } else {
+            out.push_back(static_cast<wchar_t>(code));
+        }
+    }
+    return out;
+}
+
+// A name from the file as a message quotes it: on one line, and not endless.
+std::string Quoted(std::string_view text)
+{
+    constexpr std::size_t kLongest = 60;
+    std::string out = "\"";
+    for (char c : text.substr(0, kLongest))
+        out.push_back(static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c);
+    if (text.size() > kLongest)
+        out += "...";
+    return out + "\"";
+}
+
+std::string QuotedList(const std::vector<std::string>& names)
+{
+    std::string out;
+    for (const std::string& name : names)
+        out += (out.empty() ? "" : ", ") + Quoted(name);
+    return out;
+}
+
+// --- Lists: the values a file gives by name ---
+
+bool HasList(const AnswerRow& row)
+{
+    return row.kind == AnswerKind::Choice || row.kind == AnswerKind::Plan ||
+           row.kind == AnswerKind::DeliveryMethod;
+}
+
+// A plan the list lacks shows as the plan of the "Other" carrier, which the pages show for it.
+// The delivery methods' values are the bits of the delivery flags.
+LabelledChoice ListOf(const AnswerRow& row)
+{
+    assert(HasList(row));
+    switch (row.kind) {
+    case AnswerKind::Plan:
+        return {"", presetAt(0).simPlanId, SimPlanList};
+    case AnswerKind::DeliveryMethod:
+        return {"", kDeliverySmtpBit, DeliveryMethodList};
+    default:
+        return *row.choice;
+    }
+}
+
+// The list position the pages show for the record's value.
+int ShownPosition(const CellConfig& record, const AnswerRow& row)
+{
+    const std::uint16_t value = AnswerValue(record, row.id);
+    if (row.kind == AnswerKind::DeliveryMethod)
+        return ListOf(row).indexOfValue(ShowsMmsDelivery(value) ? kDeliveryMmsBit
+                                                                : kDeliverySmtpBit);
+    return ListOf(row).indexOfValue(value);
+}
+
+// Stores a list position as the page does: the entry's value, or for the delivery method its
+// bit, the other bits of the flags kept.
+void ChoosePosition(CellConfig& record, const AnswerRow& row, int position)
+{
+    const std::uint16_t value = ListOf(row).valueAtSelection(position);
+    if (row.kind == AnswerKind::DeliveryMethod)
+        SetAnswerValue(record, row.id,
+                       StoreDeliveryFlags(AnswerValue(record, row.id), value == kDeliverySmtpBit,
+                                          value == kDeliveryMmsBit));
+    else
+        SetAnswerValue(record, row.id, value);
+}
+
+std::vector<std::string> CarrierNames()
+{
+    std::vector<std::string> names;
+    for (int p = 0; p < presetCount; ++p)
+        names.emplace_back(presetAt(p).displayName);
+    return names;
+}
+
+// --- Writing ---
+
+template <typename Value>
+void WriteKey(std::ostream& out, std::string_view name, Value value)
+{
+    toml::table line;
+    line.insert(name, std::move(value));
+    // No flags: every text in plain double quotes, anything but printable ASCII escaped.
+    out << toml::toml_formatter{line, toml::format_flags::none} << '\n';
+}
+
+void WriteAnswer(std::ostream& out, const CellConfig& record, const AnswerRow& row)
+{
+    const std::string_view name = NameOf(row);
+    switch (row.kind) {
+    case AnswerKind::Text:
+    case AnswerKind::KeptText:
+        WriteKey(out, name, Utf8Of(ShowAnswerText(record, row.id)));
+        break;
+    case AnswerKind::Number:
+        // 0 is the empty field; TOML has no empty value, and a port 0 would be refused.
+        if (const std::uint16_t value = AnswerValue(record, row.id); value != 0)
+            WriteKey(out, name, std::int64_t{value});
+        break;
+    case AnswerKind::Choice:
+    case AnswerKind::Plan:
+    case AnswerKind::DeliveryMethod:
+        WriteKey(out, name, ListOf(row).names().at(ShownPosition(record, row)));
+        break;
+    }
+}
+
+// --- Reading ---
+
+struct Problem
+{
+    int line;
+    std::string key;
+    std::string why;
+};
+
+// A label or plan the file names, for the checks between them.
+struct Named
+{
+    std::string name;
+    int position;
+    int line;
+};
+
+// One file being read into a copy of the record.
+struct Reading
+{
+    CellConfig record;
+    std::vector<Problem> problems;
+    std::optional<Named> country;
+    std::optional<Named> carrier;
+    std::optional<Named> plan;
+
+    void Refuse(int line, std::string key, std::string why)
+    {
+        problems.push_back({line, std::move(key), std::move(why)});
+    }
+};
+
+int LineOf(const toml::key& key)
+{
+    return static_cast<int>(key.source().begin.line);
+}
+
+const char* TypeName(const toml::node& node)
+{
+    switch (node.type()) {
+    case toml::node_type::string:
+        return "text";
+    case toml::node_type::integer:
+        return "a whole number";
+    case toml::node_type::floating_point:
+        return "a number with a fraction";
+    case toml::node_type::boolean:
+        return "true or false";
+    case toml::node_type::date:
+    case toml::node_type::time:
+    case toml::node_type::date_time:
+        return "a date or time";
+    case toml::node_type::array:
+        return "a list";
+    case toml::node_type::table:
+        return "a table";
+    case toml::node_type::none:
+        break;
+    }
+    return "nothing";
+}
+
+std::string TypeWanted(const char* wanted, const toml::node& node)
+{
+    return std::string("must be ") + wanted + ", not " + TypeName(node);
+}
+
+std::string TableList()
+{
+    std::string out;
+    for (std::string_view group : kGroups)
+        out += (out.empty() ? "[" : ", [") + std::string(group) + "]";
+    return out;
+}
+
+std::string NamesIn(std::string_view group)
+{
+    std::string out;
+    if (group == kSimGroup)
+        out = std::string(kCountryName) + ", " + std::string(kCarrierName);
+    for (const AnswerRow& row : kAnswers)
+        if (row.key && GroupOf(row) == group)
+            out += (out.empty() ? "" : ", ") + std::string(NameOf(row));
+    return out;
+}
+
+// A name from a list: its position, or the problem.
+std::optional<int> ReadName(Reading& r, const toml::node& node, int line, const std::string& key,
+                            const std::vector<std::string>& names)
+{
+    const auto* text = node.as_string();
+    if (!text) {
+        r.Refuse(line, key, TypeWanted("a name in quotes", node));
+        return std::nullopt;
+    }
+    const auto found = std::find(names.begin(), names.end(), text->get());
+    if (found == names.end()) {
+        r.Refuse(line, key, Quoted(text->get()) + " is not one of " + QuotedList(names));
+        return std::nullopt;
+    }
+    return static_cast<int>(found - names.begin());
+}
+
+void ReadText(Reading& r, const AnswerRow& row, const toml::node& node, int line)
+{
+    const auto* text = node.as_string();
+    if (!text) {
+        r.Refuse(line, row.key, TypeWanted("text in quotes", node));
+        return;
+    }
+    // As if typed into the empty field, character by character.
+    const std::wstring wide = WideOf(text->get());
+    if (FilterTyped(row.filter, std::wstring(), 0, 0, wide).refusal != Refusal::None) {
+        r.Refuse(line, row.key, std::string("can only hold ") + AdmittedCharacters(row.filter));
+        return;
+    }
+    if (wide.size() > MaxLength(row)) {
+        r.Refuse(line, row.key,
+                 "is " + std::to_string(wide.size()) +
+                     " characters long, but the field holds at most " +
+                     std::to_string(MaxLength(row)));
+        return;
+    }
+    StoreAnswerText(r.record, row.id, wide);
+}
+
+void ReadPort(Reading& r, const AnswerRow& row, const toml::node& node, int line)
+{
+    const auto* number = node.as_integer();
+    if (!number) {
+        r.Refuse(line, row.key, TypeWanted("a whole number", node));
+        return;
+    }
+    const std::int64_t port = number->get();
+    if (port < 1 || port > kLargestPort) {
+        r.Refuse(line, row.key,
+                 std::to_string(port) + " is no port number: ports go from 1 to 65535");
+        return;
+    }
+    SetAnswerValue(r.record, row.id, static_cast<std::uint16_t>(port));
+}
+
+void ReadKey(Reading& r, std::string_view group, const toml::key& key, const toml::node& node)
+{
+    const std::string full = std::string(group) + "." + std::string(key.str());
+    const int line = LineOf(key);
+    if (group == kSimGroup && (key.str() == kCountryName || key.str() == kCarrierName)) {
+        const bool country = key.str() == kCountryName;
+        const auto names = country ? entryNames(CountryList) : CarrierNames();
+        if (const auto position = ReadName(r, node, line, full, names))
+            (country ? r.country : r.carrier) = Named{names[*position], *position, line};
+        return;
+    }
+    const AnswerRow* row = FindRow(full);
+    if (!row) {
+        r.Refuse(line, full,
+                 "no such setting; [" + std::string(group) + "] holds " + NamesIn(group));
+        return;
+    }
+    switch (row->kind) {
+    case AnswerKind::Text:
+    case AnswerKind::KeptText:
+        ReadText(r, *row, node, line);
+        break;
+    case AnswerKind::Number:
+        ReadPort(r, *row, node, line);
+        break;
+    case AnswerKind::Choice:
+    case AnswerKind::Plan:
+    case AnswerKind::DeliveryMethod: {
+        const auto names = ListOf(*row).names();
+        if (const auto position = ReadName(r, node, line, full, names)) {
+            ChoosePosition(r.record, *row, *position);
+            if (row->kind == AnswerKind::Plan)
+                r.plan = Named{names[*position], *position, line};
+        }
+        break;
+    }
+    }
+}
+
+// The carrier page offers a carrier only with its country, and a carrier brings its plan:
+// a named carrier with no plan sets it, a named plan must be the carrier's. "Other" stands
+// for settings typed by hand, on any plan, in any country.
+void ReadCarrier(Reading& r)
+{
+    if (!r.carrier || r.carrier->position == 0)
+        return;
+    const CarrierPreset& carrier = presetAt(r.carrier->position);
+    const std::string carrierKey = std::string(kSimGroup) + "." + std::string(kCarrierName);
+    if (r.country &&
+        !isPresetShownForCountry(r.carrier->position, CountryList[r.country->position].value))
+        r.Refuse(r.carrier->line, carrierKey,
+                 Quoted(r.carrier->name) + " is not a carrier in " + Quoted(r.country->name));
+
+    const AnswerRow& planRow = RowOf(Answer::SimPlan);
+    const LabelledChoice plans = ListOf(planRow);
+    if (!r.plan) {
+        SetAnswerValue(r.record, Answer::SimPlan, carrier.simPlanId);
+    } else if (r.plan->position != plans.indexOfValue(carrier.simPlanId)) {
+        r.Refuse(r.plan->line, planRow.key,
+                 Quoted(r.plan->name) + " is not the plan of " + Quoted(r.carrier->name) +
+                     ", which is " +
+                     Quoted(plans.names().at(plans.indexOfValue(carrier.simPlanId))));
+    }
+}
+
+void ReadFormat(Reading& r, const toml::node& node, int line)
+{
+    const std::string key(kFormatKey);
+    const auto* number = node.as_integer();
+    if (!number)
+        r.Refuse(line, key, TypeWanted("the whole number 1", node));
+    else if (number->get() != kFormat)
+        r.Refuse(line, key,
+                 "this program reads format 1 only, not format " + std::to_string(number->get()));
+}
+
+void ReadFile(Reading& r, const toml::table& root)
+{
+    // Without a format this program knows, the other keys cannot be judged: that is the one
+    // problem then.
+    const auto format = root.find(kFormatKey);
+    if (format == root.end()) {
+        r.Refuse(0, std::string(kFormatKey), "missing; a settings file begins with format = 1");
+        return;
+    }
+    ReadFormat(r, format->second, LineOf(format->first));
+    if (!r.problems.empty())
+        return;
+
+    for (auto&& [key, node] : root) {
+        const std::string name(key.str());
+        if (name == kFormatKey)
+            continue;
+        const int line = LineOf(key);
+        if (!IsGroup(name)) {
+            r.Refuse(line, name,
+                     node.is_table() ? "no such table; the tables are " + TableList()
+                                     : "no such setting; settings go in the tables " + TableList());
+            continue;
+        }
+        const toml::table* group = node.as_table();
+        if (!group) {
+            r.Refuse(line, name, TypeWanted(("the table [" + name + "]").c_str(), node));
+            continue;
+        }
+        for (auto&& [groupKey, value] : *group)
+            ReadKey(r, name, groupKey, value);
+    }
+    ReadCarrier(r);
+}
+
+std::string Describe(const Problem& p)
+{
+    std::string line = p.line > 0 ? "Line " + std::to_string(p.line) + ", " : std::string();
+    return line + p.key + ": " + p.why;
+}
+}  // namespace
+
+CarrierLabels LabelsShownFor(const CellConfig& record, const RememberedLabels& remembered)
+{
+    auto shown = [&record](Answer a) { return Utf8Of(ShowAnswerText(record, a)); };
+    const RadioSelection selection =
+        SelectionForShowing(shown(Answer::Apn), shown(Answer::ApnUser),
+                            shown(Answer::ApnPassword), AnswerValue(record, Answer::SimPlan),
+                            remembered);
+    return {CountryRadioLabel(selection.country), CarrierRadioLabel(selection.carrier)};
+}
+
+std::string WriteSettingsFile(const CellConfig& record, const CarrierLabels& labels,
+                              bool withSecrets)
+{
+    std::ostringstream out;
+    out << kHeading << '\n';
+    if (!withSecrets)
+        out << kSecretsLeftOut << '\n';
+    WriteKey(out, kFormatKey, kFormat);
+    for (std::string_view group : kGroups) {
+        out << "\n[" << group << "]\n";
+        if (group == kSimGroup) {
+            if (!labels.country.empty())
+                WriteKey(out, kCountryName, labels.country);
+            if (!labels.carrier.empty())
+                WriteKey(out, kCarrierName, labels.carrier);
+        }
+        for (const AnswerRow& row : kAnswers)
+            if (row.key && GroupOf(row) == group && (withSecrets || !IsSecret(row)))
+                WriteAnswer(out, record, row);
+    }
+    return out.str();
+}
+
+SettingsFileOutcome ApplySettingsFile(const std::string& text, CellConfig& record)
+{
+    SettingsFileOutcome outcome;
+    toml::table root;
+    try {
+        root = toml::parse(std::string_view(text));
+    } catch (const toml::parse_error& error) {
+        outcome.line = static_cast<int>(error.source().begin.line);
+        outcome.reason = "Line " + std::to_string(outcome.line) + ": " +
+                         std::string(error.description());
+        return outcome;
+    }
+
+    Reading reading{record, {}, {}, {}, {}};
+    ReadFile(reading, root);
+    if (!reading.problems.empty()) {
+        std::stable_sort(reading.problems.begin(), reading.problems.end(),
+                         [](const Problem& a, const Problem& b) { return a.line < b.line; });
+        outcome.line = reading.problems.front().line;
+        outcome.key = reading.problems.front().key;
+        for (const Problem& p : reading.problems)
+            outcome.reason += (outcome.reason.empty() ? "" : "\n") + Describe(p);
+        return outcome;
+    }
+    record = reading.record;
+    outcome.ok = true;
+    if (reading.country)
+        outcome.country = reading.country->name;
+    if (reading.carrier)
+        outcome.carrier = reading.carrier->name;
+    return outcome;
+}
