@@ -19,29 +19,28 @@ set(CMAKE_RC_COMPILER  ${LP2CEL_WINDOWS_TRIPLET}-windres)
 set(CMAKE_AR           ${LP2CEL_WINDOWS_TRIPLET}-gcc-ar-posix CACHE FILEPATH "")
 set(CMAKE_RANLIB       ${LP2CEL_WINDOWS_TRIPLET}-gcc-ranlib-posix CACHE FILEPATH "")
 
-# The toolchain file is read again for every try_compile project, which sees
-# no cache variables; carry the prefix over through the environment.
-if(NOT LP2CEL_WINDOWS_PREFIX AND DEFINED ENV{LP2CEL_WINDOWS_PREFIX})
-  set(LP2CEL_WINDOWS_PREFIX "$ENV{LP2CEL_WINDOWS_PREFIX}")
-endif()
-set(LP2CEL_WINDOWS_PREFIX "${LP2CEL_WINDOWS_PREFIX}" CACHE PATH
-    "Prefix with static Windows libraries, as printed by scripts/windows-deps")
-if(LP2CEL_WINDOWS_PREFIX)
-  set(ENV{LP2CEL_WINDOWS_PREFIX} "${LP2CEL_WINDOWS_PREFIX}")
-else()
+# The toolchain file is read again for every try_compile project, which sees no cache
+# variables: each prefix is carried over through the environment.
+function(lp2cel_windows_prefix var doc)
+  if(NOT ${var} AND DEFINED ENV{${var}})
+    set(${var} "$ENV{${var}}")
+  endif()
+  set(${var} "${${var}}" CACHE PATH "${doc}")
+  if(${var})
+    set(ENV{${var}} "${${var}}")
+  endif()
+  set(${var} "${${var}}" PARENT_SCOPE)
+endfunction()
+
+lp2cel_windows_prefix(LP2CEL_WINDOWS_PREFIX
+  "Prefix with static Windows libraries, as printed by scripts/windows-deps")
+if(NOT LP2CEL_WINDOWS_PREFIX)
   message(WARNING "LP2CEL_WINDOWS_PREFIX is not set: wxWidgets and GTest will not be found. "
                   "Use scripts/build-windows, or pass -DLP2CEL_WINDOWS_PREFIX=$(scripts/windows-deps)")
 endif()
-
 # Static libcurl has a prefix of its own (the line before the main one from windows-deps).
-if(NOT LP2CEL_WINDOWS_CURL_PREFIX AND DEFINED ENV{LP2CEL_WINDOWS_CURL_PREFIX})
-  set(LP2CEL_WINDOWS_CURL_PREFIX "$ENV{LP2CEL_WINDOWS_CURL_PREFIX}")
-endif()
-set(LP2CEL_WINDOWS_CURL_PREFIX "${LP2CEL_WINDOWS_CURL_PREFIX}" CACHE PATH
-    "Prefix with static libcurl, as printed by scripts/windows-deps")
-if(LP2CEL_WINDOWS_CURL_PREFIX)
-  set(ENV{LP2CEL_WINDOWS_CURL_PREFIX} "${LP2CEL_WINDOWS_CURL_PREFIX}")
-endif()
+lp2cel_windows_prefix(LP2CEL_WINDOWS_CURL_PREFIX
+  "Prefix with static libcurl, as printed by scripts/windows-deps")
 
 set(CMAKE_FIND_ROOT_PATH /usr/${LP2CEL_WINDOWS_TRIPLET} ${LP2CEL_WINDOWS_PREFIX}
     ${LP2CEL_WINDOWS_CURL_PREFIX})
