@@ -9,7 +9,8 @@ lp2cel_sources(CORE
   config/HostWin.cpp
   config/RecordFile.cpp
   config/Report.cpp
-  config/StartingRecord.cpp)
+  config/StartingRecord.cpp
+  config/Translate.cpp)
 # The user's application-data folder (HostWin.cpp).
 if(LP2CEL_WIN)
   list(APPEND LP2CEL_CORE_LIBRARIES shell32)
