@@ -13,13 +13,16 @@
 namespace
 {
 // Back, Next, OK, and the two labels of Cancel.
-const char* const kBackLabel = "&Back";
-const char* const kNextLabel = "&Next";
-const char* const kOkLabel = "&OK";
+const char* const kBackLabel = N_("&Back");
+const char* const kNextLabel = N_("&Next");
+const char* const kOkLabel = N_("&OK");
 
-// Puts an access-key marker before the first `key` in `text`.
+// Puts an access-key marker before the first `key` in `text`. A translated caption that
+// already has its marker keeps it: the translator picks a letter the page has free.
 wxString WithAccessKey(const wxString& text, char key)
 {
+    if (text.find('&') != wxString::npos)
+        return text;
     const size_t at = text.find(key);
     if (at == wxString::npos)
         return text;
@@ -66,9 +69,9 @@ wxString CAdvancedCellPage::CancelButtonLabel(const wxString& plainLabel)
 // The buttons' access keys, and Next as the default button, from the first page on.
 void CAdvancedCellPage::SetUpButtonKeys()
 {
-    m_backButton->SetLabel(kBackLabel);
-    m_nextButton->SetLabel(kNextLabel);
-    m_okButton->SetLabel(kOkLabel);
+    m_backButton->SetLabel(wxGetTranslation(kBackLabel));
+    m_nextButton->SetLabel(wxGetTranslation(kNextLabel));
+    m_okButton->SetLabel(wxGetTranslation(kOkLabel));
     m_cancelButton->SetLabel(CancelButtonLabel(m_cancelButton->GetLabel()));
     m_nextButton->SetDefault();
 }
