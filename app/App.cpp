@@ -2,6 +2,7 @@
 
 #include "app/AppFrame.h"
 #include "app/EarlyFonts.h"
+#include "app/Language.h"
 #include "app/SingleInstance.h"
 #include "app/WorkingCopy.h"
 #include "card/NoMediaDialog.h"
@@ -70,6 +71,7 @@ CApp::~CApp() = default;
 bool CApp::OnInit()
 {
     StartLoadingFonts();  // first: it runs beside everything up to the main window
+    UseUserLanguage();    // before the first window and the first text
     m_session.Clear();
     m_session.UseVolumes(MakeHostVolumes());
     CSelectDriveDialog selectDrive(nullptr, m_session.Volumes());

@@ -5,6 +5,7 @@
 #include "catalogue/Catalogue.h"
 #include "resources/Pictures.h"
 #include "wizard/CardStatus.h"
+#include "wizard/LanguageChoice.h"
 #include "wizard/NoFocusPanel.h"
 
 #include <wx/bmpbuttn.h>
@@ -279,6 +280,7 @@ void CAdvancedCellPage::BuildWelcomePage()
     m_welcomeText->SetLabelText(Translated(kWelcomeText));  // an ampersand shows as itself
     m_welcomeText->Wrap(FromDIP(kWrapWidth));
     grid->Add(m_welcomeText, kLineFlags);
+    AddLanguageChoice(page, grid, m_smallFont, *m_config);
     AddPage(WelcomePage, page);
 }
 
