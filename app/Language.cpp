@@ -34,8 +34,10 @@ void UseUserLanguage()
     const wxString chosen = RememberedLanguage();
     if (!chosen.empty())
         translations->SetLanguage(chosen);
-    // The texts are written in English: an English user needs no catalogue at all.
-    translations->AddCatalog(kCatalogueDomain, wxLANGUAGE_ENGLISH_US);
+    // The catalogue added last is asked first: the program's own words ("&Next", "Cancel")
+    // before the toolkit's, which has some of them too. The texts are written in English: an
+    // English user needs no catalogue at all.
     translations->AddStdCatalog();
+    translations->AddCatalog(kCatalogueDomain, wxLANGUAGE_ENGLISH_US);
     SetTranslators(TranslateOne, TranslatePlural);
 }

@@ -1,5 +1,6 @@
 #include "wizard/LanguageChoice.h"
 
+#include "wizard/AccessibleNames.h"
 #include "wizard/SettingsStore.h"
 
 #include <wx/choice.h>
@@ -54,6 +55,8 @@ void AddLanguageChoice(wxWindow* page, wxSizer* sizer, const wxFont& font, wxCon
     for (wxWindow* w : {static_cast<wxWindow*>(caption), static_cast<wxWindow*>(choice),
                         static_cast<wxWindow*>(note)})
         w->SetFont(font);
+
+    NameFieldByCaption(choice, caption, caption->GetLabelText());
 
     choice->Bind(wxEVT_CHOICE, [choice, note, &store](wxCommandEvent&) {
         const int at = choice->GetSelection();

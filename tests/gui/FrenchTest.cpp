@@ -13,6 +13,7 @@
 #include "wizard/SettingsStore.h"
 
 #include <wx/checkbox.h>
+#include <wx/sizer.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/choice.h>
@@ -24,6 +25,8 @@
 #include <wx/uilocale.h>
 
 #include <cstring>
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -150,7 +153,9 @@ public:
     bool IsFrench(const std::string& shown) const
     {
         const std::string text = Collapsed(shown);
-        if (text.empty() || kept_.count(text))
+        if (std::none_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+            return true;  // no words: a number, a blank choice
+        if (kept_.count(text))
             return true;
         if (english_.count(text))
             return false;
@@ -175,8 +180,16 @@ const FrenchCatalogue& Catalogue()
 
 // ---- The windows ------------------------------------------------------------------------
 
-// Every text a shown control carries, with the control.
-void CollectTexts(wxWindow* window, std::vector<std::pair<wxWindow*, wxString>>& texts)
+// Every text a shown control carries, with the control; a label's control must show all of
+// it, a tooltip's or a choice's item is not measured.
+struct ShownText
+{
+    wxWindow* control;
+    wxString text;
+    bool measured;
+};
+
+void CollectTexts(wxWindow* window, std::vector<ShownText>& texts)
 {
     for (wxWindow* child : window->GetChildren()) {
         if (!child->IsShown())
@@ -184,12 +197,12 @@ void CollectTexts(wxWindow* window, std::vector<std::pair<wxWindow*, wxString>>&
         if (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxButton*>(child) ||
             dynamic_cast<wxRadioButton*>(child) || dynamic_cast<wxCheckBox*>(child) ||
             dynamic_cast<wxStaticBox*>(child))
-            texts.emplace_back(child, child->GetLabelText());
+            texts.push_back({child, wxControl::RemoveMnemonics(child->GetLabel()), true});
         if (auto* choice = dynamic_cast<wxChoice*>(child))
             for (const wxString& item : choice->GetStrings())
-                texts.emplace_back(child, item);
+                texts.push_back({child, item, false});
         if (!child->GetToolTipText().empty())
-            texts.emplace_back(child, child->GetToolTipText());
+            texts.push_back({child, child->GetToolTipText(), false});
         CollectTexts(child, texts);
     }
 }
@@ -267,14 +280,14 @@ protected:
     {
         CAppFrame* frame = FindMainFrame();
         const wxRect client(frame->GetScreenPosition() + frame->GetClientAreaOrigin(), frame->GetClientSize());
-        std::vector<std::pair<wxWindow*, wxString>> texts;
+        std::vector<ShownText> texts;
         CollectTexts(frame, texts);
         ASSERT_GT(texts.size(), 3u) << "page " << page;
-        for (const auto& [control, text] : texts) {
+        for (const auto& [control, text, measured] : texts) {
             EXPECT_TRUE(Catalogue().IsFrench(text.utf8_string()))
                 << "page " << page << ": not the catalogue's French: \"" << text.utf8_string() << "\"";
-            if (control == Probe().errorsText())
-                continue;  // the report, below
+            if (!measured)
+                continue;
             const wxRect r = control->GetScreenRect();
             EXPECT_TRUE(client.Contains(r))
                 << "page " << page << ": \"" << text.utf8_string() << "\" at " << r.x << "," << r.y << " "
@@ -329,6 +342,7 @@ TEST_F(FrenchTest, EveryPageShowsTheCataloguesFrenchWholeAndInsideTheWindow)
             SaveWindowPicture(FindMainFrame(), shots + wxString::Format("/page-%02d.png", page));
     }
     // The window's own title and the buttons' words, with their access keys.
+    ShowPage(WelcomePage);
     EXPECT_EQ(FindMainFrame()->GetTitle().utf8_string().rfind(Catalogue()["Lumenpost 2 Cellular SIM Configuration"] + " v", 0), 0u);
     EXPECT_EQ(Probe().nextButton()->GetLabel().utf8_string(), Catalogue()["&Next"]);
     EXPECT_EQ(Probe().backButton()->GetLabel().utf8_string(), Catalogue()["&Back"]);

@@ -1,5 +1,6 @@
 #include "wizard/logic/InputFilters.h"
 
+#include "config/Translate.h"
 #include "wizard/logic/FieldConversions.h"
 
 #include <algorithm>
