@@ -12,10 +12,19 @@
 
 namespace
 {
-// Back, Next, OK, and the two labels of Cancel.
-const char* const kBackLabel = N_("&Back");
-const char* const kNextLabel = N_("&Next");
-const char* const kOkLabel = N_("&OK");
+// Back, Next, OK, and the two labels of Cancel. The toolkit has "&Back" and "&OK" among its
+// own words, and on GTK a button whose label is its id's own word becomes the theme's stock
+// button with the theme's word ("Valider" for OK in French, where the save page says OK):
+// the wizard's words are its own, in a context of their own.
+const char* const kButtonContext = "wizard button";
+const char* const kBackLabel = wxTRANSLATE_IN_CONTEXT("wizard button", "&Back");
+const char* const kNextLabel = wxTRANSLATE_IN_CONTEXT("wizard button", "&Next");
+const char* const kOkLabel = wxTRANSLATE_IN_CONTEXT("wizard button", "&OK");
+
+wxString ButtonWord(const char* label)
+{
+    return wxGetTranslation(label, wxString(), kButtonContext);
+}
 
 // Puts an access-key marker before the first `key` in `text`. A translated caption that
 // already has its marker keeps it: the translator picks a letter the page has free.
@@ -69,9 +78,9 @@ wxString CAdvancedCellPage::CancelButtonLabel(const wxString& plainLabel)
 // The buttons' access keys, and Next as the default button, from the first page on.
 void CAdvancedCellPage::SetUpButtonKeys()
 {
-    m_backButton->SetLabel(wxGetTranslation(kBackLabel));
-    m_nextButton->SetLabel(wxGetTranslation(kNextLabel));
-    m_okButton->SetLabel(wxGetTranslation(kOkLabel));
+    m_backButton->SetLabel(ButtonWord(kBackLabel));
+    m_nextButton->SetLabel(ButtonWord(kNextLabel));
+    m_okButton->SetLabel(ButtonWord(kOkLabel));
     m_cancelButton->SetLabel(CancelButtonLabel(m_cancelButton->GetLabel()));
     m_nextButton->SetDefault();
 }

@@ -8,14 +8,13 @@
 // where the system's own French needs no choice.
 #include "CardTesting.h"  // first: it chooses the dialog hook that wx/testing.h uses
 #include "TransferFixture.h"
+#include "ScreenGrab.h"
 
 #include "wizard/LanguageChoice.h"
 #include "wizard/SettingsStore.h"
 
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
 #include <wx/statbox.h>
@@ -209,14 +208,10 @@ void CollectTexts(wxWindow* window, std::vector<ShownText>& texts)
 
 void SaveWindowPicture(wxWindow* window, const wxString& file)
 {
+    window->Refresh();
     window->Update();
-    const wxRect r = window->GetScreenRect();
-    wxBitmap picture(r.width, r.height);
-    wxMemoryDC to(picture);
-    wxScreenDC from;
-    to.Blit(0, 0, r.width, r.height, &from, r.x, r.y);
-    to.SelectObject(wxNullBitmap);
-    picture.SaveFile(file, wxBITMAP_TYPE_PNG);
+    Settle();
+    GrabScreen(window->GetScreenRect()).SaveFile(file, wxBITMAP_TYPE_PNG);
 }
 
 const int kAllPages[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15};
