@@ -211,7 +211,12 @@ void SaveWindowPicture(wxWindow* window, const wxString& file)
     window->Refresh();
     window->Update();
     Settle();
-    GrabScreen(window->GetScreenRect()).SaveFile(file, wxBITMAP_TYPE_PNG);
+    // The screen's pixels: at 200% twice the window's logical size.
+    const double scale = window->GetContentScaleFactor();
+    const wxRect r = window->GetScreenRect();
+    GrabScreen(wxRect(wxRound(r.x * scale), wxRound(r.y * scale), wxRound(r.width * scale),
+                      wxRound(r.height * scale)))
+        .SaveFile(file, wxBITMAP_TYPE_PNG);
 }
 
 const int kAllPages[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15};
@@ -278,6 +283,18 @@ protected:
         std::vector<ShownText> texts;
         CollectTexts(frame, texts);
         ASSERT_GT(texts.size(), 3u) << "page " << page;
+        // Each access key once on the page, in French too.
+        std::map<wxUniChar, wxString> keys;
+        for (const auto& [control, text, measured] : texts) {
+            const wxString label = control->GetLabel();
+            const size_t at = label.find('&');
+            if (!measured || at == wxString::npos || at + 1 >= label.size() || label[at + 1] == '&')
+                continue;
+            const wxUniChar key = wxString(label[at + 1]).Lower()[0];
+            EXPECT_TRUE(keys.emplace(key, label).second)
+                << "page " << page << ": access key of \"" << label.utf8_string() << "\" also in \""
+                << keys[key].utf8_string() << "\"";
+        }
         for (const auto& [control, text, measured] : texts) {
             EXPECT_TRUE(Catalogue().IsFrench(text.utf8_string()))
                 << "page " << page << ": not the catalogue's French: \"" << text.utf8_string() << "\"";
