@@ -2,6 +2,7 @@
 
 #include "app/AppFrame.h"
 #include "app/EarlyFonts.h"
+#include "app/Language.h"
 #include "app/SingleInstance.h"
 #include "app/WorkingCopy.h"
 #include "card/NoMediaDialog.h"
@@ -10,6 +11,7 @@
 #include "config/RecordFile.h"
 #include "config/Report.h"
 #include "config/StartingRecord.h"
+#include "config/Translate.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -18,20 +20,20 @@
 #include <wx/timer.h>
 
 const char* const kStartQuestionText =
-    "The SD card already holds camera settings, and they differ from the settings last saved "
-    "on this computer.\n\nWhich settings do you want to start from?";
-const char* const kStartFromCardLabel = "The &card's settings";
-const char* const kStartFromComputerLabel = "This c&omputer's settings";
+    N_("The SD card already holds camera settings, and they differ from the settings last saved "
+    "on this computer.\n\nWhich settings do you want to start from?");
+const char* const kStartFromCardLabel = N_("The &card's settings");
+const char* const kStartFromComputerLabel = N_("This c&omputer's settings");
 
 namespace
 {
-const char* const kFileMessageCaption = "Message";
+const char* const kFileMessageCaption = N_("Message");
 
 StartFrom AskWhichToStartFrom()
 {
-    wxMessageDialog ask(nullptr, kStartQuestionText, wxString::FromUTF8(kCardDialogTitle),
+    wxMessageDialog ask(nullptr, wxGetTranslation(kStartQuestionText), wxGetTranslation(kCardDialogTitle),
                         wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION);
-    ask.SetYesNoLabels(kStartFromCardLabel, kStartFromComputerLabel);
+    ask.SetYesNoLabels(wxGetTranslation(kStartFromCardLabel), wxGetTranslation(kStartFromComputerLabel));
     // Closing the question keeps what the program has always started from.
     return ask.ShowModal() == wxID_YES ? StartFrom::Card : StartFrom::WorkingCopy;
 }
@@ -69,6 +71,7 @@ CApp::~CApp() = default;
 bool CApp::OnInit()
 {
     StartLoadingFonts();  // first: it runs beside everything up to the main window
+    UseUserLanguage();    // before the first window and the first text
     m_session.Clear();
     m_session.UseVolumes(MakeHostVolumes());
     CSelectDriveDialog selectDrive(nullptr, m_session.Volumes());
@@ -126,12 +129,12 @@ CApp& GetCApp()
 
 void ReportLoadError(const std::string& path, const std::string& reason)
 {
-    ReportToUser(kFileMessageCaption, LoadErrorMessage(path, reason));
+    ReportToUser(Tr(kFileMessageCaption), LoadErrorMessage(path, reason));
 }
 
 void ReportSaveError(const std::string& path, const std::string& reason)
 {
-    ReportToUser(kFileMessageCaption, SaveErrorMessage(path, reason));
+    ReportToUser(Tr(kFileMessageCaption), SaveErrorMessage(path, reason));
 }
 
 void ReportWithMessageBoxes()

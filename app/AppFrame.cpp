@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "card/CardSession.h"
+#include "card/NoMediaDialog.h"
 #include "config/CellConfig.h"
 #include "config/RecordFile.h"
 #include "resources/Pictures.h"
@@ -13,9 +14,15 @@
 
 // The title has always carried the version with a letter after it.
 const char* const kMainWindowTitle = "Lumenpost 2 Cellular SIM Configuration v" LP2CEL_VERSION_TEXT "a";
+// The title in the user's language; the version and its letter follow the name in any.
+wxString MainWindowTitle()
+{
+    return wxGetTranslation(kCardDialogTitle) + " v" LP2CEL_VERSION_TEXT "a";
+}
+
 const char* const kSavedNoticeText =
-    "Your new settings have been saved on the removable card.  To use these settings\n"
-    "you must insert this card into the camera and turn it on.";
+    N_("Your new settings have been saved on the removable card.  To use these settings\n"
+    "you must insert this card into the camera and turn it on.");
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(CAppFrame, wxFrame)
@@ -29,7 +36,7 @@ wxEND_EVENT_TABLE()
 // clang-format on
 
 CAppFrame::CAppFrame(CardSession& session)
-    : wxFrame(nullptr, wxID_ANY, kMainWindowTitle, wxDefaultPosition, wxDefaultSize,
+    : wxFrame(nullptr, wxID_ANY, MainWindowTitle(), wxDefaultPosition, wxDefaultSize,
               wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxCLIP_CHILDREN, "frame"),
       m_session(session)
 {
@@ -67,7 +74,7 @@ void CAppFrame::OnOK(wxCommandEvent&)
         return;
     }
     m_cellPage->SaveCountryAndCarrier();
-    wxMessageBox(FinishCardSave(), "Information", wxOK | wxICON_INFORMATION, nullptr);
+    wxMessageBox(FinishCardSave(), _("Information"), wxOK | wxICON_INFORMATION, nullptr);
     Close(true);
 }
 

@@ -11,6 +11,8 @@ class CardSession;
 extern const char* const kMainWindowTitle;
 extern const char* const kSavedNoticeText;
 extern const char* const kLeaveQuestionText;
+// The main window's title in the user's language.
+wxString MainWindowTitle();
 
 // What saving on OK came to: the card's copy written and read back, or why not.
 struct SaveResult

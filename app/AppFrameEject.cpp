@@ -11,9 +11,9 @@ wxString CAppFrame::FinishCardSave()
 {
     m_cellPage->SaveEjectChoice();
     if (!m_cellPage->EjectAfterSaving())
-        return kSavedNoticeText;
+        return wxGetTranslation(kSavedNoticeText);
     // Unmounting writes out what the system still holds for the card, which takes a moment.
     wxBusyCursor busy;
     const EjectOutcome outcome = EjectSavedCard(m_session.Volumes(), m_session.CfgPath());
-    return wxString::FromUTF8(NoticeAfterEject(kSavedNoticeText, outcome));
+    return wxString::FromUTF8(NoticeAfterEject(wxGetTranslation(kSavedNoticeText).utf8_string(), outcome));
 }

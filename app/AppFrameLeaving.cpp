@@ -7,7 +7,7 @@
 
 #include <wx/msgdlg.h>
 
-const char* const kLeaveQuestionText = "Leave without saving your changes?";
+const char* const kLeaveQuestionText = N_("Leave without saving your changes?");
 
 // A forced close (after OK) cannot be refused and asks nothing.
 void CAppFrame::OnClose(wxCloseEvent& event)
@@ -35,8 +35,8 @@ void CAppFrame::OnCharHook(wxKeyEvent& event)
 // Stay is the default, so a stray Enter keeps the answers.
 bool CAppFrame::UserAgreesToLeave()
 {
-    wxMessageDialog question(this, kLeaveQuestionText, kMainWindowTitle,
+    wxMessageDialog question(this, wxGetTranslation(kLeaveQuestionText), MainWindowTitle(),
                              wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
-    question.SetYesNoLabels("&Leave", "&Stay");
+    question.SetYesNoLabels(_("&Leave"), _("&Stay"));
     return question.ShowModal() == wxID_YES;
 }

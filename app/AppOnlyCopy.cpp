@@ -12,7 +12,7 @@
 namespace
 {
 const char* const kAlreadyRunningText =
-    "The SIM configuration program is already open. Switch to its window to go on.";
+    N_("The SIM configuration program is already open. Switch to its window to go on.");
 
 // The window the user has to answer first: the dialog that is up (a card dialog during
 // start-up, a question or message), else the main window.
@@ -46,6 +46,6 @@ bool CApp::ClaimOnlyCopy()
         return true;
     // The running copy did not answer (it may be stuck): say why nothing opens.
     if (!reached)
-        wxMessageBox(kAlreadyRunningText, "Information", wxOK | wxICON_INFORMATION, nullptr);
+        wxMessageBox(wxGetTranslation(kAlreadyRunningText), _("Information"), wxOK | wxICON_INFORMATION, nullptr);
     return false;
 }

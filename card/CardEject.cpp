@@ -1,12 +1,14 @@
 #include "card/CardEject.h"
 
-const char* const kCardEjectedText = "The card has been ejected and can now be removed.";
-const char* const kCardNotEjectedText = "The card could not be ejected: ";
+#include "config/Translate.h"
+
+const char* const kCardEjectedText = N_("The card has been ejected and can now be removed.");
+const char* const kCardNotEjectedText = N_("The card could not be ejected: ");
 
 namespace
 {
 const char* const kRemoveSafelyText =
-    "Eject it from the desktop before you remove it, once nothing uses it any more.";
+    N_("Eject it from the desktop before you remove it, once nothing uses it any more.");
 }
 
 EjectOutcome EjectSavedCard(HostVolumes& volumes, const std::string& cardCfgPath)
@@ -17,6 +19,7 @@ EjectOutcome EjectSavedCard(HostVolumes& volumes, const std::string& cardCfgPath
 std::string NoticeAfterEject(const std::string& savedNotice, const EjectOutcome& outcome)
 {
     if (outcome.ejected)
-        return savedNotice + "\n\n" + kCardEjectedText;
-    return savedNotice + "\n\n" + kCardNotEjectedText + outcome.reason + ".\n" + kRemoveSafelyText;
+        return savedNotice + "\n\n" + Tr(kCardEjectedText);
+    return savedNotice + "\n\n" + Tr(kCardNotEjectedText) + Tr(outcome.reason.c_str()) + ".\n" +
+           Tr(kRemoveSafelyText);
 }

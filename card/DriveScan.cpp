@@ -1,10 +1,11 @@
 #include "card/DriveScan.h"
 
 #include "config/Host.h"
+#include "config/Translate.h"
 
 #include <algorithm>
 
-const char* const kRemovableDiskLabel = "Removable Disk";
+const char* const kRemovableDiskLabel = N_("Removable Disk");
 
 namespace
 {
@@ -124,7 +125,7 @@ std::string DisplayLabel(const std::string& rawLabel)
         pos += decoded->second;
     }
     clean = Trimmed(clean);
-    return clean.empty() ? kRemovableDiskLabel : clean;
+    return clean.empty() ? Tr(kRemovableDiskLabel) : clean;
 }
 
 std::vector<DriveListEntry> DriveListEntries(VolumeServices& volumes,

@@ -3,12 +3,13 @@
 #include "card/SimulatedVolumes.h"
 #include "config/Host.h"
 #include "config/HostPaths.h"
+#include "config/Translate.h"
 
-const char* const kMountFailedText = "The card could not be mounted: ";
+const char* const kMountFailedText = N_("The card could not be mounted: ");
 
 std::string MountFailedMessage(const MountOutcome& outcome)
 {
-    return kMountFailedText + outcome.reason + ".";
+    return Tr(kMountFailedText) + Tr(outcome.reason.c_str()) + ".";
 }
 
 CardsOfThisRun ChooseCardsOfThisRun()

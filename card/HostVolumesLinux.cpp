@@ -7,6 +7,7 @@
 #include "card/MountTable.h"
 #include "card/UDisksCards.h"
 #include "config/FileSystem.h"
+#include "config/Translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,8 +25,8 @@ namespace
 // File systems mounted through FUSE (ntfs-3g, exfat-fuse) all show as this type.
 const char* const kFuseBlockType = "fuseblk";
 
-const char* const kNoDiskServiceReason = "the desktop's disk service (UDisks2) is not running";
-const char* const kCardNotMountedReason = "it is no longer mounted";
+const char* const kNoDiskServiceReason = N_("the desktop's disk service (UDisks2) is not running");
+const char* const kCardNotMountedReason = N_("it is no longer mounted");
 
 constexpr char kFirstLetter = 'C';
 

@@ -1,6 +1,7 @@
 // The Windows volume services, straight from the Win32 API.
 #include "card/HostVolumes.h"
 #include "config/HostWin.h"
+#include "config/Translate.h"
 
 #include <winioctl.h>
 
@@ -34,7 +35,7 @@ std::string SystemText(DWORD error)
 std::string LockFailureReason(DWORD error)
 {
     if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION)
-        return "it is in use by another program";
+        return N_("it is in use by another program");
     return SystemText(error);
 }
 
@@ -137,7 +138,7 @@ public:
     {
         const std::optional<DrivePath> split = SplitDrivePath(realPath);
         if (!split)
-            return {false, "it is not on a drive"};
+            return {false, N_("it is not on a drive")};
         QuietDriveErrors quiet;
         VolumeHandle volume(split->letter);
         if (!volume.IsOpen())

@@ -5,10 +5,10 @@
 #include <wx/stattext.h>
 #include <wx/wrapsizer.h>
 
-const char* const kCardDialogTitle = "Lumenpost 2 Cellular SIM Configuration";
+const char* const kCardDialogTitle = N_("Lumenpost 2 Cellular SIM Configuration");
 const char* const kNoMediaText =
-    "No removable card found.  Insert a properly formatted card and select retry or continue "
-    "read-only.";
+    N_("No removable card found.  Insert a properly formatted card and select retry or continue "
+    "read-only.");
 
 namespace
 {
@@ -20,9 +20,9 @@ struct NoMediaButton
     const char* label;
 };
 const NoMediaButton kButtons[] = {
-    {wxID_RETRY, "Retry"},
-    {wxID_IGNORE, "Continue read-only"},
-    {wxID_EXIT, "Exit"},
+    {wxID_RETRY, N_("Retry")},
+    {wxID_IGNORE, N_("Continue read-only")},
+    {wxID_EXIT, N_("Exit")},
 };
 }  // namespace
 
@@ -33,7 +33,7 @@ wxBEGIN_EVENT_TABLE(CNoMediaDialog, wxDialog)
 wxEND_EVENT_TABLE()
 
 CNoMediaDialog::CNoMediaDialog(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxString::FromUTF8(kCardDialogTitle), wxDefaultPosition,
+    : wxDialog(parent, wxID_ANY, wxGetTranslation(kCardDialogTitle), wxDefaultPosition,
                wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
 {
 }
@@ -44,14 +44,14 @@ void CNoMediaDialog::CreateControls()
     auto* column = new wxBoxSizer(wxVERTICAL);
 
     auto* messageRow = new wxWrapSizer(wxHORIZONTAL);
-    auto* message = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(kNoMediaText));
+    auto* message = new wxStaticText(this, wxID_ANY, wxGetTranslation(kNoMediaText));
     message->Wrap(kMessageWrapWidth);
     messageRow->Add(message, 0, wxEXPAND | wxALL, border);
     column->Add(messageRow, 0, wxEXPAND | wxALL, 2 * border);
 
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
     for (const NoMediaButton& button : kButtons)
-        buttonRow->Add(new wxButton(this, button.id, wxString::FromUTF8(button.label)), 0,
+        buttonRow->Add(new wxButton(this, button.id, wxGetTranslation(button.label)), 0,
                        wxALIGN_CENTER | wxLEFT, border);
     column->Add(buttonRow, 0, wxEXPAND | wxALL, border);
 

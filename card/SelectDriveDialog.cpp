@@ -18,8 +18,8 @@
 #include <vector>
 
 const char* const kSelectDrivePromptText =
-    "Select your SD card drive.\r\n\r\nThis will be used for transferring configuration files to "
-    "your camera.";
+    N_("Select your SD card drive.\r\n\r\nThis will be used for transferring configuration files to "
+    "your camera.");
 
 namespace
 {
@@ -67,7 +67,7 @@ wxBEGIN_EVENT_TABLE(CSelectDriveDialog, wxDialog)
 wxEND_EVENT_TABLE()
 
 CSelectDriveDialog::CSelectDriveDialog(wxWindow* parent, HostVolumes& volumes)
-    : wxDialog(parent, wxID_ANY, wxString::FromUTF8(kCardDialogTitle), wxDefaultPosition,
+    : wxDialog(parent, wxID_ANY, wxGetTranslation(kCardDialogTitle), wxDefaultPosition,
                wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
       m_volumes(volumes)
 {
@@ -150,7 +150,7 @@ void CSelectDriveDialog::CreateControls()
     auto* column = new wxBoxSizer(wxVERTICAL);
 
     column->AddSpacer(kSpacer);
-    m_prompt = new wxStaticText(this, wxID_ANY, wxString::FromUTF8(kSelectDrivePromptText));
+    m_prompt = new wxStaticText(this, wxID_ANY, wxGetTranslation(kSelectDrivePromptText));
     m_prompt->Wrap(kPromptWrapWidth);
     m_prompt->SetFont(wxFont(wxFontInfo(kPromptPointSize).Family(wxFONTFAMILY_DEFAULT)));
     column->Add(m_prompt, 0, wxALIGN_CENTER, 0);
@@ -225,7 +225,7 @@ void CSelectDriveDialog::OnOK(wxCommandEvent&)
     // A card the system has not mounted is mounted now; when that is refused the user is
     // told why, and may choose another card or leave.
     if (const MountOutcome mounted = m_volumes.MakeReady(chosen.drive); !mounted) {
-        ReportToUser("Message", MountFailedMessage(mounted));
+        ReportToUser(_("Message").utf8_string(), MountFailedMessage(mounted));
         return;
     }
     chosen.root = m_volumes.RealPath(chosen.drive);  // where it was mounted just now, maybe

@@ -2,6 +2,7 @@
 
 #include "card/FolderDrives.h"
 #include "config/FileSystem.h"
+#include "config/Translate.h"
 
 #include <filesystem>
 #include <vector>
@@ -56,7 +57,7 @@ public:
             if (realPath.compare(0, folder.size(), folder) == 0 &&
                 std::filesystem::is_directory(std::filesystem::u8path(folder), ec))
                 return {true, {}};
-        return {false, "the card is no longer there"};
+        return {false, N_("the card is no longer there")};
     }
 
 private:

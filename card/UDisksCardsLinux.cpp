@@ -1,6 +1,7 @@
 #include "card/UDisksCards.h"
 
 #include "card/FileSystemNames.h"
+#include "config/Translate.h"
 
 #include <algorithm>
 
@@ -13,15 +14,15 @@ struct KnownError
     const char* reason;
 };
 const KnownError kKnownErrors[] = {
-    {"org.freedesktop.UDisks2.Error.DeviceBusy", "it is in use by another program"},
-    {"org.freedesktop.UDisks2.Error.NotAuthorized", "the system does not allow it for this user"},
+    {"org.freedesktop.UDisks2.Error.DeviceBusy", N_("it is in use by another program")},
+    {"org.freedesktop.UDisks2.Error.NotAuthorized", N_("the system does not allow it for this user")},
     {"org.freedesktop.UDisks2.Error.NotAuthorizedCanObtain",
-     "the system does not allow it without an administrator's password"},
-    {"org.freedesktop.UDisks2.Error.NotAuthorizedDismissed", "the password prompt was dismissed"},
-    {"org.freedesktop.UDisks2.Error.NotMounted", "it is not mounted"},
-    {"org.freedesktop.UDisks2.Error.Timedout", "the system took too long to answer"},
-    {"org.freedesktop.DBus.Error.NoReply", "the system took too long to answer"},
-    {"org.freedesktop.DBus.Error.ServiceUnknown", "the desktop's disk service (UDisks2) is not running"},
+     N_("the system does not allow it without an administrator's password")},
+    {"org.freedesktop.UDisks2.Error.NotAuthorizedDismissed", N_("the password prompt was dismissed")},
+    {"org.freedesktop.UDisks2.Error.NotMounted", N_("it is not mounted")},
+    {"org.freedesktop.UDisks2.Error.Timedout", N_("the system took too long to answer")},
+    {"org.freedesktop.DBus.Error.NoReply", N_("the system took too long to answer")},
+    {"org.freedesktop.DBus.Error.ServiceUnknown", N_("the desktop's disk service (UDisks2) is not running")},
 };
 
 const UDisksDrive* DriveOf(const UDisksSnapshot& snapshot, const UDisksBlock& block)
@@ -119,6 +120,6 @@ std::string UDisksFailureReason(const UDisksReply& reply)
     const std::string message = WithoutFinalStop(reply.message);
     for (const KnownError& known : kKnownErrors)
         if (reply.errorName == known.name)
-            return message.empty() ? known.reason : std::string(known.reason) + " (" + message + ")";
-    return message.empty() ? "the system gave no reason" : message;
+            return message.empty() ? Tr(known.reason) : Tr(known.reason) + " (" + message + ")";
+    return message.empty() ? N_("the system gave no reason") : message;
 }

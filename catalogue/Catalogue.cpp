@@ -2,26 +2,33 @@
 
 #include <cassert>
 
+// The names the user sees are marked for the text extractor; the windows translate them when
+// they show them, and everything else (the settings store, the settings file) keeps them as
+// written. Spelled as config/Translate.h and the toolkit spell it.
+#ifndef N_
+#define N_(s) (s)
+#endif
+
 // clang-format off
 const CarrierPreset CarrierCatalogue[presetCount] = {
     // id  manual  country plan  name                          apn               user pass ctx  spare
-    {  0,  true,   0,      1,    "Other",                      "",               "",  "",  1,   true  },
-    {  1,  false,  4,      1,    "AT&T (Smartphone option)",   "NXTGENPHONE",    "",  "",  1,   false },
-    {  2,  false,  4,      1,    "AT&T (Tablet option)",       "Broadband",      "",  "",  1,   false },
+    {  0,  true,   0,      1,    N_("Other"),                  "",               "",  "",  1,   true  },
+    {  1,  false,  4,      1,    N_("AT&T (Smartphone option)"),  "NXTGENPHONE",    "",  "",  1,   false },
+    {  2,  false,  4,      1,    N_("AT&T (Tablet option)"),  "Broadband",      "",  "",  1,   false },
     {  3,  false,  4,      1,    "Google Fi",                  "h2g2",           "",  "",  1,   false },
     {  4,  false,  4,      1,    "T-Mobile",                   "fast.t-mobile.com", "", "", 1,  false },
     {  5,  false,  4,      4,    "Verizon",                    "vzwinternet",    "",  "",  3,   false },
     {  6,  false,  2,      1,    "Optus",                      "connect",        "",  "",  1,   false },
     {  7,  false,  2,      1,    "Telstra",                    "telstra.internet", "", "", 1,   false },
-    {  8,  false,  3,      1,    "Bell (Option 1)",            "pda.bell.ca",    "",  "",  1,   false },
-    {  9,  false,  3,      1,    "Bell (Option 2)",            "inet.bell.ca",   "",  "",  1,   false },
+    {  8,  false,  3,      1,    N_("Bell (Option 1)"),  "pda.bell.ca",    "",  "",  1,   false },
+    {  9,  false,  3,      1,    N_("Bell (Option 2)"),  "inet.bell.ca",   "",  "",  1,   false },
     { 10,  false,  3,      1,    "Rogers",                     "ltemobile.apn",  "",  "",  1,   false },
-    { 11,  false,  3,      1,    "Telus (Smartphone option)",  "sp.telus.com",   "",  "",  1,   false },
-    { 12,  false,  3,      1,    "Telus (Device option)",      "isp.telus.com",  "",  "",  1,   false },
+    { 11,  false,  3,      1,    N_("Telus (Smartphone option)"),  "sp.telus.com",   "",  "",  1,   false },
+    { 12,  false,  3,      1,    N_("Telus (Device option)"),  "isp.telus.com",  "",  "",  1,   false },
 };
 
 const ChoiceEntry CountryList[] = {
-    {"Other", 1}, {"Australia", 2}, {"Canada", 3}, {"United States", 4}, {"", 0},
+    {N_("Other"), 1}, {N_("Australia"), 2}, {N_("Canada"), 3}, {N_("United States"), 4}, {"", 0},
 };
 
 const ChoiceEntry SimPlanList[] = {
@@ -34,24 +41,24 @@ const ChoiceEntry SimPlanList[] = {
 };
 
 const ChoiceEntry DeliveryMethodList[] = {
-    {"Email with SMTP", 1}, {"MMS", 2}, {"", 0},
+    {N_("Email with SMTP"), 1}, {"MMS", 2}, {"", 0},
 };
 
 const ChoiceEntry SmtpSecurityList[] = {
-    {"No Security (Typically port 25)", 0},
-    {"SSL (Typically port 465)", 1},
-    {"TLS (Typically port 587)", 2},
+    {N_("No Security (Typically port 25)"), 0},
+    {N_("SSL (Typically port 465)"), 1},
+    {N_("TLS (Typically port 587)"), 2},
     {"", 0},
 };
 
 const ChoiceEntry ContextNumberList[] = {
-    {" ", 0}, {"1 - Most Carriers", 1}, {"2", 2}, {"3 - Verizon", 3},
+    {" ", 0}, {N_("1 - Most Carriers"), 1}, {"2", 2}, {N_("3 - Verizon"), 3},
     {"4", 4}, {"5", 5}, {"6", 6}, {"", 0},
 };
 // clang-format on
 
-const LabelledChoice SmtpSecurityChoice{"Security type:", 0, SmtpSecurityList};
-const LabelledChoice MmsContextChoice{"Context number:", 0, ContextNumberList};
+const LabelledChoice SmtpSecurityChoice{N_("Security type:"), 0, SmtpSecurityList};
+const LabelledChoice MmsContextChoice{N_("Context number:"), 0, ContextNumberList};
 
 namespace
 {

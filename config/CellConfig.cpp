@@ -1,22 +1,24 @@
 #include "config/CellConfig.h"
 
 #include "config/RecordFile.h"
+#include "config/Translate.h"
 
 #include <cstring>
 
 CellConfig g_cellConfig{};
 
-const char* const kLoadErrorText = "An unexpected error occured while reading the configuration file.";
-const char* const kSaveErrorText = "Error saving configuration file.";
+const char* const kLoadErrorText = N_("An unexpected error occured while reading the configuration file.");
+const char* const kSaveErrorText = N_("Error saving configuration file.");
 
 namespace
 {
 constexpr std::uint16_t kFactorySimPlan = 1;  // "Other (Bring your own SIM)"
 
-// The program's message, then which file and the system's reason.
+// The program's message, then which file and the system's reason (the program's own reasons
+// in the user's language too; the system's come in its own).
 std::string WithReason(const char* message, const std::string& path, const std::string& reason)
 {
-    return std::string(message) + "\n\n" + path + "\n" + reason;
+    return Tr(message) + "\n\n" + path + "\n" + Tr(reason.c_str());
 }
 }  // namespace
 

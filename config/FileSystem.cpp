@@ -1,7 +1,9 @@
 #include "config/FileSystem.h"
 
-const char* const kNotRegularFileReason = "Not a regular file";
-const char* const kLinkReason = "A link, not a regular file";
+#include "config/Translate.h"
+
+const char* const kNotRegularFileReason = N_("Not a regular file");
+const char* const kLinkReason = N_("A link, not a regular file");
 
 namespace
 {

@@ -1,11 +1,13 @@
 #include "config/RecordFile.h"
 
+#include "config/Translate.h"
+
 #include <cstring>
 #include <filesystem>
 
-const char* const kCardGoneReason = "The card is no longer there";
-const char* const kCardDidNotKeepReason = "The card did not keep what was written";
-const char* const kNotOnCardReason = "The file would not be on the card itself";
+const char* const kCardGoneReason = N_("The card is no longer there");
+const char* const kCardDidNotKeepReason = N_("The card did not keep what was written");
+const char* const kNotOnCardReason = N_("The file would not be on the card itself");
 
 namespace
 {
@@ -57,7 +59,7 @@ FileOutcome MakeFolders(FileSystem& files, const fs::path& base, const fs::path&
             return FileOutcome::Failed(path + ": " + kLinkReason);
         case EntryKind::RegularFile:
         case EntryKind::Other:
-            return FileOutcome::Failed(path + ": Not a folder");
+            return FileOutcome::Failed(path + ": " + Tr(N_("Not a folder")));
         }
     }
     return {};
@@ -156,15 +158,15 @@ RecordRead ReadRecordFile(const std::string& path, Links links)
     if (!read)
         return {RecordRead::Failed, {}, read.reason};
     if (got < sizeof record.header)
-        return {RecordRead::Failed, {}, "The file is too short to be a settings file"};
+        return {RecordRead::Failed, {}, Tr(N_("The file is too short to be a settings file"))};
     if (record.header.version != kCellConfigVersion)
         return {RecordRead::Failed, {},
-                "The file's format version is " + std::to_string(record.header.version) + ", not " +
-                    std::to_string(kCellConfigVersion)};
+                FillIn(Tr(N_("The file's format version is %s, not %s")),
+                       {std::to_string(record.header.version), std::to_string(kCellConfigVersion)})};
     if (got < sizeof record)
         return {RecordRead::Failed, {},
-                "The file holds " + std::to_string(got) + " of the " + std::to_string(sizeof record) +
-                    " bytes of a settings file"};
+                FillIn(Tr(N_("The file holds %s of the %s bytes of a settings file")),
+                       {std::to_string(got), std::to_string(sizeof record)})};
     return {RecordRead::Loaded, WithCurrentHeader(record), std::string()};
 }
 

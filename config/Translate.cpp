@@ -19,3 +19,24 @@ std::string TrPlural(const char* one, const char* many, unsigned long n) {
     if (g_plural) return g_plural(one, many, n);
     return n == 1 ? std::string(one) : std::string(many);
 }
+
+std::string FillIn(const std::string& text, std::initializer_list<std::string> values) {
+    std::string out;
+    auto value = values.begin();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size()) {
+            if (text[i + 1] == 's' && value != values.end()) {
+                out += *value++;
+                ++i;
+                continue;
+            }
+            if (text[i + 1] == '%') {
+                out += '%';
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}

@@ -3,6 +3,7 @@
 // through whatever the application installs (the toolkit's catalogues). With nothing installed
 // (the unit tests, an English desktop) a text comes back exactly as written.
 
+#include <initializer_list>
 #include <string>
 
 // Marks a text kept in a table for extraction; the code that shows it passes it through Tr().
@@ -21,3 +22,7 @@ void SetTranslators(Translator one, PluralTranslator plural);
 std::string Tr(const char* text);
 // The singular or plural text for n in the user's language; extracted by the keyword TrPlural:1,2.
 std::string TrPlural(const char* one, const char* many, unsigned long n);
+
+// `text` with each "%s" replaced by the next of `values`, in order: a translated sentence keeps
+// its words around the values wherever the language puts them ("%%" is a percent sign).
+std::string FillIn(const std::string& text, std::initializer_list<std::string> values);

@@ -224,10 +224,10 @@ void CAdvancedCellPage::BuildButtonRow()
         return new wxButton(this, id, label, wxDefaultPosition, wxDefaultSize, 0,
                             wxDefaultValidator, "button");
     };
-    m_backButton = button(wxID_BACKWARD, "Back");
-    m_nextButton = button(wxID_FORWARD, "Next");
-    m_okButton = button(wxID_OK, "OK");
-    m_cancelButton = button(wxID_CANCEL, "Cancel");
+    m_backButton = button(wxID_BACKWARD, _("Back"));
+    m_nextButton = button(wxID_FORWARD, _("Next"));
+    m_okButton = button(wxID_OK, _("OK"));
+    m_cancelButton = button(wxID_CANCEL, _("Cancel"));
     m_okButton->Enable(!m_session.IsReadOnly());
 
     m_pageArea->SetSizer(m_pageRowSizer);

@@ -14,11 +14,11 @@
 
 namespace
 {
-const char* const kGooglePlayName = "Get the app on Google Play";
-const char* const kAppStoreName = "Download on the App Store";
+const char* const kGooglePlayName = N_("Get the app on Google Play");
+const char* const kAppStoreName = N_("Download on the App Store");
 const char* const kLogoName = "Brantel";
-const char* const kCameraName = "Lumenpost 2 Cellular camera";
-const char* const kConnectAppName = "Brantel Connect app";
+const char* const kCameraName = N_("Lumenpost 2 Cellular camera");
+const char* const kConnectAppName = N_("Brantel Connect app");
 
 // The caption as a screen reader should say it: without its access-key marker, on one line.
 wxString SpokenCaption(const wxStaticText* caption)
@@ -38,10 +38,10 @@ void CAdvancedCellPage::NameControlsForScreenReaders()
 
     for (auto [badge, name] : {std::pair{m_googlePlayButton, kGooglePlayName},
                                std::pair{m_appStoreButton, kAppStoreName}}) {
-        SetAccessibleName(badge, name);
-        badge->SetToolTip(name);
+        SetAccessibleName(badge, wxGetTranslation(name));
+        badge->SetToolTip(wxGetTranslation(name));
     }
     SetAccessibleName(m_logoPicture, kLogoName);
-    SetAccessibleName(m_cameraPicture, kCameraName);
-    SetAccessibleName(m_connectPicture, kConnectAppName);
+    SetAccessibleName(m_cameraPicture, wxGetTranslation(kCameraName));
+    SetAccessibleName(m_connectPicture, wxGetTranslation(kConnectAppName));
 }

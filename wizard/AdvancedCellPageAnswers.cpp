@@ -1,6 +1,7 @@
 // The answers as the controls show them, so that leaving can tell whether the user changed
 // any since the loaded settings were shown.
 #include "wizard/AdvancedCellPage.h"
+#include "wizard/LanguageChoice.h"
 
 #include <wx/choice.h>
 #include <wx/radiobut.h>
@@ -12,6 +13,8 @@ namespace
 void CollectAnswers(const wxWindow* window, std::vector<wxString>& answers)
 {
     for (const wxWindow* child : window->GetChildren()) {
+        if (child->GetName() == kLanguageChoiceName)
+            continue;  // the language, written at once, is no answer
         if (auto* text = dynamic_cast<const wxTextCtrl*>(child))
             answers.push_back(text->GetValue());
         else if (auto* radio = dynamic_cast<const wxRadioButton*>(child))

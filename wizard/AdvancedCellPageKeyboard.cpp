@@ -12,14 +12,26 @@
 
 namespace
 {
-// Back, Next, OK, and the two labels of Cancel.
-const char* const kBackLabel = "&Back";
-const char* const kNextLabel = "&Next";
-const char* const kOkLabel = "&OK";
+// Back, Next, OK, and the two labels of Cancel. The toolkit has "&Back" and "&OK" among its
+// own words, and on GTK a button whose label is its id's own word becomes the theme's stock
+// button with the theme's word ("Valider" for OK in French, where the save page says OK):
+// the wizard's words are its own, in a context of their own.
+const char* const kButtonContext = "wizard button";
+const char* const kBackLabel = wxTRANSLATE_IN_CONTEXT("wizard button", "&Back");
+const char* const kNextLabel = wxTRANSLATE_IN_CONTEXT("wizard button", "&Next");
+const char* const kOkLabel = wxTRANSLATE_IN_CONTEXT("wizard button", "&OK");
 
-// Puts an access-key marker before the first `key` in `text`.
+wxString ButtonWord(const char* label)
+{
+    return wxGetTranslation(label, wxString(), kButtonContext);
+}
+
+// Puts an access-key marker before the first `key` in `text`. A translated caption that
+// already has its marker keeps it: the translator picks a letter the page has free.
 wxString WithAccessKey(const wxString& text, char key)
 {
+    if (text.find('&') != wxString::npos)
+        return text;
     const size_t at = text.find(key);
     if (at == wxString::npos)
         return text;
@@ -66,9 +78,9 @@ wxString CAdvancedCellPage::CancelButtonLabel(const wxString& plainLabel)
 // The buttons' access keys, and Next as the default button, from the first page on.
 void CAdvancedCellPage::SetUpButtonKeys()
 {
-    m_backButton->SetLabel(kBackLabel);
-    m_nextButton->SetLabel(kNextLabel);
-    m_okButton->SetLabel(kOkLabel);
+    m_backButton->SetLabel(ButtonWord(kBackLabel));
+    m_nextButton->SetLabel(ButtonWord(kNextLabel));
+    m_okButton->SetLabel(ButtonWord(kOkLabel));
     m_cancelButton->SetLabel(CancelButtonLabel(m_cancelButton->GetLabel()));
     m_nextButton->SetDefault();
 }

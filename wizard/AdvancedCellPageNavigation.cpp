@@ -109,7 +109,7 @@ void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&)
     show(m_nextButton, buttons.nextShown);
     m_nextButton->Enable(buttons.nextEnabled);
     show(m_okButton, buttons.okShown);
-    const wxString cancelLabel = CancelButtonLabel(buttons.cancelLabel);
+    const wxString cancelLabel = CancelButtonLabel(wxGetTranslation(buttons.cancelLabel));
     if (m_cancelButton->GetLabel() != cancelLabel) {
         m_cancelButton->SetLabel(cancelLabel);
         layoutChanged = true;

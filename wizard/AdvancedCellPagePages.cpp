@@ -5,6 +5,7 @@
 #include "catalogue/Catalogue.h"
 #include "resources/Pictures.h"
 #include "wizard/CardStatus.h"
+#include "wizard/LanguageChoice.h"
 #include "wizard/NoFocusPanel.h"
 
 #include <wx/bmpbuttn.h>
@@ -39,27 +40,27 @@ const wxSizerFlags kLineFlags = wxSizerFlags().Border(wxLEFT | wxRIGHT).CentreVe
 
 // clang-format off
 const char* const kWelcomeText =
-    "\r\nThis wizard will help you configure the SIM card settings on your Brantel Lumenpost 2 "
-    "Cellular camera.  Make sure your camera looks like the one on the left and click next.";
+    N_("\r\nThis wizard will help you configure the SIM card settings on your Brantel Lumenpost 2 "
+    "Cellular camera.  Make sure your camera looks like the one on the left and click next.");
 const char* const kConnectAppText =
-    "To setup your camera with your Brantel SIM, download the Brantel Connect App to your mobile "
-    "device and follow the setup instructions.";
+    N_("To setup your camera with your Brantel SIM, download the Brantel Connect App to your mobile "
+    "device and follow the setup instructions.");
 const char* const kSuggestedText =
-    "The camera needs to be programmed with your carrier's APN settings.  Based on the carrier you "
+    N_("The camera needs to be programmed with your carrier's APN settings.  Based on the carrier you "
     "selected, these settings may work for you.  You should still verify this information with "
     "your carrier.  It is usually found on their website, but certain accounts may require "
-    "different settings.";
+    "different settings.");
 const char* const kApnIntroText =
-    "The camera needs to be programmed with your carrier's APN settings.  You should verify this "
+    N_("The camera needs to be programmed with your carrier's APN settings.  You should verify this "
     "information with your carrier.  It is usually found on their website, but certain accounts "
-    "may require different settings.";
+    "may require different settings.");
 const char* const kPinIntroText =
-    "This is not common, but some SIMs come locked from the carrier.  This PIN should be printed "
-    "on the larger plastic card the SIM was popped out of. Leave blank if not locked.";
+    N_("This is not common, but some SIMs come locked from the carrier.  This PIN should be printed "
+    "on the larger plastic card the SIM was popped out of. Leave blank if not locked.");
 const char* const kSmtpDeliveryText =
-    "Send your images direct to email.  Requires you to provide an SMTP email server.";
+    N_("Send your images direct to email.  Requires you to provide an SMTP email server.");
 const char* const kSmtpIntroText =
-    "You need to provide the SMTP server for sending emails.  Contact your email provider or IT "
+    N_("You need to provide the SMTP server for sending emails.  Contact your email provider or IT "
     "department to see if you already have access to an SMTP server.\r\n\r\n"
     "Most free email providers (e.g. Gmail or Yahoo) have an SMTP server available but:\r\n\r\n"
     "- There may be limits such as number of emails per day.\r\n"
@@ -67,22 +68,28 @@ const char* const kSmtpIntroText =
     "- Your account password may not work.\r\n"
     "- You may need to log in via web browser and generate an \"application specific\" "
     "password.\r\n"
-    "- Paid providers such as Mailjet or Sendgrid have more reliability and support.";
+    "- Paid providers such as Mailjet or Sendgrid have more reliability and support.");
 // %s: why the card did not take them.
 const char* const kSaveProblemText =
-    "Your settings were not saved on the card:\n%s\n\n"
-    "Put the card back or make room on it, then press OK to try again.";
+    N_("Your settings were not saved on the card:\n%s\n\n"
+    "Put the card back or make room on it, then press OK to try again.");
 const char* const kSaveText =
-    "1) Press OK to save the configuration file to your SD card.\r\n\r\n"
+    N_("1) Press OK to save the configuration file to your SD card.\r\n\r\n"
     "2) Put the SD card in your camera.\r\n\r\n"
     "3) Turn your camera on.\r\n\r\n"
     "4) If the file was successfully loaded, during the boot process, you should see \"SAVED "
-    "CELL CFG\" on the camera LCD screen for a few seconds.";
+    "CELL CFG\" on the camera LCD screen for a few seconds.");
 // clang-format on
 
 wxString Utf8(const char* text)
 {
     return wxString::FromUTF8(text);
+}
+
+// A text kept above, in the user's language.
+wxString Translated(const char* text)
+{
+    return wxGetTranslation(wxString::FromUTF8(text));
 }
 }  // namespace
 
@@ -235,7 +242,8 @@ void CAdvancedCellPage::AddAnswer(wxWindow* parent, wxFlexGridSizer* grid, Answe
     const std::size_t i = AnswerIndex(answer);
     const wxString caption = Utf8(CaptionText(row).c_str());
     if (row.kind != AnswerKind::Choice) {
-        const wxString tooltip = row.example ? "e.g. " + Utf8(row.example) : wxString();
+        const wxString tooltip =
+            row.example ? wxString::Format(_("e.g. %s"), Utf8(row.example)) : wxString();
         m_answerFields[i] =
             AddField(parent, grid, caption, m_answerCaptions[i], MaxLength(row),
                      FilterFor(row.filter), tooltip,
@@ -252,7 +260,7 @@ void CAdvancedCellPage::AddAnswer(wxWindow* parent, wxFlexGridSizer* grid, Answe
     auto* choice = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                 0, wxDefaultValidator, "choice");
     for (const std::string& name : row.choice->names())
-        choice->Append(wxString::FromUTF8(name));
+        choice->Append(Translated(name.c_str()));
     if (!mmsGroup)
         choice->SetFont(m_bodyFont);
     grid->Add(label, kLabelFlags);
@@ -267,11 +275,12 @@ void CAdvancedCellPage::BuildWelcomePage()
 {
     wxPanel* page = CreatePagePanel();
     wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[WelcomePage] = AddTitle(page, grid, "Welcome!");
+    m_titles[WelcomePage] = AddTitle(page, grid, _("Welcome!"));
     m_welcomeText = CreateText(page, wxString(), m_bodyFont);
-    m_welcomeText->SetLabelText(Utf8(kWelcomeText));  // an ampersand shows as itself
+    m_welcomeText->SetLabelText(Translated(kWelcomeText));  // an ampersand shows as itself
     m_welcomeText->Wrap(FromDIP(kWrapWidth));
     grid->Add(m_welcomeText, kLineFlags);
+    AddLanguageChoice(page, grid, m_smallFont, *m_config);
     AddPage(WelcomePage, page);
 }
 
@@ -279,9 +288,9 @@ void CAdvancedCellPage::BuildSimSourcePage()
 {
     wxPanel* page = CreatePagePanel();
     wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[SimSourcePage] = AddTitle(page, grid, "Where did you get your SIM Card?");
-    m_simFromCarrierRadio = AddRadio(page, grid, "From my cellular carrier", true);
-    m_simIncludedRadio = AddRadio(page, grid, "Included with the camera from Brantel", false);
+    m_titles[SimSourcePage] = AddTitle(page, grid, _("Where did you get your SIM Card?"));
+    m_simFromCarrierRadio = AddRadio(page, grid, _("From my cellular carrier"), true);
+    m_simIncludedRadio = AddRadio(page, grid, _("Included with the camera from Brantel"), false);
     m_simFromCarrierRadio->SetValue(true);
     AddPage(SimSourcePage, page);
 }
@@ -290,8 +299,8 @@ void CAdvancedCellPage::BuildConnectAppPage()
 {
     wxPanel* page = CreatePagePanel();
     wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[ConnectAppPage] = AddTitle(page, grid, "Brantel Connect Mobile App");
-    m_connectAppText = CreateText(page, Utf8(kConnectAppText), m_bodyFont);
+    m_titles[ConnectAppPage] = AddTitle(page, grid, _("Brantel Connect Mobile App"));
+    m_connectAppText = CreateText(page, Translated(kConnectAppText), m_bodyFont);
     m_connectAppText->Wrap(FromDIP(kWrapWidth));
     grid->Add(m_connectAppText, kLineFlags);
     grid->Add(0, 0);
@@ -315,10 +324,10 @@ void CAdvancedCellPage::BuildCountryPage()
 {
     wxPanel* page = CreatePagePanel();
     wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[CountryPage] = AddTitle(page, grid, "Which country are you in?");
+    m_titles[CountryPage] = AddTitle(page, grid, _("Which country are you in?"));
     const std::vector<std::string> countries = entryNames(CountryList);
     for (int i = 0; i < kCountryCount; ++i) {
-        m_countryRadios[i] = AddRadio(page, grid, wxString::FromUTF8(countries.at(i)), false);
+        m_countryRadios[i] = AddRadio(page, grid, Translated(countries.at(i).c_str()), false);
         m_countryRadios[i]->Bind(wxEVT_RADIOBUTTON, &CAdvancedCellPage::OnCountryRadio, this);
     }
     m_countryRadios[0]->SetValue(true);
@@ -329,11 +338,11 @@ void CAdvancedCellPage::BuildCarrierPage()
 {
     wxPanel* page = CreatePagePanel();
     wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[CarrierPage] = AddTitle(page, grid, "What carrier/plan are you using?");
+    m_titles[CarrierPage] = AddTitle(page, grid, _("What carrier/plan are you using?"));
     for (int j = 0; j < kCarrierCount; ++j) {
         // "AT&T" must show its ampersand rather than underline the next letter.
         m_carrierRadios[j] = AddRadio(
-            page, grid, wxControl::EscapeMnemonics(Utf8(presetAt(j).displayName)), false);
+            page, grid, wxControl::EscapeMnemonics(Translated(presetAt(j).displayName)), false);
         m_carrierRadios[j]->Bind(wxEVT_RADIOBUTTON, &CAdvancedCellPage::OnCarrierRadio, this);
     }
     m_carrierRadios[0]->SetValue(true);
@@ -344,12 +353,12 @@ void CAdvancedCellPage::BuildSuggestedSettingsPage()
 {
     wxPanel* page = CreatePagePanel();
     wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[SuggestedSettingsPage] = AddTitle(page, grid, "Suggested Carrier Settings");
+    m_titles[SuggestedSettingsPage] = AddTitle(page, grid, _("Suggested Carrier Settings"));
 
     // The explanation block also holds the three summary lines below the paragraph.
     auto* block = new CNoFocusPanel(page, wxBORDER_NONE);
     auto* blockGrid = new wxFlexGridSizer(1, 0, FromDIP(10));
-    m_suggestedText = CreateText(block, Utf8(kSuggestedText), m_smallFont);
+    m_suggestedText = CreateText(block, Translated(kSuggestedText), m_smallFont);
     m_suggestedText->Wrap(FromDIP(kWrapWidth));
     m_suggestedApnLabel = CreateText(block, wxString(), m_smallFont);
     m_suggestedUserLabel = CreateText(block, wxString(), m_smallFont);
@@ -364,8 +373,8 @@ void CAdvancedCellPage::BuildSuggestedSettingsPage()
     grid->Add(block);
 
     m_suggestedYesRadio =
-        AddRadio(page, grid, "Yes, those match the settings to my carrier account", true);
-    m_suggestedNoRadio = AddRadio(page, grid, "No, I need to make a change", false);
+        AddRadio(page, grid, _("Yes, those match the settings to my carrier account"), true);
+    m_suggestedNoRadio = AddRadio(page, grid, _("No, I need to make a change"), false);
     m_suggestedYesRadio->SetValue(true);
     AddPage(SuggestedSettingsPage, page);
 }
@@ -374,8 +383,8 @@ void CAdvancedCellPage::BuildApnSettingsPage()
 {
     wxPanel* page = CreatePagePanel();
     wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[ApnSettingsPage] = AddTitle(page, grid, "Carrier Settings");
-    m_apnIntroText = AddExplanation(page, grid, Utf8(kApnIntroText));
+    m_titles[ApnSettingsPage] = AddTitle(page, grid, _("Carrier Settings"));
+    m_apnIntroText = AddExplanation(page, grid, Translated(kApnIntroText));
 
     wxFlexGridSizer* fields = CreateFieldGrid(true);
     for (Answer answer : {Answer::Apn, Answer::ApnUser, Answer::ApnPassword})
@@ -388,8 +397,8 @@ void CAdvancedCellPage::BuildSimPinPage()
 {
     wxPanel* page = CreatePagePanel();
     wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[SimPinPage] = AddTitle(page, grid, "Is your SIM locked with a PIN?");
-    m_pinIntroText = AddExplanation(page, grid, Utf8(kPinIntroText));
+    m_titles[SimPinPage] = AddTitle(page, grid, _("Is your SIM locked with a PIN?"));
+    m_pinIntroText = AddExplanation(page, grid, Translated(kPinIntroText));
 
     wxFlexGridSizer* fields = CreateFieldGrid(false);
     AddAnswer(page, fields, Answer::Pin);
@@ -401,13 +410,13 @@ void CAdvancedCellPage::BuildDeliveryPage()
 {
     wxPanel* page = CreatePagePanel();
     wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[DeliveryPage] = AddTitle(page, grid, "How do you want the images delivered?");
-    m_smtpText = AddExplanation(page, grid, Utf8(kSmtpDeliveryText));
+    m_titles[DeliveryPage] = AddTitle(page, grid, _("How do you want the images delivered?"));
+    m_smtpText = AddExplanation(page, grid, Translated(kSmtpDeliveryText));
     m_smtpText->GetParent()->SetMaxSize(FromDIP(wxSize(kWrapWidth, 800)));
 
     const std::vector<std::string> methods = entryNames(DeliveryMethodList);
-    m_smtpRadio = AddRadio(page, grid, wxString::FromUTF8(methods.at(0)), true);
-    m_mmsRadio = AddRadio(page, grid, wxString::FromUTF8(methods.at(1)), false);
+    m_smtpRadio = AddRadio(page, grid, Translated(methods.at(0).c_str()), true);
+    m_mmsRadio = AddRadio(page, grid, Translated(methods.at(1).c_str()), false);
     m_smtpRadio->SetValue(true);
     AddPage(DeliveryPage, page);
 }
@@ -417,13 +426,13 @@ void CAdvancedCellPage::BuildSmtpServerPage()
     wxPanel* page = CreatePagePanel();
     wxFlexGridSizer* grid = CreatePageGrid(page);
     m_titles[SmtpServerPage] =
-        AddTitle(page, grid, "What outgoing SMTP server will the camera use?");
-    m_smtpIntroText = AddExplanation(page, grid, Utf8(kSmtpIntroText));
+        AddTitle(page, grid, _("What outgoing SMTP server will the camera use?"));
+    m_smtpIntroText = AddExplanation(page, grid, Translated(kSmtpIntroText));
 
     wxFlexGridSizer* fields = CreateFieldGrid(false);
     fields->Add(0, FromDIP(15));
     fields->Add(0, FromDIP(15));
-    m_serverInfoLabel = CreateText(page, "Server Information", m_boldBodyFont);
+    m_serverInfoLabel = CreateText(page, _("Server Information"), m_boldBodyFont);
     fields->Add(m_serverInfoLabel, kLineFlags);
     fields->Add(FromDIP(kFieldWidth), 0);
     AddAnswer(page, fields, Answer::SmtpServer);
@@ -432,7 +441,7 @@ void CAdvancedCellPage::BuildSmtpServerPage()
 
     fields->Add(0, FromDIP(15));
     fields->Add(0, FromDIP(15));
-    m_logonInfoLabel = CreateText(page, "Logon Information", m_boldBodyFont);
+    m_logonInfoLabel = CreateText(page, _("Logon Information"), m_boldBodyFont);
     fields->Add(m_logonInfoLabel, kLineFlags);
     fields->Add(0, 0);
     AddAnswer(page, fields, Answer::SenderEmail);
@@ -447,7 +456,7 @@ void CAdvancedCellPage::BuildRecipientsPage()
 {
     wxPanel* page = CreatePagePanel();
     wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[RecipientsPage] = AddTitle(page, grid, "Where will the images be sent?");
+    m_titles[RecipientsPage] = AddTitle(page, grid, _("Where will the images be sent?"));
     wxFlexGridSizer* fields = CreateFieldGrid(true);
     AddAnswer(page, fields, Answer::RecipientEmail1);
     AddAnswer(page, fields, Answer::RecipientEmail2);
@@ -460,7 +469,7 @@ void CAdvancedCellPage::BuildRecipientsPage()
 void CAdvancedCellPage::BuildMmsGroup()
 {
     m_mmsGroupSizer = new wxStaticBoxSizer(
-        new wxStaticBox(m_pageArea, wxID_ANY, "MMS Settings", wxDefaultPosition, wxDefaultSize, 0,
+        new wxStaticBox(m_pageArea, wxID_ANY, _("MMS Settings"), wxDefaultPosition, wxDefaultSize, 0,
                         "groupBox"),
         wxVERTICAL);
     m_mmsGroup = m_mmsGroupSizer->GetStaticBox();
@@ -483,8 +492,8 @@ void CAdvancedCellPage::BuildErrorsPage()
 {
     wxPanel* page = CreatePagePanel();
     wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[ErrorsPage] = AddTitle(page, grid, "Errors need to be corrected");
-    m_errorsText = AddExplanation(page, grid, "Go back and fix these errors");
+    m_titles[ErrorsPage] = AddTitle(page, grid, _("Errors need to be corrected"));
+    m_errorsText = AddExplanation(page, grid, _("Go back and fix these errors"));
     AddPage(ErrorsPage, page);
 }
 
@@ -492,13 +501,13 @@ void CAdvancedCellPage::BuildSavePage()
 {
     wxPanel* page = CreatePagePanel();
     wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[SavePage] = CreateText(page, "Save to SD Card", m_titleFont);
+    m_titles[SavePage] = CreateText(page, _("Save to SD Card"), m_titleFont);
     grid->Add(m_titles[SavePage]);
-    m_saveText = CreateText(page, Utf8(kSaveText), m_bodyFont);
+    m_saveText = CreateText(page, Translated(kSaveText), m_bodyFont);
     m_saveText->Wrap(FromDIP(kWrapWidth));
     grid->Add(m_saveText, wxSizerFlags().Border(wxLEFT | wxRIGHT));
     m_cardStatus->BuildSaveLine(page, grid, m_bodyFont, FromDIP(kWrapWidth));
-    m_ejectCheck = new wxCheckBox(page, wxID_ANY, "Eject the card after saving");
+    m_ejectCheck = new wxCheckBox(page, wxID_ANY, _("Eject the card after saving"));
     m_ejectCheck->SetFont(m_bodyFont);
     grid->Add(m_ejectCheck, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
     ShowEjectChoice();
@@ -512,7 +521,7 @@ void CAdvancedCellPage::BuildSavePage()
 void CAdvancedCellPage::ShowSaveProblem(const wxString& reason)
 {
     BuildRemainingPages();
-    m_saveProblemText->SetLabel(wxString::Format(Utf8(kSaveProblemText), reason));
+    m_saveProblemText->SetLabel(wxString::Format(Translated(kSaveProblemText), reason));
     m_saveProblemText->Wrap(FromDIP(kWrapWidth));
     m_saveProblemText->Show();
     ShowPage(SavePage);

@@ -15,17 +15,17 @@
 
 #include <optional>
 
-const char* const kReadOnlyNoticeText = "No card was chosen, so these answers cannot be saved.";
-const char* const kUseCardButtonText = "Use this card";
-const char* const kChooseCardButtonText = "Choose a card...";
+const char* const kReadOnlyNoticeText = N_("No card was chosen, so these answers cannot be saved.");
+const char* const kUseCardButtonText = N_("Use this card");
+const char* const kChooseCardButtonText = N_("Choose a card...");
 
 namespace
 {
-const char* const kOneCardInText = "A card is in now: %s.";
-const char* const kCardsInText = "Cards are in now: %s.";
-const char* const kSaveOnCardText = "The settings will be saved on the card %s.";
+const char* const kOneCardInText = N_("A card is in now: %s.");
+const char* const kCardsInText = N_("Cards are in now: %s.");
+const char* const kSaveOnCardText = N_("The settings will be saved on the card %s.");
 const char* const kCardGoneText =
-    "The card %s is no longer there. Put it back in to save the settings on it.";
+    N_("The card %s is no longer there. Put it back in to save the settings on it.");
 
 wxString Utf8(const std::string& text)
 {
@@ -70,10 +70,10 @@ void CCardStatus::BuildNotice(wxSizer* sizer, const wxFont& font)
     m_noticeRow->Add(new wxStaticBitmap(m_panel, wxID_ANY,
                                         wxArtProvider::GetBitmapBundle(wxART_INFORMATION, wxART_MESSAGE_BOX, iconSize / 2)),
                      wxSizerFlags().CentreVertical().Border(wxRIGHT));
-    m_noticeText = new wxStaticText(m_panel, wxID_ANY, wxString::FromUTF8(kReadOnlyNoticeText));
+    m_noticeText = new wxStaticText(m_panel, wxID_ANY, wxGetTranslation(kReadOnlyNoticeText));
     m_noticeText->SetFont(font);
     m_noticeRow->Add(m_noticeText, wxSizerFlags(1).CentreVertical());
-    m_useButton = new wxButton(m_panel, wxID_ANY, wxString::FromUTF8(kUseCardButtonText));
+    m_useButton = new wxButton(m_panel, wxID_ANY, wxGetTranslation(kUseCardButtonText));
     m_useButton->Bind(wxEVT_BUTTON, &CCardStatus::OnUseCard, this);
     // The row keeps its height when the button comes and goes, so the window stays put.
     m_noticeRow->Add(m_useButton, wxSizerFlags().CentreVertical().Border(wxLEFT).ReserveSpaceEvenIfHidden());
@@ -112,15 +112,15 @@ void CCardStatus::ShowState()
     if (m_noticeRow) {
         if (m_noticeSizer->IsShown(m_noticeRow) != readOnly)
             m_noticeSizer->Show(m_noticeRow, readOnly);
-        wxString notice = wxString::FromUTF8(kReadOnlyNoticeText);
+        wxString notice = wxGetTranslation(kReadOnlyNoticeText);
         if (m_cards.size() == 1)
-            notice += " " + wxString::Format(kOneCardInText, EntryList(m_cards));
+            notice += " " + wxString::Format(wxGetTranslation(kOneCardInText), EntryList(m_cards));
         else if (m_cards.size() > 1)
-            notice += " " + wxString::Format(kCardsInText, EntryList(m_cards));
+            notice += " " + wxString::Format(wxGetTranslation(kCardsInText), EntryList(m_cards));
         setLabel(m_noticeText, notice);
         m_useButton->Show(readOnly && !m_cards.empty());
         const wxString action =
-            wxString::FromUTF8(m_cards.size() > 1 ? kChooseCardButtonText : kUseCardButtonText);
+            wxGetTranslation(m_cards.size() > 1 ? kChooseCardButtonText : kUseCardButtonText);
         if (m_useButton->GetLabel() != action)
             m_useButton->SetLabel(action);
     }
@@ -131,8 +131,8 @@ void CCardStatus::ShowState()
         m_saveLine->Show(named);
         if (named) {
             const std::optional<CardOnHost> now = FindCard(m_cards, *chosen);
-            const wxString label = now ? wxString::Format(kSaveOnCardText, Utf8(now->entry))
-                                       : wxString::Format(kCardGoneText, Utf8(chosen->entry));
+            const wxString label = now ? wxString::Format(wxGetTranslation(kSaveOnCardText), Utf8(now->entry))
+                                       : wxString::Format(wxGetTranslation(kCardGoneText), Utf8(chosen->entry));
             // Said plainly: a card that went away is named in bold.
             const wxFont font = now ? m_saveLineFont : m_saveLineFont.Bold();
             if (m_saveLine->GetFont() != font)

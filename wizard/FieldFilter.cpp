@@ -53,7 +53,8 @@ wxString CFieldFilter::IsValid(const wxString& text) const
 {
     if (FilterAdmitsText(m_kind, text.utf8_string()))
         return wxString();
-    return wxString::FromUTF8(std::string("Only ") + AdmittedCharacters(m_kind) + " can be used");
+    // TRANSLATORS: %s says which characters, e.g. "the digits 0 to 9".
+    return wxString::Format(_("Only %s can be used"), wxGetTranslation(AdmittedCharacters(m_kind)));
 }
 
 wxTextCtrl* CFieldFilter::Field() const
@@ -84,7 +85,7 @@ FilteredInput CFieldFilter::FilterAtSelection(const wxString& input) const
 void CFieldFilter::Refuse(Refusal why)
 {
     wxBell();
-    ShowFieldHint(Field(), wxString::FromUTF8(RefusalHint(m_kind, why)));
+    ShowFieldHint(Field(), wxGetTranslation(RefusalHint(m_kind, why)));
 }
 
 void CFieldFilter::OnChar(wxKeyEvent& event)

@@ -6,15 +6,15 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-const char* const kSendTestEmailLabel = "Send a &test email";
-const char* const kSendingTestEmailLabel = "Sending a test email...";
+const char* const kSendTestEmailLabel = N_("Send a &test email");
+const char* const kSendingTestEmailLabel = N_("Sending a test email...");
 
 namespace
 {
-const char* const kCancelLabel = "Cancel the test";
+const char* const kCancelLabel = N_("Cancel the test");
 const char* const kSendingText =
-    "Sending a test email with these settings. This takes a few seconds, never more than 20.";
-const char* const kCancellingText = "Cancelling the test...";
+    N_("Sending a test email with these settings. This takes a few seconds, never more than 20.");
+const char* const kCancellingText = N_("Cancelling the test...");
 }  // namespace
 
 CTestEmailButton::CTestEmailButton(wxWindow* parent, const wxFont& font, int wrapWidth,
@@ -24,9 +24,9 @@ CTestEmailButton::CTestEmailButton(wxWindow* parent, const wxFont& font, int wra
       m_answers(std::move(answers)), m_wrapWidth(wrapWidth)
 {
     m_container.DisableSelfFocus();  // Tab goes to the buttons, never to the row itself
-    m_sendButton = new wxButton(this, wxID_ANY, kSendTestEmailLabel, wxDefaultPosition,
+    m_sendButton = new wxButton(this, wxID_ANY, wxGetTranslation(kSendTestEmailLabel), wxDefaultPosition,
                                 wxDefaultSize, 0, wxDefaultValidator, "button");
-    m_cancelButton = new wxButton(this, wxID_ANY, kCancelLabel, wxDefaultPosition, wxDefaultSize,
+    m_cancelButton = new wxButton(this, wxID_ANY, wxGetTranslation(kCancelLabel), wxDefaultPosition, wxDefaultSize,
                                   0, wxDefaultValidator, "button");
     m_cancelButton->Hide();
     m_resultText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
@@ -70,12 +70,12 @@ void CTestEmailButton::OnSend(wxCommandEvent&)
     const TestEmailSettings settings = m_answers();
     m_cancel = std::make_shared<std::atomic<bool>>(false);
 
-    m_sendButton->SetLabel(kSendingTestEmailLabel);
+    m_sendButton->SetLabel(wxGetTranslation(kSendingTestEmailLabel));
     m_sendButton->Disable();
     m_cancelButton->Enable();
     m_cancelButton->Show();
     m_cancelButton->SetFocus();
-    ShowText(kSendingText);
+    ShowText(wxGetTranslation(kSendingText));
 
     auto cancel = m_cancel;
     m_worker = std::thread([this, settings, cancel] {
@@ -90,7 +90,7 @@ void CTestEmailButton::OnCancel(wxCommandEvent&)
         return;
     m_cancel->store(true);
     m_cancelButton->Disable();
-    ShowText(kCancellingText);
+    ShowText(wxGetTranslation(kCancellingText));
 }
 
 void CTestEmailButton::OnDone(const TestEmailResult& result)
@@ -100,7 +100,7 @@ void CTestEmailButton::OnDone(const TestEmailResult& result)
     m_lastOutcome = result.outcome;
     const bool cancelHadFocus = FindFocus() == m_cancelButton;
     m_cancelButton->Hide();
-    m_sendButton->SetLabel(kSendTestEmailLabel);
+    m_sendButton->SetLabel(wxGetTranslation(kSendTestEmailLabel));
     m_sendButton->Enable();
     if (cancelHadFocus)
         m_sendButton->SetFocus();

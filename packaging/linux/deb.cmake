@@ -19,3 +19,5 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LP2CEL_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The toolkit's own catalogues (stock buttons, message boxes in the user's language).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "wx3.2-i18n")

@@ -13,6 +13,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
+#include <wx/translation.h>
 #include <wx/utils.h>
 
 namespace
@@ -67,6 +68,11 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();  // listing needs no display
 
     wxSetAssertHandler(FailTestOnAssert);
+    // The catalogues the build compiled, as the program beside them finds them (on Windows
+    // they are in the executable's resources).
+#ifdef LP2CEL_TEST_LOCALE_DIR
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(LP2CEL_TEST_LOCALE_DIR);
+#endif
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv) || !IsolateUserFolders() || !wxTheApp->CallOnInit())
         return 2;

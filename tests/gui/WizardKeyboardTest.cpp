@@ -5,6 +5,8 @@
 #include "PlatformView.h"
 #include "WizardFixture.h"
 
+#include "wizard/LanguageChoice.h"
+
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
@@ -167,9 +169,10 @@ TEST_F(WizardKeyboardTest, TabOrderIsThePageThenTheButtons)
             [](const WizardProbe& p) { return p.nextButton(); },
             [](const WizardProbe& p) { return p.cancelButton(); },
             [](const WizardProbe& p) { return p.suggestedYesRadio(); }}},
-        {WelcomePage, {
+        {WelcomePage, {  // its one control: the language
             [](const WizardProbe& p) { return p.nextButton(); },
             [](const WizardProbe& p) { return p.cancelButton(); },
+            [](const WizardProbe& p) { return wxWindow::FindWindowByName(kLanguageChoiceName, p.pages()[WelcomePage]); },
             [](const WizardProbe& p) { return p.nextButton(); }}},
     };
     // clang-format on

@@ -36,9 +36,9 @@ const RecordField& TextField(Answer a)
 std::string CaptionText(const AnswerRow& row)
 {
     if (row.caption)
-        return row.caption;
+        return Tr(row.caption);
     if (row.choice)
-        return row.choice->labelText;
+        return Tr(row.choice->labelText);
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "wizard/logic/InputFilters.h"
 
+#include "config/Translate.h"
 #include "wizard/logic/FieldConversions.h"
 
 #include <algorithm>
@@ -113,15 +114,15 @@ FilteredChange FilterChange(FilterKind kind, const std::wstring& before, const s
 const char* RefusalHint(FilterKind kind, Refusal refusal)
 {
     if (refusal == Refusal::PortRange)
-        return "Port numbers go from 1 to 65535";
+        return N_("Port numbers go from 1 to 65535");
     switch (kind) {
     case FilterKind::Ascii:
-        return "Only English letters, digits and the usual symbols can be used here";
+        return N_("Only English letters, digits and the usual symbols can be used here");
     case FilterKind::Digits:
     case FilterKind::Port:
-        return "Only the digits 0 to 9 can be used here";
+        return N_("Only the digits 0 to 9 can be used here");
     case FilterKind::Phone:
-        return "Only the digits 0 to 9 and + can be used here";
+        return N_("Only the digits 0 to 9 and + can be used here");
     }
     return "";
 }
@@ -130,12 +131,12 @@ const char* AdmittedCharacters(FilterKind kind)
 {
     switch (kind) {
     case FilterKind::Ascii:
-        return "English letters, digits and the usual symbols";
+        return N_("English letters, digits and the usual symbols");
     case FilterKind::Digits:
     case FilterKind::Port:
-        return "the digits 0 to 9";
+        return N_("the digits 0 to 9");
     case FilterKind::Phone:
-        return "the digits 0 to 9 and +";
+        return N_("the digits 0 to 9 and +");
     }
     return "";
 }

@@ -1,5 +1,7 @@
 #include "wizard/logic/PageRules.h"
 
+#include "config/Translate.h"
+
 #include <iterator>
 
 namespace
@@ -73,16 +75,16 @@ struct ButtonRow
 
 constexpr ButtonRow kButtonRows[] = {
     //                            back   next   next on  ok     cancel
-    {WelcomePage,   WelcomePage,       {false, true,  true,  false, "Cancel"}},
-    {SimSourcePage, OtherDeliveryPage, {true,  true,  true,  false, "Cancel"}},
-    {ErrorsPage,    ErrorsPage,        {true,  true,  false, false, "Cancel"}},
-    {SavePage,      SavePage,          {true,  false, false, true,  "Cancel"}},
-    {ConnectAppPage, ConnectAppPage,   {true,  false, false, false, "Close"}},
+    {WelcomePage,   WelcomePage,       {false, true,  true,  false, N_("Cancel")}},
+    {SimSourcePage, OtherDeliveryPage, {true,  true,  true,  false, N_("Cancel")}},
+    {ErrorsPage,    ErrorsPage,        {true,  true,  false, false, N_("Cancel")}},
+    {SavePage,      SavePage,          {true,  false, false, true,  N_("Cancel")}},
+    {ConnectAppPage, ConnectAppPage,   {true,  false, false, false, N_("Close")}},
 };
 // clang-format on
 
 // Page numbers 13 and 14 are never used; should one appear, only Back and Cancel are offered.
-constexpr PageButtons kNoPageButtons{true, false, false, false, "Cancel"};
+constexpr PageButtons kNoPageButtons{true, false, false, false, N_("Cancel")};
 
 bool Holds(When when, const RouteAnswers& a)
 {

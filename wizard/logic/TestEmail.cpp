@@ -2,6 +2,7 @@
 // server's own words. The password is never part of any text.
 #include "wizard/logic/TestEmail.h"
 
+#include "config/Translate.h"
 #include "wizard/logic/SmtpSession.h"
 
 #include <curl/curl.h>
@@ -19,7 +20,7 @@ std::string SecurityName(MailSecurity security)
 {
     switch (security) {
     case MailSecurity::None:
-        return "No Security";
+        return Tr(N_("No Security"));
     case MailSecurity::Ssl:
         return "SSL";
     case MailSecurity::Tls:
@@ -66,7 +67,8 @@ std::string JoinedWithAnd(const std::vector<std::string>& items)
     std::string text;
     for (size_t i = 0; i < items.size(); ++i) {
         if (i > 0)
-            text += i + 1 == items.size() ? " and " : ", ";
+            // TRANSLATORS: between the last two of a list ("a, b and c"); spaces included.
+            text += i + 1 == items.size() ? Tr(N_(" and ")) : Tr(N_(", "));
         text += items[i];
     }
     return text;
@@ -85,27 +87,28 @@ std::vector<std::string> Problems(const TestEmailSettings& s, const std::vector<
 {
     std::vector<std::string> problems;
     if (Trimmed(s.server).empty())
-        problems.push_back("the server address is empty");
+        problems.push_back(Tr(N_("the server address is empty")));
     else if (!UsableHost(s.server))
-        problems.push_back("the server address \"" + (Printable(s.server) ? s.server : "?") +
-                           "\" is not a server name");
+        problems.push_back(FillIn(Tr(N_("the server address \"%s\" is not a server name")),
+                                  {Printable(s.server) ? s.server : "?"}));
     if (s.port == 0)
-        problems.push_back("the port number is missing");
+        problems.push_back(Tr(N_("the port number is missing")));
     if (s.security > static_cast<std::uint16_t>(MailSecurity::Tls))
-        problems.push_back("no security type is chosen");
+        problems.push_back(Tr(N_("no security type is chosen")));
     const std::string from = TestEmailFrom(s);
     if (from.empty())
-        problems.push_back("the sender address is empty");
+        problems.push_back(Tr(N_("the sender address is empty")));
     else if (!UsableAddress(from))
-        problems.push_back("the sender address has characters an email address cannot have");
+        problems.push_back(Tr(N_("the sender address has characters an email address cannot have")));
     if (!s.user.empty() && !Printable(s.user))
-        problems.push_back("the user name has characters the server cannot be sent");
+        problems.push_back(Tr(N_("the user name has characters the server cannot be sent")));
     if (recipients.empty())
-        problems.push_back("there is no recipient address");
+        problems.push_back(Tr(N_("there is no recipient address")));
     for (const std::string& r : recipients)
         if (!UsableAddress(r))
-            problems.push_back("the recipient address \"" + (Printable(r) ? r : "?") +
-                               "\" has characters an email address cannot have");
+            problems.push_back(
+                FillIn(Tr(N_("the recipient address \"%s\" has characters an email address cannot have")),
+                       {Printable(r) ? r : "?"}));
     return problems;
 }
 
@@ -145,7 +148,8 @@ std::string WithServerWords(const std::string& text, const std::string& words)
 {
     if (words.empty())
         return text;
-    return text + " The server said: \"" + words + "\"";
+    // TRANSLATORS: follows a sentence; %s is the server's reply, as it gave it.
+    return text + FillIn(Tr(N_(" The server said: \"%s\"")), {words});
 }
 
 struct Context
@@ -162,13 +166,14 @@ struct Context
 
 std::string Where(const Context& c)
 {
-    return c.host + " on port " + std::to_string(c.settings.port);
+    // TRANSLATORS: a server and its port, e.g. "smtp.example.com on port 465".
+    return FillIn(Tr(N_("%s on port %s")), {c.host, std::to_string(c.settings.port)});
 }
 
 std::string Seconds(std::chrono::milliseconds limit)
 {
     const long long s = (limit.count() + 999) / 1000;
-    return std::to_string(s) + (s == 1 ? " second" : " seconds");
+    return FillIn(TrPlural("%s second", "%s seconds", static_cast<unsigned long>(s)), {std::to_string(s)});
 }
 
 // How the server really starts, asked only after the camera's way failed: a conversation
@@ -182,26 +187,25 @@ SmtpExchange Probe(const Context& c, bool implicitTls)
 TestEmailResult WrongSecurity(const Context& c, const std::string& expected, const std::string& words = {})
 {
     return Result(TestEmailOutcome::WrongSecurity,
-                  WithServerWords("This server expects " + expected + " on port " +
-                                      std::to_string(c.settings.port) + "; the camera is set to " +
-                                      SecurityName(c.security) + ".",
+                  WithServerWords(FillIn(Tr(N_("This server expects %s on port %s; the camera is set to %s.")),
+                                         {expected, std::to_string(c.settings.port), SecurityName(c.security)}),
                                   words));
 }
 
 TestEmailResult Cancelled()
 {
-    return Result(TestEmailOutcome::Cancelled, "The test was cancelled.");
+    return Result(TestEmailOutcome::Cancelled, Tr(N_("The test was cancelled.")));
 }
 
 TestEmailResult TimedOut(const Context& c, const SmtpExchange& x)
 {
     if (!x.connected)
         return Result(TestEmailOutcome::TimedOut,
-                      "The connection timed out: nothing answered at " + Where(c) + " within " +
-                          Seconds(c.total) + ".");
+                      FillIn(Tr(N_("The connection timed out: nothing answered at %s within %s.")),
+                             {Where(c), Seconds(c.total)}));
     return Result(TestEmailOutcome::TimedOut,
-                  WithServerWords("The connection timed out: the server at " + Where(c) +
-                                      " took the connection but stopped answering.",
+                  WithServerWords(FillIn(Tr(N_("The connection timed out: the server at %s took the connection but stopped answering.")),
+                                         {Where(c)}),
                                   x.lastReply));
 }
 
@@ -213,11 +217,11 @@ TestEmailResult AfterTlsFailure(const Context& c, const SmtpExchange& x)
     if (probe.cancelled)
         return Cancelled();
     if (probe.curlCode == CURLE_OK && probe.lastReplyCode / 100 == 2)
-        return WrongSecurity(c, probe.startTlsOffered ? "TLS" : "No Security");
+        return WrongSecurity(c, probe.startTlsOffered ? "TLS" : SecurityName(MailSecurity::None));
     if (x.noGreeting || x.curlCode == CURLE_OPERATION_TIMEDOUT)
         return TimedOut(c, x);
     return Result(TestEmailOutcome::Other,
-                  "The secure connection to " + Where(c) + " could not be set up (" + x.curlText + ").");
+                  FillIn(Tr(N_("The secure connection to %s could not be set up (%s).")), {Where(c), x.curlText}));
 }
 
 // A conversation that heard no greeting. A server that speaks TLS from the first byte waits
@@ -247,18 +251,16 @@ TestEmailResult Classify(const Context& c, const SmtpExchange& x)
     switch (x.curlCode) {
     case CURLE_OK:
         return Result(TestEmailOutcome::Sent,
-                      "A test email was sent to " + JoinedWithAnd(c.recipients) +
-                          ". If it does not arrive within a few minutes, look in the spam folder.");
+                      FillIn(Tr(N_("A test email was sent to %s. If it does not arrive within a few minutes, look in the spam folder.")),
+                             {JoinedWithAnd(c.recipients)}));
     case CURLE_COULDNT_RESOLVE_HOST:
         return Result(TestEmailOutcome::NameNotFound,
-                      "The server name " + c.host +
-                          " could not be found. Check the server address, and that this "
-                          "computer is online.");
+                      FillIn(Tr(N_("The server name %s could not be found. Check the server address, and that this computer is online.")),
+                             {c.host}));
     case CURLE_COULDNT_CONNECT:
         return Result(TestEmailOutcome::NothingAnswers,
-                      "Nothing answers on port " + std::to_string(c.settings.port) + " of " + c.host +
-                          ". Check the port number, and that this computer's network lets "
-                          "mail through (" + x.curlText + ").");
+                      FillIn(Tr(N_("Nothing answers on port %s of %s. Check the port number, and that this computer's network lets mail through (%s).")),
+                             {std::to_string(c.settings.port), c.host, x.curlText}));
     case CURLE_OPERATION_TIMEDOUT:
         if (!x.replied && !x.outOfTime)
             return AfterSilence(c, x);
@@ -266,18 +268,16 @@ TestEmailResult Classify(const Context& c, const SmtpExchange& x)
     case CURLE_USE_SSL_FAILED:
         if (x.lastCommand == "STARTTLS")
             return Result(TestEmailOutcome::WrongSecurity,
-                          WithServerWords("The server refused to start TLS on port " +
-                                              std::to_string(c.settings.port) + ".",
+                          WithServerWords(FillIn(Tr(N_("The server refused to start TLS on port %s.")),
+                                                 {std::to_string(c.settings.port)}),
                                           words));
         return Result(TestEmailOutcome::WrongSecurity,
-                      "This server does not offer TLS on port " + std::to_string(c.settings.port) +
-                          "; the camera is set to TLS. Ask your email provider for the right "
-                          "port and security type.");
+                      FillIn(Tr(N_("This server does not offer TLS on port %s; the camera is set to TLS. Ask your email provider for the right port and security type.")),
+                             {std::to_string(c.settings.port)}));
     case CURLE_PEER_FAILED_VERIFICATION:
         return Result(TestEmailOutcome::CertificateNotVerified,
-                      "The server's certificate could not be verified, so the connection is not "
-                      "safe (" + x.curlText + "). Check the server address; it must be the name "
-                      "the certificate was made for.");
+                      FillIn(Tr(N_("The server's certificate could not be verified, so the connection is not safe (%s). Check the server address; it must be the name the certificate was made for.")),
+                             {x.curlText}));
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_RECV_ERROR:
         // TLS from the first byte met something else: a server greeting in plain text?
@@ -287,10 +287,10 @@ TestEmailResult Classify(const Context& c, const SmtpExchange& x)
     case CURLE_LOGIN_DENIED:
         if (!x.authSent)
             return Result(TestEmailOutcome::AuthRefused,
-                          "The server offers no way of signing in that the camera knows, so the "
-                          "user name and password could not be given.");
+                          Tr(N_("The server offers no way of signing in that the camera knows, so the "
+                                "user name and password could not be given.")));
         return Result(TestEmailOutcome::AuthRefused,
-                      WithServerWords("The user name or password was refused.", words));
+                      WithServerWords(Tr(N_("The user name or password was refused.")), words));
     default:
         break;
     }
@@ -302,23 +302,22 @@ TestEmailResult Classify(const Context& c, const SmtpExchange& x)
             return WrongSecurity(c, "TLS", words);
         if (x.lastReplyCode == 530)
             return Result(TestEmailOutcome::AuthRefused,
-                          WithServerWords("The server wants a user name and password that it "
-                                          "accepts before it takes the message.",
+                          WithServerWords(Tr(N_("The server wants a user name and password that it "
+                                                "accepts before it takes the message.")),
                                           words));
         return Result(TestEmailOutcome::SenderRefused,
-                      WithServerWords("The sender address " + TestEmailFrom(c.settings) +
-                                          " was refused.",
+                      WithServerWords(FillIn(Tr(N_("The sender address %s was refused.")), {TestEmailFrom(c.settings)}),
                                       words));
     }
     if (x.lastCommand == "RCPT" && x.lastReplyCode >= 400)
         return Result(TestEmailOutcome::RecipientRefused,
-                      WithServerWords("The recipient address " + x.lastRecipient + " was refused.", words));
+                      WithServerWords(FillIn(Tr(N_("The recipient address %s was refused.")), {x.lastRecipient}), words));
     if ((x.lastCommand == "DATA" || x.lastCommand.empty() || x.lastCommand == "QUIT") &&
         x.lastReplyCode >= 400)
         return Result(TestEmailOutcome::MessageRefused,
-                      WithServerWords("The server refused the message.", words));
+                      WithServerWords(Tr(N_("The server refused the message.")), words));
     return Result(TestEmailOutcome::Other,
-                  WithServerWords("The test email could not be sent (" + x.curlText + ").", words));
+                  WithServerWords(FillIn(Tr(N_("The test email could not be sent (%s).")), {x.curlText}), words));
 }
 }  // namespace
 
@@ -332,7 +331,7 @@ TestEmailResult SendTestEmail(const TestEmailSettings& settings, const std::atom
 
     const std::vector<std::string> problems = Problems(settings, recipients);
     if (!problems.empty()) {
-        std::string text = "The test email cannot be sent yet: " + JoinedWithAnd(problems) + ".";
+        std::string text = FillIn(Tr(N_("The test email cannot be sent yet: %s.")), {JoinedWithAnd(problems)});
         return Result(TestEmailOutcome::Incomplete, text);
     }
 
@@ -360,7 +359,7 @@ TestEmailResult SendTestEmail(const TestEmailSettings& settings, const std::atom
     result.serverReply = ServerWords(x, settings.password);
     result.passwordSentUnencrypted = x.authSentInClear;
     if (x.authSentInClear && result.outcome != TestEmailOutcome::Cancelled)
-        result.text += " Note: with No Security the password travelled over the network "
-                       "unencrypted, where others can read it.";
+        result.text += Tr(N_(" Note: with No Security the password travelled over the network "
+                             "unencrypted, where others can read it."));
     return result;
 }

@@ -1,6 +1,7 @@
 #include "wizard/logic/ValidationRules.h"
 
 #include "catalogue/Catalogue.h"
+#include "config/Translate.h"
 #include "wizard/logic/FieldConversions.h"
 #include "wizard/logic/InputFilters.h"
 
@@ -10,27 +11,37 @@
 namespace
 {
 const char* const kErrorsHeader =
-    "There are configuration errors that need be corrected before the file can be saved.\r\n"
-    "Go back and fix these errors:\r\n";
+    N_("There are configuration errors that need be corrected before the file can be saved.\r\n"
+       "Go back and fix these errors:\r\n");
 
-const char* const kMissingApn = "\r\n- Missing a valid APN for your cellular account";
-const char* const kMissingSmtpServer = "\r\n- Missing the SMTP server address";
+// Each line of the report starts a new line with a dash.
+const char* const kMissingApn = N_("Missing a valid APN for your cellular account");
+const char* const kMissingSmtpServer = N_("Missing the SMTP server address");
 const char* const kMissingSender =
-    "\r\n- Missing the SMTP sender email address and user name. Must include at least one.";
-const char* const kMissingSmtpPassword = "\r\n- Missing the SMTP account password";
-const char* const kMissingSmtpPort = "\r\n- Missing the SMTP server port";
-const char* const kMissingRecipient = "\r\n- Missing at least one SMTP recipient email address";
-const char* const kBadPin = "\r\n- The SIM PIN must be 4 to 8 digits";
-const char* const kPortRange = " must be a whole number from 1 to 65535";
-const char* const kBadAddress = " is not a valid email address";
-const char* const kOnlyHolds = " can only hold ";
+    N_("Missing the SMTP sender email address and user name. Must include at least one.");
+const char* const kMissingSmtpPassword = N_("Missing the SMTP account password");
+const char* const kMissingSmtpPort = N_("Missing the SMTP server port");
+const char* const kMissingRecipient = N_("Missing at least one SMTP recipient email address");
+const char* const kBadPin = N_("The SIM PIN must be 4 to 8 digits");
+// TRANSLATORS: %s is how the report names a field, e.g. "SMTP server port".
+const char* const kPortRange = N_("The %s must be a whole number from 1 to 65535");
+// TRANSLATORS: %s is how the report names a field, e.g. "Email address #1".
+const char* const kBadAddress = N_("%s is not a valid email address");
+// TRANSLATORS: the first %s names a field, the second says which characters it takes, e.g.
+// "the digits 0 to 9".
+const char* const kOnlyHolds = N_("%s can only hold %s");
+
+std::string ReportLine(const std::string& text)
+{
+    return "\r\n- " + text;
+}
 
 constexpr long kLargestPort = 65535;
 const char* const kWhiteSpace = " \t\n\v\f\r";
 
 std::string PortRangeLine(const char* name)
 {
-    return std::string("\r\n- The ") + name + kPortRange;
+    return ReportLine(FillIn(Tr(kPortRange), {Tr(name)}));
 }
 
 // Collects the lines and caption states of one run of the checks.
@@ -62,11 +73,11 @@ std::string FieldLine(const AnswerRow& field, const std::string& text)
     switch (field.check) {
     case Check::Pin:
         if (!text.empty() && !IsSimPin(text))
-            return kBadPin;
+            return ReportLine(Tr(kBadPin));
         break;
     case Check::Email:
         if (!IsBlank(text) && !IsEmailAddress(text))
-            return std::string("\r\n- ") + field.reportName + kBadAddress;
+            return ReportLine(FillIn(Tr(kBadAddress), {Tr(field.reportName)}));
         break;
     case Check::Port:
         if (CheckPortText(text) == PortVerdict::OutOfRange)
@@ -77,8 +88,8 @@ std::string FieldLine(const AnswerRow& field, const std::string& text)
         break;
     }
     if (!FilterAdmitsText(field.filter, text))
-        return std::string("\r\n- ") + field.reportName + kOnlyHolds +
-               AdmittedCharacters(field.filter);
+        return ReportLine(
+            FillIn(Tr(kOnlyHolds), {Tr(field.reportName), Tr(AdmittedCharacters(field.filter))}));
     return {};
 }
 }  // namespace
@@ -120,20 +131,20 @@ CheckOutcome CheckAnswers(const AnswersToCheck& a)
 {
     using A = Answer;
     Checker checks;
-    checks.Check({A::Apn}, IsBlank(a[A::Apn]), kMissingApn);
+    checks.Check({A::Apn}, IsBlank(a[A::Apn]), ReportLine(Tr(kMissingApn)));
 
     if (a.smtpDelivery) {
-        checks.Check({A::SmtpServer}, IsBlank(a[A::SmtpServer]), kMissingSmtpServer);
+        checks.Check({A::SmtpServer}, IsBlank(a[A::SmtpServer]), ReportLine(Tr(kMissingSmtpServer)));
         checks.Check({A::SenderEmail, A::SmtpUser},
-                     IsBlank(a[A::SenderEmail]) && IsBlank(a[A::SmtpUser]), kMissingSender);
-        checks.Check({A::SmtpPassword}, IsBlank(a[A::SmtpPassword]), kMissingSmtpPassword);
+                     IsBlank(a[A::SenderEmail]) && IsBlank(a[A::SmtpUser]), ReportLine(Tr(kMissingSender)));
+        checks.Check({A::SmtpPassword}, IsBlank(a[A::SmtpPassword]), ReportLine(Tr(kMissingSmtpPassword)));
         const PortVerdict port = CheckPortText(a[A::SmtpPort]);
         checks.Check({A::SmtpPort}, port != PortVerdict::Given,
                      port == PortVerdict::OutOfRange ? PortRangeLine(RowOf(A::SmtpPort).reportName)
-                                                     : kMissingSmtpPort);
+                                                     : ReportLine(Tr(kMissingSmtpPort)));
         checks.Check({A::RecipientEmail1, A::RecipientEmail2},
                      IsBlank(a[A::RecipientEmail1]) && IsBlank(a[A::RecipientEmail2]),
-                     kMissingRecipient);
+                     ReportLine(Tr(kMissingRecipient)));
     }
     // With MMS delivery no answer of the MMS group is required.
 
@@ -161,15 +172,17 @@ CheckOutcome CheckAnswers(const AnswersToCheck& a)
 
 std::string ErrorsPageText(const std::string& report)
 {
-    return kErrorsHeader + report;
+    return Tr(kErrorsHeader) + report;
 }
 
 PresetSummary PresetSummaryLines(int presetPosition)
 {
     const CarrierPreset& row = presetAt(presetPosition);
-    auto line = [](const char* caption, const char* value) {
-        return std::string(caption) + (*value ? value : "<blank>");
+    // TRANSLATORS: shown for a setting the carrier leaves empty.
+    const std::string blank = Tr(N_("<blank>"));
+    auto line = [&blank](const char* caption, const char* value) {
+        return Tr(caption) + (*value ? value : blank);
     };
-    return {line("APN: ", row.apn), line("User name: ", row.userName),
-            line("Password: ", row.password)};
+    return {line(N_("APN: "), row.apn), line(N_("User name: "), row.userName),
+            line(N_("Password: "), row.password)};
 }

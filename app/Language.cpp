@@ -1,0 +1,43 @@
+#include "app/Language.h"
+
+#include "config/Translate.h"
+#include "wizard/LanguageChoice.h"
+
+#include <wx/intl.h>
+#include <wx/translation.h>
+#include <wx/uilocale.h>
+
+const char* const kCatalogueDomain = "lp2cel-setup";
+
+namespace
+{
+std::string TranslateOne(const char* text)
+{
+    return wxGetTranslation(wxString::FromUTF8(text)).utf8_string();
+}
+
+std::string TranslatePlural(const char* one, const char* many, unsigned long n)
+{
+    return wxGetTranslation(wxString::FromUTF8(one), wxString::FromUTF8(many), n).utf8_string();
+}
+}  // namespace
+
+void UseUserLanguage()
+{
+    // The locale (number formats, the toolkit's own words) follows the system; only the
+    // texts follow a language chosen by hand.
+    wxUILocale::UseDefault();
+
+    auto* translations = new wxTranslations;
+    wxTranslations::Set(translations);  // owns it from here on
+    translations->SetLoader(MakeTranslationsLoader());
+    const wxString chosen = RememberedLanguage();
+    if (!chosen.empty())
+        translations->SetLanguage(chosen);
+    // The catalogue added last is asked first: the program's own words ("&Next", "Cancel")
+    // before the toolkit's, which has some of them too. The texts are written in English: an
+    // English user needs no catalogue at all.
+    translations->AddStdCatalog();
+    translations->AddCatalog(kCatalogueDomain, wxLANGUAGE_ENGLISH_US);
+    SetTranslators(TranslateOne, TranslatePlural);
+}
