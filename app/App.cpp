@@ -3,7 +3,7 @@
 #include "app/AppFrame.h"
 #include "app/EarlyFonts.h"
 #include "app/SingleInstance.h"
-#include "app/WorkingCopy.h"
+#include "config/WorkingCopy.h"
 #include "card/NoMediaDialog.h"
 #include "card/SelectDriveDialog.h"
 #include "config/CellConfig.h"
