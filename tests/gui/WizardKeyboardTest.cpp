@@ -139,7 +139,8 @@ TEST_F(WizardKeyboardTest, ReadOnlyPagesFocusNext)
     }
 }
 
-// Tab goes through the page's controls, then Back, Next and Cancel, and round again; the
+// Tab goes through the page's controls, then the button row from the left (the answers file's
+// two buttons, Back, Next and Cancel), and round again; the
 // pictures and the explanations are no stops, and a radio group is one stop.
 TEST_F(WizardKeyboardTest, TabOrderIsThePageThenTheButtons)
 {
@@ -157,12 +158,16 @@ TEST_F(WizardKeyboardTest, TabOrderIsThePageThenTheButtons)
             [](const WizardProbe& p) { return p.senderEmailText(); },
             [](const WizardProbe& p) { return p.smtpUserText(); },
             [](const WizardProbe& p) { return p.smtpPasswordText(); },
+            [](const WizardProbe& p) { return p.saveAnswersButton(); },
+            [](const WizardProbe& p) { return p.loadAnswersButton(); },
             [](const WizardProbe& p) { return p.backButton(); },
             [](const WizardProbe& p) { return p.nextButton(); },
             [](const WizardProbe& p) { return p.cancelButton(); },
             [](const WizardProbe& p) { return p.smtpServerText(); }}},
         {SuggestedSettingsPage, {
             [](const WizardProbe& p) { return p.suggestedYesRadio(); },
+            [](const WizardProbe& p) { return p.saveAnswersButton(); },
+            [](const WizardProbe& p) { return p.loadAnswersButton(); },
             [](const WizardProbe& p) { return p.backButton(); },
             [](const WizardProbe& p) { return p.nextButton(); },
             [](const WizardProbe& p) { return p.cancelButton(); },
@@ -170,6 +175,8 @@ TEST_F(WizardKeyboardTest, TabOrderIsThePageThenTheButtons)
         {WelcomePage, {
             [](const WizardProbe& p) { return p.nextButton(); },
             [](const WizardProbe& p) { return p.cancelButton(); },
+            [](const WizardProbe& p) { return p.saveAnswersButton(); },
+            [](const WizardProbe& p) { return p.loadAnswersButton(); },
             [](const WizardProbe& p) { return p.nextButton(); }}},
     };
     // clang-format on
