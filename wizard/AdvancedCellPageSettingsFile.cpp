@@ -71,6 +71,13 @@ void ShowFileProblem(wxWindow* parent, const wxString& what, const wxString& pat
     wxMessageBox(what + "\n\n" + path + "\n\n" + why, _("Message"), wxOK | wxICON_ERROR, parent);
 }
 
+// The file chosen, from its folder and name: GTK's chooser gives its whole path only while it is
+// on screen, while the folder and name are kept once it has been answered.
+wxString ChosenPath(const wxFileDialog& dialog)
+{
+    return wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
+}
+
 // The file's text, or why it cannot be a settings file.
 bool ReadSettingsText(const wxString& path, std::string& text, wxString& why)
 {
@@ -109,6 +116,9 @@ void CAdvancedCellPage::AddAnswersFileButtons(wxBoxSizer* row)
         button(kSaveAnswersLabel, _("Sa&ve answers to a file..."), &CAdvancedCellPage::OnSaveAnswers);
     m_loadAnswersButton = button(kLoadAnswersLabel, _("Load answers from a &file..."),
                                  &CAdvancedCellPage::OnLoadAnswers);
+    // Tab follows the row from the left: these two come before Back.
+    m_saveAnswersButton->MoveBeforeInTabOrder(m_backButton);
+    m_loadAnswersButton->MoveBeforeInTabOrder(m_backButton);
 }
 
 wxString CAdvancedCellPage::AnswersFolder() const
@@ -133,7 +143,7 @@ void CAdvancedCellPage::OnSaveAnswers(wxCommandEvent&)
     dialog.SetCustomizeHook(secrets);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    const wxString path = dialog.GetPath();
+    const wxString path = ChosenPath(dialog);
     RememberAnswersFolder(path);
 
     // The answers as the pages show them now, with the radios' country and carrier.
@@ -158,7 +168,7 @@ void CAdvancedCellPage::OnLoadAnswers(wxCommandEvent&)
                         FileTypes(), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    const wxString path = dialog.GetPath();
+    const wxString path = ChosenPath(dialog);
     RememberAnswersFolder(path);
 
     std::string text;

@@ -1,5 +1,5 @@
 // lp2cel's commands on simulated cards: what each prints, every exit status, and the bytes
-// `write` leaves on a card. Run in this process (RunCommandLine) for the faults a test puts in,
+// `write` leaves on a card. Outcome in this process (RunCommandLine) for the faults a test puts in,
 // and as the installed program runs (the real executable) for the rest.
 #include "cli/CommandLine.h"
 
@@ -110,7 +110,7 @@ private:
     int m_left;
 };
 
-struct Run
+struct Outcome
 {
     int status;
     std::string out;
@@ -148,7 +148,7 @@ protected:
         return MakeSimulatedVolumes(names, HostPathStyle());
     }
 
-    Run Lp2cel(std::vector<std::string> args, const std::string& input = {},
+    Outcome Lp2cel(std::vector<std::string> args, const std::string& input = {},
                HostVolumes* volumes = nullptr)
     {
         std::istringstream in(input);
@@ -195,7 +195,7 @@ TEST_F(CliTest, UsageHelpAndVersion)
         {{"--version"}, 0, "lp2cel 2."},
     };
     for (const Case& c : cases) {
-        const Run run = Lp2cel(c.args);
+        const Outcome run = Lp2cel(c.args);
         std::string args;
         for (const std::string& a : c.args)
             args += a + " ";
@@ -212,13 +212,13 @@ TEST_F(CliTest, ListCardsGivesDriveLabelFileSystemAndWhetherConfigured)
 {
     fs::create_directories(cardF() / "BRANTEL");
     WriteText(cardF() / "BRANTEL" / "LUMEN2.CFG", "x");
-    const Run run = Lp2cel({"list-cards"});
+    const Outcome run = Lp2cel({"list-cards"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "E:\tSDCARD\tFAT32\tnew\nF:\tTRAIL\tFAT32\tconfigured\n");
 
     // A reader without a card, and no card at all.
     const std::unique_ptr<HostVolumes> none = Cards({File("no-card-here")});
-    const Run empty = Lp2cel({"list-cards"}, {}, none.get());
+    const Outcome empty = Lp2cel({"list-cards"}, {}, none.get());
     EXPECT_EQ(empty.status, 0);
     EXPECT_EQ(empty.out, "");
     EXPECT_NE(empty.err.find("no usable card"), std::string::npos);
@@ -229,7 +229,7 @@ TEST_F(CliTest, ListCardsGivesDriveLabelFileSystemAndWhetherConfigured)
 TEST_F(CliTest, WriteSavesOnTheCardAndShowReadsItBack)
 {
     const std::string file = SettingsFile(kGoodFile);
-    const Run write = Lp2cel({"write", file, "--card", "E:"});
+    const Outcome write = Lp2cel({"write", file, "--card", "E:"});
     ASSERT_EQ(write.status, 0) << write.err;
     EXPECT_EQ(write.out, "The settings have been saved on SDCARD (E:).\n");
     EXPECT_FALSE(fs::exists(fs::u8path(WorkingCopy())));
@@ -241,17 +241,17 @@ TEST_F(CliTest, WriteSavesOnTheCardAndShowReadsItBack)
     EXPECT_EQ(AnswerValue(onCard, Answer::SimPlan), 4);  // Verizon's, which the carrier brings
 
     for (const std::string card : {"E:", "e", "SDCARD", "sdcard"}) {
-        const Run show = Lp2cel({"show", card});
+        const Outcome show = Lp2cel({"show", card});
         EXPECT_EQ(show.status, 0) << card << show.err;
         EXPECT_EQ(show.out, WriteSettingsFile(onCard, LabelsShownFor(onCard), false)) << card;
     }
-    const Run secrets = Lp2cel({"show", CfgOn(cardE()).u8string(), "--with-secrets"});
+    const Outcome secrets = Lp2cel({"show", CfgOn(cardE()).u8string(), "--with-secrets"});
     EXPECT_EQ(secrets.status, 0) << secrets.err;
     EXPECT_NE(secrets.out.find("pin = \"4321\""), std::string::npos) << secrets.out;
     EXPECT_NE(secrets.out.find("password = \"s3cret!\""), std::string::npos) << secrets.out;
 
     // The working copy too when asked, the same bytes; and the card ejected.
-    const Run both = Lp2cel({"write", file, "--card", "SDCARD", "--working-copy", "--eject"});
+    const Outcome both = Lp2cel({"write", file, "--card", "SDCARD", "--working-copy", "--eject"});
     ASSERT_EQ(both.status, 0) << both.err;
     EXPECT_NE(both.out.find("The card has been ejected"), std::string::npos) << both.out;
     EXPECT_EQ(ReadBytes(fs::u8path(WorkingCopy())), ReadBytes(CfgOn(cardE())));
@@ -279,9 +279,9 @@ TEST_F(CliTest, ShowThenWriteGivesTheSame878Bytes)
             std::vector<std::string> show = {"show", "F:"};
             if (withSecrets)
                 show.push_back("--with-secrets");
-            const Run shown = Lp2cel(show);
+            const Outcome shown = Lp2cel(show);
             ASSERT_EQ(shown.status, 0) << shown.err;
-            const Run written = Lp2cel({"write", "-", "--card", "TRAIL"}, shown.out);
+            const Outcome written = Lp2cel({"write", "-", "--card", "TRAIL"}, shown.out);
             ASSERT_EQ(written.status, 0) << written.err << shown.out;
             EXPECT_EQ(ReadBytes(CfgOn(cardF())), record) << shown.out;
         }
@@ -290,12 +290,12 @@ TEST_F(CliTest, ShowThenWriteGivesTheSame878Bytes)
 
 TEST_F(CliTest, CheckGivesTheWizardsReportLines)
 {
-    const Run good = Lp2cel({"check", SettingsFile(kGoodFile)});
+    const Outcome good = Lp2cel({"check", SettingsFile(kGoodFile)});
     EXPECT_EQ(good.status, 0) << good.out << good.err;
     EXPECT_EQ(good.out, "");
 
     const std::string badText = "format = 1\n[sim]\npin = \"12\"\n[delivery]\nmethod = \"Email with SMTP\"\n";
-    const Run bad = Lp2cel({"check", SettingsFile(badText)});
+    const Outcome bad = Lp2cel({"check", SettingsFile(badText)});
     EXPECT_EQ(bad.status, 65);
     CellConfig record{};
     ResetToFactoryDefaults();
@@ -310,7 +310,7 @@ TEST_F(CliTest, CheckGivesTheWizardsReportLines)
 
     // Over what a card holds: the card's PIN and passwords count.
     ASSERT_EQ(Lp2cel({"write", SettingsFile(kGoodFile), "--card", "E:"}).status, 0);
-    const Run noSecrets = Lp2cel({"check", SettingsFile("format = 1\n[smtp]\nport = 25\n"), "--card", "E:"});
+    const Outcome noSecrets = Lp2cel({"check", SettingsFile("format = 1\n[smtp]\nport = 25\n"), "--card", "E:"});
     EXPECT_EQ(noSecrets.status, 0) << noSecrets.out << noSecrets.err;
 }
 
@@ -335,7 +335,7 @@ TEST_F(CliTest, RefusalsAndTheirExitStatuses)
          "port.toml: Line 3, smtp.port: 70000 is no port number"},
         {"the checks fail", {"write", SettingsFile("format = 1\n[sim]\npin = \"12\"\n", "pin.toml"), "--card", "E:"}, 65,
          "the settings fail the checks before saving"},
-        {"no record", {"show", File("short.cfg").u8string()}, 65, "too short"},
+        {"no record", {"show", File("short.cfg").u8string()}, 65, "format version is 12592, not 1"},
         {"no settings file", {"write", File("missing.toml").u8string(), "--card", "E:"}, 66, "no such file"},
         {"a folder", {"check", dir_.path().u8string()}, 66, "is a folder"},
         {"no such card", {"write", good, "--card", "G:"}, 66, "no card \"G:\""},
@@ -344,7 +344,7 @@ TEST_F(CliTest, RefusalsAndTheirExitStatuses)
         {"a label two cards have", {"write", good, "--card", "SDCARD"}, 66, "more than one card", sameLabels.get()},
     };
     for (const Case& c : cases) {
-        const Run run = Lp2cel(c.args, {}, c.volumes);
+        const Outcome run = Lp2cel(c.args, {}, c.volumes);
         EXPECT_EQ(run.status, c.status) << c.name << ": " << run.err;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << c.name << ": " << run.err;
         EXPECT_EQ(run.out, "") << c.name;
@@ -361,7 +361,7 @@ TEST_F(CliTest, AFailedWriteIs74AndACardGoneIs75)
         FaultyFileSystem files;
         files.spaceLeft = 100;
         files.faultyUnder = cardE().u8string();
-        const Run full = Lp2cel({"write", good, "--card", "E:"});
+        const Outcome full = Lp2cel({"write", good, "--card", "E:"});
         EXPECT_EQ(full.status, 74) << full.err;
         EXPECT_NE(full.err.find("No space left on device"), std::string::npos) << full.err;
     }
@@ -369,7 +369,7 @@ TEST_F(CliTest, AFailedWriteIs74AndACardGoneIs75)
 
     // Found and described, then gone before the file is written.
     VanishingCard vanishing(Cards(), 1);
-    const Run gone = Lp2cel({"write", good, "--card", "E:"}, {}, &vanishing);
+    const Outcome gone = Lp2cel({"write", good, "--card", "E:"}, {}, &vanishing);
     EXPECT_EQ(gone.status, 75) << gone.err;
     EXPECT_NE(gone.err.find("The card is no longer there"), std::string::npos) << gone.err;
     EXPECT_FALSE(fs::exists(CfgOn(cardE())));
@@ -380,7 +380,7 @@ TEST_F(CliTest, AFailedWriteIs74AndACardGoneIs75)
 class CliProgramTest : public CliTest
 {
 protected:
-    Run Program(const std::vector<std::string>& args)
+    Outcome Program(const std::vector<std::string>& args)
     {
         std::vector<std::string> folders = {cardE().u8string(), cardF().u8string()};
         wxString list;
@@ -394,7 +394,7 @@ protected:
         wxArrayString err;
         const long status = wxExecute(command, out, err, wxEXEC_SYNC | wxEXEC_NODISABLE);
         wxUnsetEnv("LP2CEL_SIMULATED_CARDS");
-        Run run{static_cast<int>(status), {}, {}};
+        Outcome run{static_cast<int>(status), {}, {}};
         for (const wxString& line : out)
             run.out += line.utf8_string() + "\n";
         for (const wxString& line : err)
@@ -407,28 +407,28 @@ protected:
 
 TEST_F(CliProgramTest, EachCommandAsAScriptRunsIt)
 {
-    const Run version = Program({"--version"});
+    const Outcome version = Program({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("lp2cel 2.", 0), 0u) << version.out;
 
     EXPECT_EQ(Program({"wrong"}).status, 64);
 
-    const Run list = Program({"list-cards"});
+    const Outcome list = Program({"list-cards"});
     EXPECT_EQ(list.status, 0) << list.err;
     EXPECT_EQ(list.out, "E:\tSDCARD\tFAT32\tnew\nF:\tTRAIL\tFAT32\tnew\n");
 
     const std::string file = SettingsFile(kGoodFile);
-    const Run write = Program({"write", file, "--card", "TRAIL"});
+    const Outcome write = Program({"write", file, "--card", "TRAIL"});
     EXPECT_EQ(write.status, 0) << write.err;
     EXPECT_EQ(write.out, "The settings have been saved on TRAIL (F:).\n");
     EXPECT_EQ(ReadBytes(CfgOn(cardF())).size(), 878u);
 
-    const Run show = Program({"show", "F:"});
+    const Outcome show = Program({"show", "F:"});
     EXPECT_EQ(show.status, 0) << show.err;
     EXPECT_NE(show.out.find("server = \"smtp.ridge.example\""), std::string::npos) << show.out;
     EXPECT_EQ(show.out.find("pin ="), std::string::npos) << show.out;
 
-    const Run check = Program({"check", SettingsFile("format = 1\n[smtp]\nport = 0\n", "zero.toml")});
+    const Outcome check = Program({"check", SettingsFile("format = 1\n[smtp]\nport = 0\n", "zero.toml")});
     EXPECT_EQ(check.status, 65);
     EXPECT_NE(check.err.find("Line 3, smtp.port"), std::string::npos) << check.err;
 
