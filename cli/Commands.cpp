@@ -217,7 +217,7 @@ int CheckSettingsFile(CommandContext& c, const std::string& settingsFile, const 
     }
     if (const int status = ApplyFile(c, settingsFile, text.value, record); status != kExitDone)
         return status;
-    ClearBytesNotSaved(record);
+    StoreAsTheWizardDoes(record);
     const std::vector<std::string> lines = ReportLines(CheckRecord(record).report);
     for (const std::string& line : lines)
         c.out << line << '\n';
@@ -236,7 +236,7 @@ int WriteSettings(CommandContext& c, const WriteRequest& request)
     if (const int status = ApplyFile(c, request.settingsFile, text.value, record);
         status != kExitDone)
         return status;
-    ClearBytesNotSaved(record);
+    StoreAsTheWizardDoes(record);
     if (const std::vector<std::string> lines = ReportLines(CheckRecord(record).report);
         !lines.empty()) {
         c.err << kProgram << Tr("nothing written: the settings fail the checks before saving") << '\n';

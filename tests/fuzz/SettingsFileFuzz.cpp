@@ -1,6 +1,8 @@
-// Any text as a settings file over any record: a file refused leaves every byte of the record,
-// a file taken gives a record that a file shows and takes back byte for byte (show, then write,
-// gives the same 878 bytes), with the secrets in the file or kept from the card. The input's
+// Any text as a settings file over any record: a file refused leaves every byte of the record.
+// Any record a settings file gives (over the factory settings, with reserved bytes of its own),
+// stored as the wizard stores what its pages show, a file shows and takes back byte for byte: show, then write, gives the same 878 bytes, with
+// the secrets in the file or kept from the card. (A record whose texts no one could type, say
+// from another program, is shown as it is, and a file with such a text is refused.) The input's
 // first 878 bytes are the record when it has that many, the rest the file.
 #include "config/CellConfig.h"
 #include "wizard/logic/RecordAnswers.h"
@@ -35,7 +37,7 @@ void CheckRoundTrip(const CellConfig& record)
         if (!outcome)
             std::fprintf(stderr, "%s\n%s\n", shown.c_str(), outcome.reason.c_str());
         FUZZ_CHECK(outcome);
-        ClearBytesNotSaved(written);
+        StoreAsTheWizardDoes(written);
         FUZZ_CHECK(SameBytes(written, record));
         // And the file a second show gives is the first one.
         FUZZ_CHECK_EQUAL_TEXT(WriteSettingsFile(written, LabelsShownFor(written), withSecrets), shown);
@@ -62,7 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!outcome.reason.empty());
         return 0;
     }
-    ClearBytesNotSaved(read);
-    CheckRoundTrip(read);
+
+    CellConfig given = factory;
+    std::memcpy(given.reserved262, record.reserved262, sizeof given.reserved262);
+    std::memcpy(given.reserved434, record.reserved434, sizeof given.reserved434);
+    std::memcpy(given.reserved638, record.reserved638, sizeof given.reserved638);
+    FUZZ_CHECK(ApplySettingsFile(text, given));
+    StoreAsTheWizardDoes(given);
+    CheckRoundTrip(given);
     return 0;
 }

@@ -23,8 +23,6 @@ const char* const kVerizonEmailFile =
     "pin = \"2468\"\n"
     "[apn]\n"
     "name = \"vzwinternet\"\n"
-    "[delivery]\n"
-    "method = \"Email with SMTP\"\n"
     "[smtp]\n"
     "server = \"smtp.ridge.example\"\n"
     "port = 587\n"
@@ -207,7 +205,8 @@ TEST_F(AnswersFileTest, ARefusedFileNamesLineAndKeyAndChangesNothing)
 }
 
 // The wizard loads a file and saves on its card; lp2cel writes the same file on another card:
-// the two cards hold the same 878 bytes.
+// the two cards hold the same 878 bytes. The file leaves the delivery method out, which the
+// factory settings hold as neither route and the pages show as e-mail: both store that.
 TEST_F(AnswersFileTest, TheWizardAndLp2celLeaveTheSameBytes)
 {
     const wxString path = WriteSettings("verizon.toml", kVerizonEmailFile);

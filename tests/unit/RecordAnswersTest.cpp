@@ -48,3 +48,27 @@ TEST(RecordAnswers, StoringClearsTheReservedWordAfterTheApnPassword)
     EXPECT_EQ(std::memcmp(&record, &expected, sizeof record), 0);
 }
 }  // namespace
+
+namespace
+{
+// What the pages show of values their lists lack, and of no delivery route, is what storing
+// them gives; everything else stays.
+TEST(RecordAnswers, StoredAsTheWizardStoresWhatItsPagesShow)
+{
+    CellConfig record = FactoryRecord();
+    std::memset(record.reserved638, 0x5A, sizeof record.reserved638);
+    record.reserved82 = 0x1234;
+    record.deliveryFlags = 0x0100;  // neither route: the pages show e-mail
+    record.smtpSecurity = 7;
+    record.mmsContext = 3;
+    record.simPlanId = 9;
+    StoreAnswerText(record, Answer::SmtpServer, L"smtp.example.com");
+    CellConfig expected = record;
+    expected.reserved82 = 0;
+    expected.deliveryFlags = 0x0101;
+    expected.smtpSecurity = 0;
+    expected.simPlanId = 1;  // the "Other" carrier's
+    StoreAsTheWizardDoes(record);
+    EXPECT_EQ(std::memcmp(&record, &expected, sizeof record), 0);
+}
+}  // namespace

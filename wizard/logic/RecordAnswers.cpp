@@ -41,3 +41,9 @@ void ClearBytesNotSaved(CellConfig& record)
 {
     record.reserved82 = 0;
 }
+
+void StoreAsTheWizardDoes(CellConfig& record)
+{
+    StoreListAnswersAsShown(record);
+    ClearBytesNotSaved(record);
+}

@@ -21,3 +21,7 @@ std::vector<std::string> ReportLines(const std::string& report);
 // What storing the answers sets besides them: the reserved word after the APN password,
 // which the camera wants zero.
 void ClearBytesNotSaved(CellConfig& record);
+
+// `record` as the wizard would save it after showing it: its list answers as the pages show
+// them (StoreListAnswersAsShown) and the bytes storing clears. Texts and numbers stay as they are.
+void StoreAsTheWizardDoes(CellConfig& record);

@@ -588,3 +588,10 @@ RadioSelection SelectionAfterLoading(const CellConfig& record, const SettingsFil
         findMatchingPreset(apn, user, password, plan) == selection.carrier;
     return selection;
 }
+
+void StoreListAnswersAsShown(CellConfig& record)
+{
+    for (const AnswerRow& row : kAnswers)
+        if (HasList(row))
+            ChoosePosition(record, row, ShownPosition(record, row));
+}

@@ -60,3 +60,7 @@ SettingsFileOutcome ApplySettingsFile(const std::string& text, CellConfig& recor
 // "Yes" to the suggested settings when the APN settings are the carrier's own.
 RadioSelection SelectionAfterLoading(const CellConfig& record, const SettingsFileOutcome& loaded,
                                      const RememberedLabels& remembered);
+
+// Every list answer (the choices, the plan, the delivery method) stored as the pages show it:
+// a value a list lacks as the entry shown for it, the delivery bits as the radios show them.
+void StoreListAnswersAsShown(CellConfig& record);
