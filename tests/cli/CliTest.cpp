@@ -407,6 +407,10 @@ protected:
 
 TEST_F(CliProgramTest, EachCommandAsAScriptRunsIt)
 {
+    // Under wine, starting the program from this console test (wxExecute) does not come back;
+    // the tests CliProgram.* of tests/cli/CMakeLists.txt run it there as cmd would.
+    if (HostPathStyle() == PathStyle::Windows)
+        GTEST_SKIP() << "the program is run by the CliProgram.* tests on Windows";
     const Outcome version = Program({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("lp2cel 2.", 0), 0u) << version.out;
