@@ -4,7 +4,7 @@
 #include "app/EarlyFonts.h"
 #include "app/Language.h"
 #include "app/SingleInstance.h"
-#include "app/WorkingCopy.h"
+#include "config/WorkingCopy.h"
 #include "card/NoMediaDialog.h"
 #include "card/SelectDriveDialog.h"
 #include "config/CellConfig.h"

@@ -1,4 +1,3 @@
-lp2cel_sources(CORE app/WorkingCopy.cpp)
 lp2cel_sources(GUI
   app/App.cpp
   app/AppFrame.cpp

@@ -2,6 +2,7 @@
 # with what only it uses (on Linux: the mount table, the file-system names, the disk service's
 # answers, and the disk service itself, reached through GIO's D-Bus client).
 lp2cel_sources(CORE
+  card/CardByName.cpp
   card/CardEject.cpp
   card/CardIdentity.cpp
   card/CardSession.cpp

@@ -10,7 +10,8 @@ lp2cel_sources(CORE
   config/RecordFile.cpp
   config/Report.cpp
   config/StartingRecord.cpp
-  config/Translate.cpp)
+  config/Translate.cpp
+  config/WorkingCopy.cpp)
 # The user's application-data folder (HostWin.cpp).
 if(LP2CEL_WIN)
   list(APPEND LP2CEL_CORE_LIBRARIES shell32)

@@ -16,10 +16,10 @@ set(LP2CEL_PACKAGE_MAINTAINER "Brantel <support@brantel.example>" CACHE STRING
     "Maintainer of the Debian package: name <e-mail>")
 
 if(WIN32)
-  # The installer's folder holds the executable alone.
-  install(TARGETS lp2cel-setup RUNTIME DESTINATION .)
+  # The installer's folder holds the two executables alone: the wizard and the console program.
+  install(TARGETS lp2cel-setup lp2cel RUNTIME DESTINATION .)
 else()
-  install(TARGETS lp2cel-setup RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS lp2cel-setup lp2cel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   include(${CMAKE_CURRENT_LIST_DIR}/linux/desktop.cmake)
 endif()
 

@@ -237,6 +237,7 @@ void CAdvancedCellPage::BuildButtonRow()
     // Each button keeps its place on every page: Back's place stays when it is hidden, and
     // Next and OK, never shown together, share one place.
     auto* row = new wxBoxSizer(wxHORIZONTAL);
+    AddAnswersFileButtons(row);
     row->AddStretchSpacer();
     const wxSizerFlags place = wxSizerFlags().Centre().Border(wxLEFT).ReserveSpaceEvenIfHidden();
     row->Add(m_backButton, place);

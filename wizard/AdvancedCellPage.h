@@ -38,6 +38,11 @@ class wxTextCtrl;
 class wxPaintEvent;
 class wxUpdateUIEvent;
 
+// The buttons that keep the answers in a settings file and load them from one
+extern const char* const kSaveAnswersLabel;
+extern const char* const kLoadAnswersLabel;
+extern const char* const kIncludeSecretsLabel;
+
 constexpr int kCountryCount = 4;
 constexpr int kCarrierCount = presetCount;  // a radio for every carrier row
 
@@ -131,6 +136,14 @@ private:
     // hold them (AdvancedCellPageTestEmail.cpp)
     void AddTestEmailButton(wxPanel* page, wxFlexGridSizer* grid);
     TestEmailSettings MailAnswers() const;
+
+    // The answers saved to and loaded from a settings file, from any page
+    // (AdvancedCellPageSettingsFile.cpp)
+    void AddAnswersFileButtons(wxBoxSizer* row);
+    void OnSaveAnswers(wxCommandEvent& event);
+    void OnLoadAnswers(wxCommandEvent& event);
+    wxString AnswersFolder() const;
+    void RememberAnswersFolder(const wxString& path);
 
     // Keyboard and screen readers: access keys, the default button, arrow keys in radio groups,
     // the focus on arriving at a page (AdvancedCellPageKeyboard.cpp) and the names that screen
@@ -283,6 +296,8 @@ private:
     wxButton* m_nextButton = nullptr;
     wxButton* m_okButton = nullptr;
     wxButton* m_cancelButton = nullptr;
+    wxButton* m_saveAnswersButton = nullptr;
+    wxButton* m_loadAnswersButton = nullptr;
 
     // Tests reach the controls the way a user would see them, through this friend.
     friend class WizardProbe;

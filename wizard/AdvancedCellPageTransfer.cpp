@@ -7,6 +7,7 @@
 #include "wizard/FieldFilter.h"
 #include "wizard/logic/Answers.h"
 #include "wizard/logic/FieldConversions.h"
+#include "wizard/logic/RecordAnswers.h"
 #include "wizard/logic/TransferRules.h"
 
 #include <wx/checkbox.h>
@@ -112,7 +113,7 @@ void CAdvancedCellPage::StoreSettings()
             break;
         }
     }
-    c.reserved82 = 0;
+    ClearBytesNotSaved(c);
 }
 
 // Checking a radio here raises no event: the carrier handler must not overwrite the APN

@@ -102,7 +102,8 @@ protected:
             expected.push_back({"push button", "Get the app on Google Play"});
             expected.push_back({"push button", "Download on the App Store"});
         }
-        for (wxButton* b : {probe_->backButton(), probe_->nextButton(), probe_->okButton(),
+        for (wxButton* b : {probe_->saveAnswersButton(), probe_->loadAnswersButton(),
+                            probe_->backButton(), probe_->nextButton(), probe_->okButton(),
                             probe_->cancelButton()})
             if (b->IsShown())
                 expected.push_back({"push button", b->GetLabelText()});

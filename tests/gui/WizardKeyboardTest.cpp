@@ -141,7 +141,8 @@ TEST_F(WizardKeyboardTest, ReadOnlyPagesFocusNext)
     }
 }
 
-// Tab goes through the page's controls, then Back, Next and Cancel, and round again; the
+// Tab goes through the page's controls, then the button row from the left (the answers file's
+// two buttons, Back, Next and Cancel), and round again; the
 // pictures and the explanations are no stops, and a radio group is one stop.
 TEST_F(WizardKeyboardTest, TabOrderIsThePageThenTheButtons)
 {
@@ -159,12 +160,16 @@ TEST_F(WizardKeyboardTest, TabOrderIsThePageThenTheButtons)
             [](const WizardProbe& p) { return p.senderEmailText(); },
             [](const WizardProbe& p) { return p.smtpUserText(); },
             [](const WizardProbe& p) { return p.smtpPasswordText(); },
+            [](const WizardProbe& p) { return p.saveAnswersButton(); },
+            [](const WizardProbe& p) { return p.loadAnswersButton(); },
             [](const WizardProbe& p) { return p.backButton(); },
             [](const WizardProbe& p) { return p.nextButton(); },
             [](const WizardProbe& p) { return p.cancelButton(); },
             [](const WizardProbe& p) { return p.smtpServerText(); }}},
         {SuggestedSettingsPage, {
             [](const WizardProbe& p) { return p.suggestedYesRadio(); },
+            [](const WizardProbe& p) { return p.saveAnswersButton(); },
+            [](const WizardProbe& p) { return p.loadAnswersButton(); },
             [](const WizardProbe& p) { return p.backButton(); },
             [](const WizardProbe& p) { return p.nextButton(); },
             [](const WizardProbe& p) { return p.cancelButton(); },
@@ -172,6 +177,8 @@ TEST_F(WizardKeyboardTest, TabOrderIsThePageThenTheButtons)
         {WelcomePage, {  // its one control: the language
             [](const WizardProbe& p) { return p.nextButton(); },
             [](const WizardProbe& p) { return p.cancelButton(); },
+            [](const WizardProbe& p) { return p.saveAnswersButton(); },
+            [](const WizardProbe& p) { return p.loadAnswersButton(); },
             [](const WizardProbe& p) { return wxWindow::FindWindowByName(kLanguageChoiceName, p.pages()[WelcomePage]); },
             [](const WizardProbe& p) { return p.nextButton(); }}},
     };

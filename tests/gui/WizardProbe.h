@@ -117,6 +117,8 @@ public:
     wxButton* backButton() const { return w_.m_backButton; }
     wxButton* nextButton() const { return w_.m_nextButton; }
     wxButton* okButton() const { return w_.m_okButton; }
+    wxButton* saveAnswersButton() const { return w_.m_saveAnswersButton; }
+    wxButton* loadAnswersButton() const { return w_.m_loadAnswersButton; }
     wxButton* cancelButton() const { return w_.m_cancelButton; }
 
 private:

@@ -387,3 +387,36 @@ TEST(SettingsFile, AFileThatBreaksARuleIsRefusedAsAWhole)
     }
 }
 }  // namespace
+
+namespace
+{
+// The radios a loaded file checks: what it names, a carrier's country with it, and "Yes" to
+// the suggested settings only when the APN settings are the carrier's.
+TEST(SettingsFile, ALoadedFileChecksTheRadiosItNames)
+{
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        int country;
+        int carrier;
+        bool suggestedYes;
+    };
+    const Case cases[] = {
+        {"carrier with its APN", "[sim]\ncarrier = \"Verizon\"\n[apn]\nname = \"vzwinternet\"\n", 3, 5, true},
+        {"carrier with an APN of its own", "[sim]\ncarrier = \"Verizon\"\n[apn]\nname = \"my.apn\"\n", 3, 5, false},
+        {"Other in a country", "[sim]\ncountry = \"Canada\"\ncarrier = \"Other\"\n", 2, 0, false},
+        {"a country alone", "[sim]\ncountry = \"Canada\"\n", 2, 0, false},
+        {"neither: as the record shows", "[apn]\nname = \"vzwinternet\"\n[sim]\nplan = \"Verizon (Bring your own SIM)\"\n", 3, 5, true},
+    };
+    for (const Case& c : cases) {
+        CellConfig record = FactoryRecord();
+        const SettingsFileOutcome loaded = ApplySettingsFile("format = 1\n" + c.text, record);
+        ASSERT_TRUE(loaded) << c.name << ": " << loaded.reason;
+        const RadioSelection selection = SelectionAfterLoading(record, loaded, {});
+        EXPECT_EQ(selection.country, c.country) << c.name;
+        EXPECT_EQ(selection.carrier, c.carrier) << c.name;
+        EXPECT_EQ(selection.suggestedYes, c.suggestedYes) << c.name;
+    }
+}
+}  // namespace

@@ -1,6 +1,7 @@
 #include "wizard/logic/SettingsFile.h"
 
 #include "catalogue/Catalogue.h"
+#include "config/Translate.h"
 #include "wizard/logic/Answers.h"
 #include "wizard/logic/InputFilters.h"
 
@@ -26,6 +27,7 @@ constexpr std::int64_t kLargestPort = 65535;
 // The tables, in the order a person looks for the answers: the pages' order.
 constexpr std::string_view kGroups[] = {"sim", "apn", "delivery", "smtp", "mms", "recipients"};
 
+// The file's own lines stay English whatever the user's language: they are part of its format.
 const char* const kHeading =
     "# Lumenpost 2 Cellular camera settings from the setup wizard: keep them, share them, "
     "or load them in the wizard again";
@@ -263,34 +265,34 @@ int LineOf(const toml::key& key)
     return static_cast<int>(key.source().begin.line);
 }
 
-const char* TypeName(const toml::node& node)
+std::string TypeName(const toml::node& node)
 {
     switch (node.type()) {
     case toml::node_type::string:
-        return "text";
+        return Tr("text");
     case toml::node_type::integer:
-        return "a whole number";
+        return Tr("a whole number");
     case toml::node_type::floating_point:
-        return "a number with a fraction";
+        return Tr("a number with a fraction");
     case toml::node_type::boolean:
-        return "true or false";
+        return Tr("true or false");
     case toml::node_type::date:
     case toml::node_type::time:
     case toml::node_type::date_time:
-        return "a date or time";
+        return Tr("a date or time");
     case toml::node_type::array:
-        return "a list";
+        return Tr("a list");
     case toml::node_type::table:
-        return "a table";
+        return Tr("a table");
     case toml::node_type::none:
         break;
     }
-    return "nothing";
+    return Tr("nothing");
 }
 
-std::string TypeWanted(const char* wanted, const toml::node& node)
+std::string TypeWanted(const std::string& wanted, const toml::node& node)
 {
-    return std::string("must be ") + wanted + ", not " + TypeName(node);
+    return Tr("must be ") + wanted + Tr(", not ") + TypeName(node);
 }
 
 std::string TableList()
@@ -318,12 +320,12 @@ std::optional<int> ReadName(Reading& r, const toml::node& node, int line, const 
 {
     const auto* text = node.as_string();
     if (!text) {
-        r.Refuse(line, key, TypeWanted("a name in quotes", node));
+        r.Refuse(line, key, TypeWanted(Tr("a name in quotes"), node));
         return std::nullopt;
     }
     const auto found = std::find(names.begin(), names.end(), text->get());
     if (found == names.end()) {
-        r.Refuse(line, key, Quoted(text->get()) + " is not one of " + QuotedList(names));
+        r.Refuse(line, key, Quoted(text->get()) + Tr(" is not one of ") + QuotedList(names));
         return std::nullopt;
     }
     return static_cast<int>(found - names.begin());
@@ -333,19 +335,19 @@ void ReadText(Reading& r, const AnswerRow& row, const toml::node& node, int line
 {
     const auto* text = node.as_string();
     if (!text) {
-        r.Refuse(line, row.key, TypeWanted("text in quotes", node));
+        r.Refuse(line, row.key, TypeWanted(Tr("text in quotes"), node));
         return;
     }
     // As if typed into the empty field, character by character.
     const std::wstring wide = WideOf(text->get());
     if (FilterTyped(row.filter, std::wstring(), 0, 0, wide).refusal != Refusal::None) {
-        r.Refuse(line, row.key, std::string("can only hold ") + AdmittedCharacters(row.filter));
+        r.Refuse(line, row.key, Tr("can only hold ") + AdmittedCharacters(row.filter));
         return;
     }
     if (wide.size() > MaxLength(row)) {
         r.Refuse(line, row.key,
-                 "is " + std::to_string(wide.size()) +
-                     " characters long, but the field holds at most " +
+                 Tr("is ") + std::to_string(wide.size()) +
+                     Tr(" characters long, but the field holds at most ") +
                      std::to_string(MaxLength(row)));
         return;
     }
@@ -356,13 +358,13 @@ void ReadPort(Reading& r, const AnswerRow& row, const toml::node& node, int line
 {
     const auto* number = node.as_integer();
     if (!number) {
-        r.Refuse(line, row.key, TypeWanted("a whole number", node));
+        r.Refuse(line, row.key, TypeWanted(Tr("a whole number"), node));
         return;
     }
     const std::int64_t port = number->get();
     if (port < 1 || port > kLargestPort) {
         r.Refuse(line, row.key,
-                 std::to_string(port) + " is no port number: ports go from 1 to 65535");
+                 std::to_string(port) + Tr(" is no port number: ports go from 1 to 65535"));
         return;
     }
     SetAnswerValue(r.record, row.id, static_cast<std::uint16_t>(port));
@@ -382,7 +384,7 @@ void ReadKey(Reading& r, std::string_view group, const toml::key& key, const tom
     const AnswerRow* row = FindRow(full);
     if (!row) {
         r.Refuse(line, full,
-                 "no such setting; [" + std::string(group) + "] holds " + NamesIn(group));
+                 Tr("no such setting; [") + std::string(group) + Tr("] holds ") + NamesIn(group));
         return;
     }
     switch (row->kind) {
@@ -419,7 +421,7 @@ void ReadCarrier(Reading& r)
     if (r.country &&
         !isPresetShownForCountry(r.carrier->position, CountryList[r.country->position].value))
         r.Refuse(r.carrier->line, carrierKey,
-                 Quoted(r.carrier->name) + " is not a carrier in " + Quoted(r.country->name));
+                 Quoted(r.carrier->name) + Tr(" is not a carrier in ") + Quoted(r.country->name));
 
     const AnswerRow& planRow = RowOf(Answer::SimPlan);
     const LabelledChoice plans = ListOf(planRow);
@@ -427,8 +429,8 @@ void ReadCarrier(Reading& r)
         SetAnswerValue(r.record, Answer::SimPlan, carrier.simPlanId);
     } else if (r.plan->position != plans.indexOfValue(carrier.simPlanId)) {
         r.Refuse(r.plan->line, planRow.key,
-                 Quoted(r.plan->name) + " is not the plan of " + Quoted(r.carrier->name) +
-                     ", which is " +
+                 Quoted(r.plan->name) + Tr(" is not the plan of ") + Quoted(r.carrier->name) +
+                     Tr(", which is ") +
                      Quoted(plans.names().at(plans.indexOfValue(carrier.simPlanId))));
     }
 }
@@ -438,10 +440,10 @@ void ReadFormat(Reading& r, const toml::node& node, int line)
     const std::string key(kFormatKey);
     const auto* number = node.as_integer();
     if (!number)
-        r.Refuse(line, key, TypeWanted("the whole number 1", node));
+        r.Refuse(line, key, TypeWanted(Tr("the whole number 1"), node));
     else if (number->get() != kFormat)
         r.Refuse(line, key,
-                 "this program reads format 1 only, not format " + std::to_string(number->get()));
+                 Tr("this program reads format 1 only, not format ") + std::to_string(number->get()));
 }
 
 void ReadFile(Reading& r, const toml::table& root)
@@ -450,7 +452,7 @@ void ReadFile(Reading& r, const toml::table& root)
     // problem then.
     const auto format = root.find(kFormatKey);
     if (format == root.end()) {
-        r.Refuse(0, std::string(kFormatKey), "missing; a settings file begins with format = 1");
+        r.Refuse(0, std::string(kFormatKey), Tr("missing; a settings file begins with format = 1"));
         return;
     }
     ReadFormat(r, format->second, LineOf(format->first));
@@ -464,13 +466,13 @@ void ReadFile(Reading& r, const toml::table& root)
         const int line = LineOf(key);
         if (!IsGroup(name)) {
             r.Refuse(line, name,
-                     node.is_table() ? "no such table; the tables are " + TableList()
-                                     : "no such setting; settings go in the tables " + TableList());
+                     node.is_table() ? Tr("no such table; the tables are ") + TableList()
+                                     : Tr("no such setting; settings go in the tables ") + TableList());
             continue;
         }
         const toml::table* group = node.as_table();
         if (!group) {
-            r.Refuse(line, name, TypeWanted(("the table [" + name + "]").c_str(), node));
+            r.Refuse(line, name, TypeWanted(Tr("the table [") + name + "]", node));
             continue;
         }
         for (auto&& [groupKey, value] : *group)
@@ -481,10 +483,15 @@ void ReadFile(Reading& r, const toml::table& root)
 
 std::string Describe(const Problem& p)
 {
-    std::string line = p.line > 0 ? "Line " + std::to_string(p.line) + ", " : std::string();
+    std::string line = p.line > 0 ? Tr("Line ") + std::to_string(p.line) + ", " : std::string();
     return line + p.key + ": " + p.why;
 }
 }  // namespace
+
+std::string Utf8FromWide(const std::wstring& text)
+{
+    return Utf8Of(text);
+}
 
 CarrierLabels LabelsShownFor(const CellConfig& record, const RememberedLabels& remembered)
 {
@@ -527,7 +534,7 @@ SettingsFileOutcome ApplySettingsFile(const std::string& text, CellConfig& recor
         root = toml::parse(std::string_view(text));
     } catch (const toml::parse_error& error) {
         outcome.line = static_cast<int>(error.source().begin.line);
-        outcome.reason = "Line " + std::to_string(outcome.line) + ": " +
+        outcome.reason = Tr("Line ") + std::to_string(outcome.line) + ": " +
                          std::string(error.description());
         return outcome;
     }
@@ -550,4 +557,41 @@ SettingsFileOutcome ApplySettingsFile(const std::string& text, CellConfig& recor
     if (reading.carrier)
         outcome.carrier = reading.carrier->name;
     return outcome;
+}
+
+RadioSelection SelectionAfterLoading(const CellConfig& record, const SettingsFileOutcome& loaded,
+                                     const RememberedLabels& remembered)
+{
+    auto shown = [&record](Answer a) { return Utf8Of(ShowAnswerText(record, a)); };
+    const std::string apn = shown(Answer::Apn);
+    const std::string user = shown(Answer::ApnUser);
+    const std::string password = shown(Answer::ApnPassword);
+    const std::uint16_t plan = AnswerValue(record, Answer::SimPlan);
+    RadioSelection selection = SelectionForShowing(apn, user, password, plan, remembered);
+
+    auto position = [](const std::vector<std::string>& names, const std::string& name) {
+        return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+    };
+    if (loaded.carrier) {
+        selection.carrier = position(CarrierNames(), *loaded.carrier);
+        if (const int countryId = presetAt(selection.carrier).countryId; countryId > 0)
+            selection.country = countryId - 1;
+    }
+    if (loaded.country) {
+        selection.country = position(entryNames(CountryList), *loaded.country);
+        // The carrier page offers only the country's carriers.
+        if (!isPresetShownForCountry(selection.carrier, CountryList[selection.country].value))
+            selection.carrier = 0;
+    }
+    selection.suggestedYes =
+        selection.carrier != 0 &&
+        findMatchingPreset(apn, user, password, plan) == selection.carrier;
+    return selection;
+}
+
+void StoreListAnswersAsShown(CellConfig& record)
+{
+    for (const AnswerRow& row : kAnswers)
+        if (HasList(row))
+            ChoosePosition(record, row, ShownPosition(record, row));
 }

@@ -20,6 +20,9 @@ struct CarrierLabels
 // holds, else the remembered ones, else the plan's own carrier, else "Other".
 CarrierLabels LabelsShownFor(const CellConfig& record, const RememberedLabels& remembered = {});
 
+// A text of the fields (wide characters) in UTF-8, as the file and the report hold it.
+std::string Utf8FromWide(const std::wstring& text);
+
 // --- Writing ---
 
 // The record's answers as the pages show them: texts as the fields hold them, ports as
@@ -51,3 +54,13 @@ struct SettingsFileOutcome
 // does. A file that breaks any rule, names anything unknown or gives a value of the wrong
 // type is refused as a whole, and `record` is left as it was.
 SettingsFileOutcome ApplySettingsFile(const std::string& text, CellConfig& record);
+
+// The country and carrier radios once a loaded file's answers are shown: those the file
+// names (a carrier brings its country), the others as showing the record would check them;
+// "Yes" to the suggested settings when the APN settings are the carrier's own.
+RadioSelection SelectionAfterLoading(const CellConfig& record, const SettingsFileOutcome& loaded,
+                                     const RememberedLabels& remembered);
+
+// Every list answer (the choices, the plan, the delivery method) stored as the pages show it:
+// a value a list lacks as the entry shown for it, the delivery bits as the radios show them.
+void StoreListAnswersAsShown(CellConfig& record);

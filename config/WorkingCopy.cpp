@@ -1,4 +1,4 @@
-#include "app/WorkingCopy.h"
+#include "config/WorkingCopy.h"
 
 #include "config/Host.h"
 

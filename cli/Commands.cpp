@@ -1,0 +1,273 @@
+// The commands: each reads what it needs through the core library, as the wizard does, and
+// says in one line per problem why it could not do what was asked.
+#include "cli/Commands.h"
+
+#include "card/CardByName.h"
+#include "card/CardEject.h"
+#include "card/CardVolume.h"
+#include "card/DriveScan.h"
+#include "card/HostVolumes.h"
+#include "cli/ExitStatus.h"
+#include "config/CellConfig.h"
+#include "config/FileSystem.h"
+#include "config/HostPaths.h"
+#include "config/RecordFile.h"
+#include "config/Translate.h"
+#include "config/WorkingCopy.h"
+#include "wizard/logic/RecordAnswers.h"
+#include "wizard/logic/SettingsFile.h"
+
+#include <algorithm>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+namespace
+{
+// No settings file comes near this; anything larger is no settings file.
+constexpr std::size_t kLargestSettingsFile = 64 * 1024;
+const char* const kStandardInput = "-";
+const char* const kProgram = "lp2cel: ";
+
+// A command's way out with a message for the user, or its result.
+template <typename T>
+struct Result
+{
+    int status = kExitDone;
+    T value{};
+
+    explicit operator bool() const { return status == kExitDone; }
+};
+
+int Fail(CommandContext& c, int status, const std::string& message)
+{
+    c.err << kProgram << message << '\n';
+    return status;
+}
+
+Result<std::string> ReadSettingsText(CommandContext& c, const std::string& path)
+{
+    std::string text(kLargestSettingsFile + 1, '\0');
+    std::size_t got = 0;
+    const std::string name = path == kStandardInput ? Tr("standard input") : path;
+    if (path == kStandardInput) {
+        c.in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        got = static_cast<std::size_t>(c.in.gcount());
+        if (c.in.bad())
+            return {Fail(c, kExitReadWrite, name + Tr(": could not be read")), {}};
+    } else {
+        FileSystem& files = ActiveFileSystem();
+        switch (files.KindOf(path, Links::Follow)) {
+        case EntryKind::Missing:
+            return {Fail(c, kExitNoSuchInput, name + Tr(": no such file")), {}};
+        case EntryKind::Folder:
+            return {Fail(c, kExitNoSuchInput, name + Tr(": is a folder, not a settings file")), {}};
+        default:
+            break;
+        }
+        OpenedFile opened = files.OpenToRead(path, Links::Follow);
+        if (!opened.file)
+            return {Fail(c, kExitReadWrite, name + ": " + opened.outcome.reason), {}};
+        const FileOutcome read =
+            opened.file->ReadStart(reinterpret_cast<std::uint8_t*>(text.data()), text.size(), got);
+        opened.file->Close();
+        if (!read)
+            return {Fail(c, kExitReadWrite, name + ": " + read.reason), {}};
+    }
+    if (got > kLargestSettingsFile)
+        return {Fail(c, kExitBreaksRule, name + Tr(": too large to be a settings file")), {}};
+    text.resize(got);
+    return {kExitDone, text};
+}
+
+// The record a file at `path` holds; a file that opens and reads but holds no record breaks
+// a rule, one that cannot be read is a read failure.
+Result<CellConfig> ReadRecord(CommandContext& c, const std::string& path, const std::string& name,
+                              Links links)
+{
+    const RecordRead read = ReadRecordFile(path, links);
+    switch (read.status) {
+    case RecordRead::Loaded:
+        return {kExitDone, read.record};
+    case RecordRead::Missing:
+        return {Fail(c, kExitNoSuchInput, name + Tr(": holds no camera settings")), {}};
+    case RecordRead::Failed:
+        break;
+    }
+    OpenedFile again = ActiveFileSystem().OpenToRead(path, links);
+    std::uint8_t byte = 0;
+    std::size_t got = 0;
+    const bool readable = again.file && again.file->ReadStart(&byte, 1, got);
+    if (again.file)
+        again.file->Close();
+    return {Fail(c, readable ? kExitBreaksRule : kExitReadWrite, name + ": " + read.reason), {}};
+}
+
+CellConfig FactoryRecord()
+{
+    const CellConfig live = g_cellConfig;
+    ResetToFactoryDefaults();
+    const CellConfig factory = g_cellConfig;
+    g_cellConfig = live;
+    return factory;
+}
+
+std::string CardNames(const std::vector<CardOnHost>& cards)
+{
+    std::string names;
+    for (const CardOnHost& card : cards)
+        names += (names.empty() ? "" : ", ") + card.entry;
+    return names.empty() ? Tr("there is none") : Tr("the cards are ") + names;
+}
+
+Result<CardOnHost> FindCard(CommandContext& c, const std::string& name)
+{
+    const std::vector<CardOnHost> cards = UsableCards(c.volumes);
+    const NamedCard found = FindCardByName(cards, name);
+    switch (found.status) {
+    case NamedCard::Found:
+        break;
+    case NamedCard::NotFound:
+        return {Fail(c, kExitNoSuchInput,
+                     Tr("no card \"") + name + Tr("\" among the usable cards: ") + CardNames(cards)),
+                {}};
+    case NamedCard::Ambiguous:
+        return {Fail(c, kExitNoSuchInput,
+                     Tr("more than one card is labelled \"") + name +
+                         Tr("\": name it by its drive (") + CardNames(cards) + ")"),
+                {}};
+    }
+    // A card the system has not mounted yet is mounted, as choosing it in the wizard does.
+    if (const MountOutcome mounted = c.volumes.MakeReady(found.card->drive); !mounted)
+        return {Fail(c, kExitReadWrite, MountFailedMessage(mounted)), {}};
+    return {kExitDone, *found.card};
+}
+
+// What a card holds now: its record, or the factory settings when it holds none or one that
+// cannot be read (saving replaces it, as in the wizard).
+CellConfig RecordOnCard(CommandContext& c, const CardOnHost& card)
+{
+    const RecordRead read = ReadRecordFile(c.volumes.RealPath(CellCfgPath(card.drive)), Links::Refuse);
+    return read.status == RecordRead::Loaded ? read.record : FactoryRecord();
+}
+
+// The file's answers over `record`, or the file's problems, one line each.
+int ApplyFile(CommandContext& c, const std::string& path, const std::string& text, CellConfig& record)
+{
+    const SettingsFileOutcome outcome = ApplySettingsFile(text, record);
+    if (outcome)
+        return kExitDone;
+    const std::string name = path == kStandardInput ? Tr("standard input") : path;
+    for (const std::string& line : ReportLines(outcome.reason + "\r\n"))
+        for (std::size_t start = 0; start < line.size();) {
+            const std::size_t end = std::min(line.find('\n', start), line.size());
+            c.err << name << ": " << line.substr(start, end - start) << '\n';
+            start = end + 1;
+        }
+    return kExitBreaksRule;
+}
+}  // namespace
+
+int ListCards(CommandContext& c)
+{
+    const std::vector<CardOnHost> cards = UsableCards(c.volumes);
+    if (cards.empty())
+        c.err << kProgram << Tr("no usable card: put an SD card in a card reader") << '\n';
+    for (const CardOnHost& card : cards) {
+        const std::optional<VolumeInfo> info = c.volumes.QueryVolume(card.drive);
+        const bool configured = c.volumes.FileExists(MainCfgPath(card.drive)) ||
+                                c.volumes.FileExists(CellCfgPath(card.drive));
+        // Tab-separated, with words that stay the same in every language, for scripts.
+        c.out << card.drive << '\t' << card.label << '\t' << (info ? info->fileSystem : "") << '\t'
+              << (configured ? "configured" : "new") << '\n';
+    }
+    return kExitDone;
+}
+
+int ShowSettings(CommandContext& c, const std::string& cardOrFile, bool withSecrets)
+{
+    Result<CellConfig> record;
+    if (ActiveFileSystem().KindOf(cardOrFile, Links::Follow) == EntryKind::RegularFile) {
+        record = ReadRecord(c, cardOrFile, cardOrFile, Links::Follow);
+    } else {
+        const Result<CardOnHost> card = FindCard(c, cardOrFile);
+        if (!card)
+            return card.status;
+        record = ReadRecord(c, c.volumes.RealPath(CellCfgPath(card.value.drive)), card.value.entry,
+                            Links::Refuse);
+    }
+    if (!record)
+        return record.status;
+    c.out << WriteSettingsFile(record.value, LabelsShownFor(record.value), withSecrets);
+    return kExitDone;
+}
+
+int CheckSettingsFile(CommandContext& c, const std::string& settingsFile, const std::string& cardName)
+{
+    const Result<std::string> text = ReadSettingsText(c, settingsFile);
+    if (!text)
+        return text.status;
+    CellConfig record = FactoryRecord();
+    if (!cardName.empty()) {
+        const Result<CardOnHost> card = FindCard(c, cardName);
+        if (!card)
+            return card.status;
+        record = RecordOnCard(c, card.value);
+    }
+    if (const int status = ApplyFile(c, settingsFile, text.value, record); status != kExitDone)
+        return status;
+    StoreAsTheWizardDoes(record);
+    const std::vector<std::string> lines = ReportLines(CheckRecord(record).report);
+    for (const std::string& line : lines)
+        c.out << line << '\n';
+    return lines.empty() ? kExitDone : kExitBreaksRule;
+}
+
+int WriteSettings(CommandContext& c, const WriteRequest& request)
+{
+    const Result<std::string> text = ReadSettingsText(c, request.settingsFile);
+    if (!text)
+        return text.status;
+    const Result<CardOnHost> card = FindCard(c, request.card);
+    if (!card)
+        return card.status;
+    CellConfig record = RecordOnCard(c, card.value);
+    if (const int status = ApplyFile(c, request.settingsFile, text.value, record);
+        status != kExitDone)
+        return status;
+    StoreAsTheWizardDoes(record);
+    if (const std::vector<std::string> lines = ReportLines(CheckRecord(record).report);
+        !lines.empty()) {
+        c.err << kProgram << Tr("nothing written: the settings fail the checks before saving") << '\n';
+        for (const std::string& line : lines)
+            c.err << line << '\n';
+        return kExitBreaksRule;
+    }
+
+    // The wizard's own save: the working copy first (when asked), then the card's copy, only
+    // on the card chosen, never through a link, read back afterwards.
+    g_cellConfig = record;
+    int status = kExitDone;
+    if (request.workingCopy) {
+        const std::string workPath =
+            WorkingCopyPath(HostPathStyle(), c.programFolder, HostUserConfigDir());
+        if (const FileOutcome work = SaveConfigFile(workPath); !work)
+            status = Fail(c, kExitReadWrite, workPath + ": " + work.reason);
+    }
+    const CardVolume volume = DescribeCard(c.volumes, PrepareCard(c.volumes, card.value.drive));
+    HostVolumes& volumes = c.volumes;
+    const CardTarget target{volume.root, [volume, &volumes] { return IsStillThere(volumes, volume); }};
+    if (const FileOutcome saved = SaveCardConfigFile(volume.cfgPath, target); !saved)
+        return Fail(c, saved.reason == kCardGoneReason ? kExitCardWentAway : kExitReadWrite,
+                    card.value.entry + ": " + saved.reason);
+    c.out << Tr("The settings have been saved on ") << card.value.entry << ".\n";
+
+    if (request.eject) {
+        const EjectOutcome ejected = EjectSavedCard(c.volumes, volume.cfgPath);
+        if (!ejected.ejected)
+            return Fail(c, kExitReadWrite, kCardNotEjectedText + ejected.reason);
+        c.out << kCardEjectedText << '\n';
+    }
+    return status;
+}

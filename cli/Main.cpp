@@ -1,0 +1,37 @@
+// lp2cel: the setup wizard's settings on the command line, for scripts and support. A console
+// program on the toolkit's base library alone: no window, no display needed.
+#include "card/HostVolumes.h"
+#include "cli/CommandLine.h"
+
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace
+{
+class CLp2celApp : public wxAppConsole
+{
+public:
+    // The commands read their own command line (CommandLine.cpp).
+    bool OnInit() override { return true; }
+
+    int OnRun() override
+    {
+        std::vector<std::string> args;
+        for (int i = 1; i < argc; ++i)
+            args.push_back(argv[i].utf8_string());
+        const std::unique_ptr<HostVolumes> volumes = MakeHostVolumes();
+        const wxString folder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+        const int status = RunCommandLine(args, std::cin, std::cout, std::cerr, *volumes,
+                                          folder.utf8_string());
+        std::cout.flush();
+        return status;
+    }
+};
+}  // namespace
+
+wxIMPLEMENT_APP_CONSOLE(CLp2celApp);

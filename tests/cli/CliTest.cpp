@@ -1,0 +1,448 @@
+// lp2cel's commands on simulated cards: what each prints, every exit status, and the bytes
+// `write` leaves on a card. Outcome in this process (RunCommandLine) for the faults a test puts in,
+// and as the installed program runs (the real executable) for the rest.
+#include "cli/CommandLine.h"
+
+#include "../unit/FaultyFileSystem.h"
+#include "../unit/TempDir.h"
+#include "card/SimulatedVolumes.h"
+#include "config/CellConfig.h"
+#include "config/HostPaths.h"
+#include "config/WorkingCopy.h"
+#include "wizard/logic/Answers.h"
+#include "wizard/logic/RecordAnswers.h"
+#include "wizard/logic/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/arrstr.h>
+#include <wx/init.h>
+#include <wx/utils.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+const char* const kGoodFile =
+    "format = 1\n"
+    "[sim]\n"
+    "country = \"United States\"\n"
+    "carrier = \"Verizon\"\n"
+    "pin = \"4321\"\n"
+    "[apn]\n"
+    "name = \"vzwinternet\"\n"
+    "[delivery]\n"
+    "method = \"Email with SMTP\"\n"
+    "[smtp]\n"
+    "server = \"smtp.ridge.example\"\n"
+    "port = 587\n"
+    "security = \"TLS (Typically port 587)\"\n"
+    "sender = \"cam@ridge.example\"\n"
+    "password = \"s3cret!\"\n"
+    "[recipients]\n"
+    "email1 = \"first@ridge.example\"\n";
+
+Bytes ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+Bytes BytesOf(const CellConfig& record)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+    return Bytes(bytes, bytes + sizeof record);
+}
+
+CellConfig RecordOf(const Bytes& bytes)
+{
+    CellConfig record{};
+    EXPECT_EQ(bytes.size(), sizeof record);
+    std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
+    return record;
+}
+
+// The volume provider of the run with a card that goes away once it has been described.
+class VanishingCard : public HostVolumes
+{
+public:
+    VanishingCard(std::unique_ptr<HostVolumes> inner, int identitiesWhileThere)
+        : m_inner(std::move(inner)), m_left(identitiesWhileThere)
+    {
+    }
+    std::uint32_t DriveMask() override { return m_inner->DriveMask(); }
+    DriveType DriveTypeOf(const std::string& d) override { return m_inner->DriveTypeOf(d); }
+    std::optional<VolumeInfo> QueryVolume(const std::string& d) override { return m_inner->QueryVolume(d); }
+    void MakeDirectory(const std::string& p) override { m_inner->MakeDirectory(p); }
+    bool FileExists(const std::string& p) override { return m_inner->FileExists(p); }
+    std::string RealPath(const std::string& p) const override { return m_inner->RealPath(p); }
+    std::string VolumeIdentity(const std::string& root) override
+    {
+        return m_left-- > 0 ? m_inner->VolumeIdentity(root) : std::string();
+    }
+    MountOutcome MakeReady(const std::string& d) override { return m_inner->MakeReady(d); }
+    EjectOutcome Eject(const std::string& p) override { return m_inner->Eject(p); }
+
+private:
+    std::unique_ptr<HostVolumes> m_inner;
+    int m_left;
+};
+
+struct Outcome
+{
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Two cards, E: "SDCARD" and F: "TRAIL", and the program's folder, in a fresh folder.
+class CliTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fs::create_directories(cardE());
+        fs::create_directories(cardF());
+        fs::create_directories(programFolder());
+    }
+
+    fs::path cardE() const { return dir_.path() / "e" / "SDCARD"; }
+    fs::path cardF() const { return dir_.path() / "f" / "TRAIL"; }
+    fs::path programFolder() const { return dir_.path() / "program"; }
+    fs::path CfgOn(const fs::path& card) const { return card / "BRANTEL" / "LP2CEL.CFG"; }
+    fs::path File(const std::string& name) const { return dir_.path() / name; }
+    std::string WorkingCopy() const
+    {
+        return WorkingCopyPath(HostPathStyle(), programFolder().u8string(), HostUserConfigDir());
+    }
+
+    std::unique_ptr<HostVolumes> Cards(std::vector<fs::path> folders = {}) const
+    {
+        if (folders.empty())
+            folders = {cardE(), cardF()};
+        std::vector<std::string> names;
+        for (const fs::path& f : folders)
+            names.push_back(f.u8string());
+        return MakeSimulatedVolumes(names, HostPathStyle());
+    }
+
+    Outcome Lp2cel(std::vector<std::string> args, const std::string& input = {},
+               HostVolumes* volumes = nullptr)
+    {
+        std::istringstream in(input);
+        std::ostringstream out;
+        std::ostringstream err;
+        const std::unique_ptr<HostVolumes> cards = Cards();
+        const int status = RunCommandLine(args, in, out, err, volumes ? *volumes : *cards,
+                                          programFolder().u8string());
+        return {status, out.str(), err.str()};
+    }
+
+    // `text` written to a file, and its path for the command line.
+    std::string SettingsFile(const std::string& text, const std::string& name = "settings.toml")
+    {
+        WriteText(File(name), text);
+        return File(name).u8string();
+    }
+
+    TempDir dir_;
+};
+
+TEST_F(CliTest, UsageHelpAndVersion)
+{
+    const std::string file = SettingsFile(kGoodFile);
+    struct Case
+    {
+        std::vector<std::string> args;
+        int status;
+        const char* says;  // in the output (status 0) or the errors
+    };
+    const Case cases[] = {
+        {{}, 64, "a command is missing"},
+        {{"frobnicate"}, 64, "no command \"frobnicate\""},
+        {{"show"}, 64, "CARD-OR-FILE"},
+        {{"write", file}, 64, "card"},
+        {{"write", file, "--card"}, 64, "card"},
+        {{"list-cards", "E:"}, 64, "E:"},
+        {{"show", "E:", "--eject"}, 64, "eject"},
+        // Secrets come from the file or standard input only.
+        {{"write", file, "--card", "E:", "--pin", "1234"}, 64, "pin"},
+        {{"write", file, "--card", "E:", "--password=x"}, 64, "password"},
+        {{"--help"}, 0, "Exit status:"},
+        {{"write", "--help"}, 0, "write SETTINGS-FILE --card CARD [--eject] [--working-copy]"},
+        {{"--version"}, 0, "lp2cel 2."},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Lp2cel(c.args);
+        std::string args;
+        for (const std::string& a : c.args)
+            args += a + " ";
+        EXPECT_EQ(run.status, c.status) << args << run.err;
+        EXPECT_NE((c.status == 0 ? run.out : run.err).find(c.says), std::string::npos)
+            << args << "\n" << run.out << run.err;
+        if (c.status != 0)
+            EXPECT_NE(run.err.find("lp2cel --help"), std::string::npos) << args;
+    }
+    EXPECT_FALSE(fs::exists(CfgOn(cardE())));
+}
+
+TEST_F(CliTest, ListCardsGivesDriveLabelFileSystemAndWhetherConfigured)
+{
+    fs::create_directories(cardF() / "BRANTEL");
+    WriteText(cardF() / "BRANTEL" / "LUMEN2.CFG", "x");
+    const Outcome run = Lp2cel({"list-cards"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "E:\tSDCARD\tFAT32\tnew\nF:\tTRAIL\tFAT32\tconfigured\n");
+
+    // A reader without a card, and no card at all.
+    const std::unique_ptr<HostVolumes> none = Cards({File("no-card-here")});
+    const Outcome empty = Lp2cel({"list-cards"}, {}, none.get());
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_EQ(empty.out, "");
+    EXPECT_NE(empty.err.find("no usable card"), std::string::npos);
+}
+
+// write, then show: the card holds the file's answers over the factory settings, the
+// working copy is left alone, and show gives them back as a file write takes again.
+TEST_F(CliTest, WriteSavesOnTheCardAndShowReadsItBack)
+{
+    const std::string file = SettingsFile(kGoodFile);
+    const Outcome write = Lp2cel({"write", file, "--card", "E:"});
+    ASSERT_EQ(write.status, 0) << write.err;
+    EXPECT_EQ(write.out, "The settings have been saved on SDCARD (E:).\n");
+    EXPECT_FALSE(fs::exists(fs::u8path(WorkingCopy())));
+
+    const CellConfig onCard = RecordOf(ReadBytes(CfgOn(cardE())));
+    EXPECT_EQ(ShowAnswerText(onCard, Answer::SmtpServer), L"smtp.ridge.example");
+    EXPECT_EQ(ShowAnswerText(onCard, Answer::Pin), L"4321");
+    EXPECT_EQ(AnswerValue(onCard, Answer::SmtpPort), 587);
+    EXPECT_EQ(AnswerValue(onCard, Answer::SimPlan), 4);  // Verizon's, which the carrier brings
+
+    for (const std::string card : {"E:", "e", "SDCARD", "sdcard"}) {
+        const Outcome show = Lp2cel({"show", card});
+        EXPECT_EQ(show.status, 0) << card << show.err;
+        EXPECT_EQ(show.out, WriteSettingsFile(onCard, LabelsShownFor(onCard), false)) << card;
+    }
+    const Outcome secrets = Lp2cel({"show", CfgOn(cardE()).u8string(), "--with-secrets"});
+    EXPECT_EQ(secrets.status, 0) << secrets.err;
+    EXPECT_NE(secrets.out.find("pin = \"4321\""), std::string::npos) << secrets.out;
+    EXPECT_NE(secrets.out.find("password = \"s3cret!\""), std::string::npos) << secrets.out;
+
+    // The working copy too when asked, the same bytes; and the card ejected.
+    const Outcome both = Lp2cel({"write", file, "--card", "SDCARD", "--working-copy", "--eject"});
+    ASSERT_EQ(both.status, 0) << both.err;
+    EXPECT_NE(both.out.find("The card has been ejected"), std::string::npos) << both.out;
+    EXPECT_EQ(ReadBytes(fs::u8path(WorkingCopy())), ReadBytes(CfgOn(cardE())));
+    fs::remove(fs::u8path(WorkingCopy()));
+}
+
+// show → write gives the card the very bytes it held, with the secrets in the file or left
+// out (then kept from the card), for records of both routes with reserved bytes of their own.
+TEST_F(CliTest, ShowThenWriteGivesTheSame878Bytes)
+{
+    const std::string file = SettingsFile(kGoodFile);
+    ASSERT_EQ(Lp2cel({"write", file, "--card", "E:"}).status, 0);
+    CellConfig mms = RecordOf(ReadBytes(CfgOn(cardE())));
+    mms.deliveryFlags = kDeliveryMmsBit | 0x0100;
+    StoreAnswerText(mms, Answer::MmsApn, L"mms.example");
+    mms.mmsProxyPort = 8080;
+    std::memset(mms.reserved638, 0xA5, sizeof mms.reserved638);
+    mms.reserved262[0] = 7;
+
+    for (const Bytes& record : {ReadBytes(CfgOn(cardE())), BytesOf(mms)}) {
+        for (const bool withSecrets : {false, true}) {
+            fs::create_directories(CfgOn(cardF()).parent_path());
+            std::ofstream(CfgOn(cardF()), std::ios::binary)
+                .write(reinterpret_cast<const char*>(record.data()), record.size());
+            std::vector<std::string> show = {"show", "F:"};
+            if (withSecrets)
+                show.push_back("--with-secrets");
+            const Outcome shown = Lp2cel(show);
+            ASSERT_EQ(shown.status, 0) << shown.err;
+            const Outcome written = Lp2cel({"write", "-", "--card", "TRAIL"}, shown.out);
+            ASSERT_EQ(written.status, 0) << written.err << shown.out;
+            EXPECT_EQ(ReadBytes(CfgOn(cardF())), record) << shown.out;
+        }
+    }
+}
+
+TEST_F(CliTest, CheckGivesTheWizardsReportLines)
+{
+    const Outcome good = Lp2cel({"check", SettingsFile(kGoodFile)});
+    EXPECT_EQ(good.status, 0) << good.out << good.err;
+    EXPECT_EQ(good.out, "");
+
+    const std::string badText = "format = 1\n[sim]\npin = \"12\"\n[delivery]\nmethod = \"Email with SMTP\"\n";
+    const Outcome bad = Lp2cel({"check", SettingsFile(badText)});
+    EXPECT_EQ(bad.status, 65);
+    CellConfig record{};
+    ResetToFactoryDefaults();
+    record = g_cellConfig;
+    ASSERT_TRUE(ApplySettingsFile(badText, record));
+    std::string expected;
+    for (const std::string& line : ReportLines(CheckRecord(record).report))
+        expected += line + "\n";
+    EXPECT_EQ(bad.out, expected);
+    EXPECT_EQ(bad.out.rfind("- ", 0), 0u) << bad.out;
+    EXPECT_NE(bad.out.find("SIM PIN"), std::string::npos) << bad.out;
+
+    // Over what a card holds: the card's PIN and passwords count.
+    ASSERT_EQ(Lp2cel({"write", SettingsFile(kGoodFile), "--card", "E:"}).status, 0);
+    const Outcome noSecrets = Lp2cel({"check", SettingsFile("format = 1\n[smtp]\nport = 25\n"), "--card", "E:"});
+    EXPECT_EQ(noSecrets.status, 0) << noSecrets.out << noSecrets.err;
+}
+
+// Nothing reaches a card that the wizard would not save; each refusal has its status and says why.
+TEST_F(CliTest, RefusalsAndTheirExitStatuses)
+{
+    const std::string good = SettingsFile(kGoodFile);
+    fs::create_directories(dir_.path() / "g" / "SDCARD");
+    const std::unique_ptr<HostVolumes> sameLabels =
+        Cards({cardE(), cardF(), dir_.path() / "g" / "SDCARD"});
+    WriteText(File("short.cfg"), "0123456789");
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        const char* says;
+        HostVolumes* volumes = nullptr;
+    };
+    const Case cases[] = {
+        {"a rule broken", {"write", SettingsFile("format = 1\n[smtp]\nport = 70000\n", "port.toml"), "--card", "E:"}, 65,
+         "port.toml: Line 3, smtp.port: 70000 is no port number"},
+        {"the checks fail", {"write", SettingsFile("format = 1\n[sim]\npin = \"12\"\n", "pin.toml"), "--card", "E:"}, 65,
+         "the settings fail the checks before saving"},
+        {"no record", {"show", File("short.cfg").u8string()}, 65, "format version is 12592, not 1"},
+        {"no settings file", {"write", File("missing.toml").u8string(), "--card", "E:"}, 66, "no such file"},
+        {"a folder", {"check", dir_.path().u8string()}, 66, "is a folder"},
+        {"no such card", {"write", good, "--card", "G:"}, 66, "no card \"G:\""},
+        {"no such label", {"show", "CAMERA"}, 66, "the cards are SDCARD (E:), TRAIL (F:)"},
+        {"nothing on the card", {"show", "E:"}, 66, "holds no camera settings"},
+        {"a label two cards have", {"write", good, "--card", "SDCARD"}, 66, "more than one card", sameLabels.get()},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = Lp2cel(c.args, {}, c.volumes);
+        EXPECT_EQ(run.status, c.status) << c.name << ": " << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_FALSE(fs::exists(CfgOn(cardE()))) << c.name;
+    }
+    // The label named by its drive instead works.
+    EXPECT_EQ(Lp2cel({"write", good, "--card", "G:"}, {}, sameLabels.get()).status, 0);
+}
+
+TEST_F(CliTest, AFailedWriteIs74AndACardGoneIs75)
+{
+    const std::string good = SettingsFile(kGoodFile);
+    {
+        FaultyFileSystem files;
+        files.spaceLeft = 100;
+        files.faultyUnder = cardE().u8string();
+        const Outcome full = Lp2cel({"write", good, "--card", "E:"});
+        EXPECT_EQ(full.status, 74) << full.err;
+        EXPECT_NE(full.err.find("No space left on device"), std::string::npos) << full.err;
+    }
+    EXPECT_FALSE(fs::exists(CfgOn(cardE())));
+
+    // Found and described, then gone before the file is written.
+    VanishingCard vanishing(Cards(), 1);
+    const Outcome gone = Lp2cel({"write", good, "--card", "E:"}, {}, &vanishing);
+    EXPECT_EQ(gone.status, 75) << gone.err;
+    EXPECT_NE(gone.err.find("The card is no longer there"), std::string::npos) << gone.err;
+    EXPECT_FALSE(fs::exists(CfgOn(cardE())));
+}
+
+// ---- The program as installed: its own process, exit status and streams ------------------
+
+class CliProgramTest : public CliTest
+{
+protected:
+    Outcome Program(const std::vector<std::string>& args)
+    {
+        std::vector<std::string> folders = {cardE().u8string(), cardF().u8string()};
+        wxString list;
+        for (const std::string& f : folders)
+            list += (list.empty() ? "" : wxString(kFolderSeparator)) + wxString::FromUTF8(f);
+        wxSetEnv("LP2CEL_SIMULATED_CARDS", list);
+        wxString command = LP2CEL_CLI_PROGRAM;
+        for (const std::string& a : args)
+            command += " " + wxString::FromUTF8(a);
+        wxArrayString out;
+        wxArrayString err;
+        const long status = wxExecute(command, out, err, wxEXEC_SYNC | wxEXEC_NODISABLE);
+        wxUnsetEnv("LP2CEL_SIMULATED_CARDS");
+        Outcome run{static_cast<int>(status), {}, {}};
+        for (const wxString& line : out)
+            run.out += line.utf8_string() + "\n";
+        for (const wxString& line : err)
+            run.err += line.utf8_string() + "\n";
+        return run;
+    }
+
+    const char* kFolderSeparator = HostPathStyle() == PathStyle::Windows ? ";" : ":";
+};
+
+TEST_F(CliProgramTest, EachCommandAsAScriptRunsIt)
+{
+    // Under wine, starting the program from this console test (wxExecute) does not come back;
+    // the tests CliProgram.* of tests/cli/CMakeLists.txt run it there as cmd would.
+    if (HostPathStyle() == PathStyle::Windows)
+        GTEST_SKIP() << "the program is run by the CliProgram.* tests on Windows";
+    const Outcome version = Program({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("lp2cel 2.", 0), 0u) << version.out;
+
+    EXPECT_EQ(Program({"wrong"}).status, 64);
+
+    const Outcome list = Program({"list-cards"});
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out, "E:\tSDCARD\tFAT32\tnew\nF:\tTRAIL\tFAT32\tnew\n");
+
+    const std::string file = SettingsFile(kGoodFile);
+    const Outcome write = Program({"write", file, "--card", "TRAIL"});
+    EXPECT_EQ(write.status, 0) << write.err;
+    EXPECT_EQ(write.out, "The settings have been saved on TRAIL (F:).\n");
+    EXPECT_EQ(ReadBytes(CfgOn(cardF())).size(), 878u);
+
+    const Outcome show = Program({"show", "F:"});
+    EXPECT_EQ(show.status, 0) << show.err;
+    EXPECT_NE(show.out.find("server = \"smtp.ridge.example\""), std::string::npos) << show.out;
+    EXPECT_EQ(show.out.find("pin ="), std::string::npos) << show.out;
+
+    const Outcome check = Program({"check", SettingsFile("format = 1\n[smtp]\nport = 0\n", "zero.toml")});
+    EXPECT_EQ(check.status, 65);
+    EXPECT_NE(check.err.find("Line 3, smtp.port"), std::string::npos) << check.err;
+
+    EXPECT_EQ(Program({"show", "G:"}).status, 66);
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    wxInitializer toolkit(argc, argv);
+    return toolkit.IsOk() ? RUN_ALL_TESTS() : 1;
+}

@@ -1,0 +1,235 @@
+// "Save answers to a file..." and "Load answers from a file...": through the real window, the
+// file dialog answered by wxTEST_DIALOG. The answers reach the file as the pages show them, a
+// loaded file's answers arrive on their pages, a refused file changes nothing, and a file
+// saved by the wizard leaves the same bytes on a card as lp2cel writes from it.
+#include "CardTesting.h"  // first: it chooses the dialog hook that wx/testing.h uses
+#include "TransferFixture.h"
+
+#include "card/SimulatedVolumes.h"
+#include "cli/CommandLine.h"
+#include "config/HostPaths.h"
+
+#include <wx/filedlg.h>
+
+#include <sstream>
+
+namespace
+{
+const char* const kVerizonEmailFile =
+    "format = 1\n"
+    "[sim]\n"
+    "country = \"United States\"\n"
+    "carrier = \"Verizon\"\n"
+    "pin = \"2468\"\n"
+    "[apn]\n"
+    "name = \"vzwinternet\"\n"
+    "[smtp]\n"
+    "server = \"smtp.ridge.example\"\n"
+    "port = 587\n"
+    "security = \"TLS (Typically port 587)\"\n"
+    "sender = \"cam@ridge.example\"\n"
+    "password = \"s3cret!\"\n"
+    "[recipients]\n"
+    "email1 = \"first@ridge.example\"\n";
+
+// The file dialog, answered with `path`, after checking the folder it opens in.
+class ExpectFileDialog : public wxExpectModal<wxFileDialog>
+{
+public:
+    ExpectFileDialog(const wxString& path, const wxString& folder)
+        : wxExpectModal<wxFileDialog>(path), m_folder(folder)
+    {
+    }
+
+protected:
+    int OnInvoked(wxFileDialog* dialog) const override
+    {
+        if (!m_folder.empty())
+            EXPECT_EQ(wxFileName::DirName(dialog->GetDirectory()), wxFileName::DirName(m_folder));
+        return wxExpectModal<wxFileDialog>::OnInvoked(dialog);
+    }
+
+private:
+    wxString m_folder;
+};
+
+// A message box with the error icon whose text holds `part`.
+class ExpectErrorBox : public wxExpectModal<wxMessageDialog>
+{
+public:
+    explicit ExpectErrorBox(const wxString& part) : wxExpectModal<wxMessageDialog>(wxID_OK), m_part(part) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        EXPECT_TRUE(dialog->GetMessageDialogStyle() & wxICON_ERROR);
+        EXPECT_TRUE(dialog->GetMessage().Contains(m_part)) << dialog->GetMessage();
+        return wxID_OK;
+    }
+
+private:
+    wxString m_part;
+};
+
+class AnswersFileTest : public WizardRun
+{
+protected:
+    void SetUp() override
+    {
+        WizardRun::SetUp();
+        MarkCardConfigured();
+        ASSERT_TRUE(StartProgram());
+    }
+
+    wxString FilePath(const std::string& name) const
+    {
+        return wxString::FromUTF8((files_.path() / name).u8string());
+    }
+    std::string FileText(const wxString& path) const
+    {
+        const Bytes bytes = ReadFileBytes(path);
+        return std::string(bytes.begin(), bytes.end());
+    }
+    wxString WriteSettings(const std::string& name, const std::string& text) const
+    {
+        const wxString path = FilePath(name);
+        WriteFileBytes(path, Bytes(text.begin(), text.end()));
+        return path;
+    }
+
+    // What the pages show: every field's text and choice, and the radios.
+    std::vector<wxString> Shown() const
+    {
+        const WizardProbe w = Probe();
+        std::vector<wxString> shown;
+        for (wxTextCtrl* field : {w.pinText(), w.apnText(), w.smtpServerText(), w.smtpPortText(),
+                                  w.senderEmailText(), w.smtpPasswordText(),
+                                  w.recipientEmail1Text()})
+            shown.push_back(field->GetValue());
+        shown.push_back(w.smtpSecurityChoice()->GetStringSelection());
+        shown.push_back(wxString::Format("%d %d %d %d", CheckedPosition(w.countryRadios()),
+                                         CheckedPosition(w.carrierRadios()),
+                                         int(w.suggestedYesRadio()->GetValue()),
+                                         int(w.smtpRadio()->GetValue())));
+        return shown;
+    }
+
+    TempDir files_;
+};
+
+TEST_F(AnswersFileTest, SavesTheAnswersAsThePagesShowThemWithoutSecretsAndRemembersTheFolder)
+{
+    const WizardProbe w = Probe();
+    EXPECT_EQ(WithoutMnemonic(w.saveAnswersButton()->GetLabel()), "Save answers to a file...");
+    EXPECT_EQ(WithoutMnemonic(w.loadAnswersButton()->GetLabel()), "Load answers from a file...");
+    Choose(w.countryRadios()[3]);  // "United States"
+    Choose(w.carrierRadios()[5]);  // "Verizon": its APN fills in
+    Type(w.pinText(), "4321");
+    Type(w.smtpServerText(), "smtp.ridge.example");
+    Type(w.smtpPortText(), "587");
+    Type(w.smtpPasswordText(), "s3cret!");
+
+    const wxString path = FilePath("camera.toml");
+    wxTEST_DIALOG(Press(w.saveAnswersButton()), ExpectFileDialog(path, wxString()));
+    const std::string text = FileText(path);
+    for (const char* line : {"format = 1\n", "country = \"United States\"\n", "carrier = \"Verizon\"\n",
+                             "name = \"vzwinternet\"\n", "server = \"smtp.ridge.example\"\n",
+                             "port = 587\n", "# The SIM PIN and the passwords are left out"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    EXPECT_EQ(text.find("4321"), std::string::npos) << text;
+    EXPECT_EQ(text.find("s3cret!"), std::string::npos) << text;
+    EXPECT_EQ(text.rfind("# ", 0), 0u) << "a comment line says what the file is for";
+
+    // The next dialog opens in the folder of the last file; the answers and page stay.
+    const std::vector<wxString> before = Shown();
+    const std::uint16_t page = Page();
+    wxTEST_DIALOG(Press(w.saveAnswersButton()),
+                  ExpectFileDialog(FilePath("again.toml"), wxString::FromUTF8(files_.path().u8string())));
+    EXPECT_EQ(FileText(FilePath("again.toml")), text);
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(Page(), page);
+}
+
+TEST_F(AnswersFileTest, ALoadedFilesAnswersArriveOnTheirPages)
+{
+    const WizardProbe w = Probe();
+    Type(w.recipientEmail1Text(), "old@ridge.example");
+    Type(w.smtpPasswordText(), "kept");
+    const wxString path = WriteSettings("verizon.toml",
+                                        "format = 1\n[sim]\ncarrier = \"Verizon\"\npin = \"2468\"\n"
+                                        "[apn]\nname = \"vzwinternet\"\n"
+                                        "[smtp]\nserver = \"smtp.ridge.example\"\nport = 587\n"
+                                        "security = \"TLS (Typically port 587)\"\n");
+    wxTEST_DIALOG(Press(w.loadAnswersButton()), ExpectFileDialog(path, wxString()));
+
+    EXPECT_EQ(w.pinText()->GetValue(), "2468");
+    EXPECT_EQ(w.apnText()->GetValue(), "vzwinternet");
+    EXPECT_EQ(w.smtpServerText()->GetValue(), "smtp.ridge.example");
+    EXPECT_EQ(w.smtpPortText()->GetValue(), "587");
+    EXPECT_EQ(w.smtpSecurityChoice()->GetStringSelection(), "TLS (Typically port 587)");
+    EXPECT_EQ(CheckedPosition(w.carrierRadios()), 5);  // Verizon
+    EXPECT_EQ(CheckedPosition(w.countryRadios()), 3);  // its country, United States
+    EXPECT_TRUE(w.suggestedYesRadio()->GetValue());
+    EXPECT_EQ(w.suggestedApnLabel()->GetLabel(), "APN: vzwinternet");
+    // What the file does not name stays.
+    EXPECT_EQ(w.recipientEmail1Text()->GetValue(), "old@ridge.example");
+    EXPECT_EQ(w.smtpPasswordText()->GetValue(), "kept");
+
+    // The pages walk on with them: the carrier page shows Verizon checked.
+    NextUntil(CarrierPage);
+    EXPECT_TRUE(w.carrierRadios()[5]->IsShownOnScreen());
+    EXPECT_TRUE(w.carrierRadios()[5]->GetValue());
+}
+
+TEST_F(AnswersFileTest, ARefusedFileNamesLineAndKeyAndChangesNothing)
+{
+    const WizardProbe w = Probe();
+    Choose(w.countryRadios()[3]);
+    Choose(w.carrierRadios()[5]);
+    Type(w.pinText(), "1111");
+    Type(w.smtpServerText(), "smtp.before.example");
+    const std::vector<wxString> before = Shown();
+
+    const wxString path = WriteSettings("broken.toml",
+                                        "format = 1\n[sim]\npin = \"2222\"\n[smtp]\nport = 70000\n"
+                                        "server = \"smtp.after.example\"\n");
+    wxTEST_DIALOG(Press(w.loadAnswersButton()), ExpectFileDialog(path, wxString()),
+                  ExpectErrorBox("Line 5, smtp.port: 70000 is no port number"));
+    EXPECT_EQ(Shown(), before);
+
+    // A file that is no settings file at all (the binary record) is refused the same way.
+    const wxString notAFile = WriteSettings("binary.cfg", std::string(878, '\0'));
+    wxTEST_DIALOG(Press(w.loadAnswersButton()), ExpectFileDialog(notAFile, wxString()),
+                  ExpectErrorBox("binary.cfg"));
+    EXPECT_EQ(Shown(), before);
+}
+
+// The wizard loads a file and saves on its card; lp2cel writes the same file on another card:
+// the two cards hold the same 878 bytes. The file leaves the delivery method out, which the
+// factory settings hold as neither route and the pages show as e-mail: both store that.
+TEST_F(AnswersFileTest, TheWizardAndLp2celLeaveTheSameBytes)
+{
+    const wxString path = WriteSettings("verizon.toml", kVerizonEmailFile);
+    const WizardProbe w = Probe();
+    wxTEST_DIALOG(Press(w.loadAnswersButton()), ExpectFileDialog(path, wxString()));
+    NextUntil(SavePage);
+    wxTEST_DIALOG(Press(w.okButton()), ExpectMessageBox("Information", kSavedAndEjectedNotice));
+    ASSERT_TRUE(WaitForMainFrameClosed());
+    const Bytes wizardBytes = ReadFileBytes(CardFile());
+    ASSERT_EQ(wizardBytes.size(), 878u);
+
+    const std::filesystem::path other = files_.path() / "OTHER";
+    std::filesystem::create_directories(other);
+    const auto volumes = MakeSimulatedVolumes(
+        std::vector<std::string>{card_.utf8_string(), other.u8string()}, HostPathStyle());
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunCommandLine({"write", path.utf8_string(), "--card", "OTHER"}, in, out, err,
+                             *volumes, files_.path().u8string()),
+              0)
+        << err.str();
+    EXPECT_EQ(ReadFileBytes(wxString::FromUTF8((other / "BRANTEL" / "LP2CEL.CFG").u8string())),
+              wizardBytes);
+}
+}  // namespace

@@ -1,0 +1,198 @@
+// The answers kept in a settings file and loaded from one: the two buttons at the left of the
+// button row, on every page, with the platform's file dialog and the folder remembered.
+#include "wizard/AdvancedCellPage.h"
+
+#include "config/CellConfig.h"
+#include "config/Translate.h"
+#include "wizard/AccessibleNames.h"
+#include "wizard/logic/SettingsFile.h"
+#include "wizard/logic/TransferRules.h"
+
+#include <wx/button.h>
+#include <wx/config.h>
+#include <wx/file.h>
+#include <wx/filedlg.h>
+#include <wx/filedlgcustomize.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/translation.h>
+
+#include <array>
+#include <string>
+
+const char* const kSaveAnswersLabel = N_("Save answers to a file...");
+const char* const kLoadAnswersLabel = N_("Load answers from a file...");
+const char* const kIncludeSecretsLabel = N_("Include passwords and the SIM PIN");
+
+namespace
+{
+const char* const kFolderKey = "answersFolder";
+const char* const kDefaultFileName = "camera-settings.toml";
+// No settings file comes near this size.
+constexpr wxFileOffset kLargestSettingsFile = 64 * 1024;
+
+wxString FileTypes()
+{
+    return _("Settings files (*.toml)|*.toml|All files|*");
+}
+
+// The check box the platform's save dialog shows below its own controls; off each time.
+class CSecretsChoice : public wxFileDialogCustomizeHook
+{
+public:
+    void AddCustomControls(wxFileDialogCustomize& customizer) override
+    {
+        m_check = customizer.AddCheckBox(wxGetTranslation(kIncludeSecretsLabel));
+        m_check->SetValue(false);
+    }
+    void TransferDataFromCustomControls() override { m_withSecrets = m_check->GetValue(); }
+
+    bool WithSecrets() const { return m_withSecrets; }
+
+private:
+    wxFileDialogCheckBox* m_check = nullptr;
+    bool m_withSecrets = false;
+};
+
+template <std::size_t N>
+int FirstChecked(const std::array<wxRadioButton*, N>& radios)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (radios[i]->GetValue())
+            return static_cast<int>(i);
+    return -1;
+}
+
+void ShowFileProblem(wxWindow* parent, const wxString& what, const wxString& path,
+                     const wxString& why)
+{
+    wxMessageBox(what + "\n\n" + path + "\n\n" + why, _("Message"), wxOK | wxICON_ERROR, parent);
+}
+
+// The file chosen, from its folder and name: GTK's chooser gives its whole path only while it is
+// on screen, while the folder and name are kept once it has been answered.
+wxString ChosenPath(const wxFileDialog& dialog)
+{
+    return wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
+}
+
+// The file's text, or why it cannot be a settings file.
+bool ReadSettingsText(const wxString& path, std::string& text, wxString& why)
+{
+    wxFile file;
+    if (!wxFileName::FileExists(path) || !file.Open(path, wxFile::read)) {
+        why = _("The file cannot be opened.");
+        return false;
+    }
+    const wxFileOffset length = file.Length();
+    if (length < 0 || length > kLargestSettingsFile) {
+        why = _("The file is too large to be a settings file.");
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(length));
+    if (length > 0 && file.Read(text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+        why = _("The file cannot be read.");
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+void CAdvancedCellPage::AddAnswersFileButtons(wxBoxSizer* row)
+{
+    auto button = [this, row](const char* label, const wxString& withKey,
+                              void (CAdvancedCellPage::*handler)(wxCommandEvent&)) {
+        auto* b = new wxButton(this, wxID_ANY, withKey, wxDefaultPosition, wxDefaultSize, 0,
+                               wxDefaultValidator, "button");
+        b->Bind(wxEVT_BUTTON, handler, this);
+        SetAccessibleName(b, wxGetTranslation(label));
+        row->Add(b, wxSizerFlags().Centre().Border(wxRIGHT));
+        return b;
+    };
+    // Access keys no page uses: v and f.
+    m_saveAnswersButton =
+        button(kSaveAnswersLabel, _("Sa&ve answers to a file..."), &CAdvancedCellPage::OnSaveAnswers);
+    m_loadAnswersButton = button(kLoadAnswersLabel, _("Load answers from a &file..."),
+                                 &CAdvancedCellPage::OnLoadAnswers);
+    // Tab follows the row from the left: these two come before Back.
+    m_saveAnswersButton->MoveBeforeInTabOrder(m_backButton);
+    m_loadAnswersButton->MoveBeforeInTabOrder(m_backButton);
+}
+
+wxString CAdvancedCellPage::AnswersFolder() const
+{
+    wxString folder;
+    if (m_config->Read(kFolderKey, &folder) && wxFileName::DirExists(folder))
+        return folder;
+    return wxString();
+}
+
+void CAdvancedCellPage::RememberAnswersFolder(const wxString& path)
+{
+    m_config->Write(kFolderKey, wxFileName(path).GetPath());
+    m_config->Flush();
+}
+
+void CAdvancedCellPage::OnSaveAnswers(wxCommandEvent&)
+{
+    CSecretsChoice secrets;
+    wxFileDialog dialog(this, wxGetTranslation(kSaveAnswersLabel), AnswersFolder(),
+                        kDefaultFileName, FileTypes(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    dialog.SetCustomizeHook(secrets);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString path = ChosenPath(dialog);
+    RememberAnswersFolder(path);
+
+    // The answers as the pages show them now, with the radios' country and carrier.
+    TransferSettings(true);
+    CarrierLabels labels;
+    if (const int country = FirstChecked(m_countryRadios); country >= 0)
+        labels.country = CountryRadioLabel(country);
+    if (const int carrier = FirstChecked(m_carrierRadios); carrier >= 0)
+        labels.carrier = CarrierRadioLabel(carrier);
+    const std::string text = WriteSettingsFile(g_cellConfig, labels, secrets.WithSecrets());
+
+    // Written whole or not at all: an existing file is replaced only once the new one is complete.
+    wxTempFile file;
+    if (!file.Open(path) || !file.Write(text.data(), text.size()) || !file.Commit())
+        ShowFileProblem(this, _("The answers could not be saved to this file:"), path,
+                        _("The file cannot be written."));
+}
+
+void CAdvancedCellPage::OnLoadAnswers(wxCommandEvent&)
+{
+    wxFileDialog dialog(this, wxGetTranslation(kLoadAnswersLabel), AnswersFolder(), wxString(),
+                        FileTypes(), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString path = ChosenPath(dialog);
+    RememberAnswersFolder(path);
+
+    std::string text;
+    wxString why;
+    if (!ReadSettingsText(path, text, why)) {
+        ShowFileProblem(this, _("The answers could not be loaded from this file:"), path, why);
+        return;
+    }
+    // The file's answers over those the pages show now; a file refused changes nothing.
+    TransferSettings(true);
+    CellConfig record = g_cellConfig;
+    const SettingsFileOutcome loaded = ApplySettingsFile(text, record);
+    if (!loaded) {
+        ShowFileProblem(this, _("The answers were not loaded: this file breaks a rule, and nothing was changed."),
+                        path, wxString::FromUTF8(loaded.reason));
+        return;
+    }
+    g_cellConfig = record;
+    TransferSettings(false);
+
+    const RadioSelection selection = SelectionAfterLoading(record, loaded, RememberedLabels{});
+    m_carrierRadios[selection.carrier]->SetValue(true);
+    m_countryRadios[selection.country]->SetValue(true);
+    (selection.suggestedYes ? m_suggestedYesRadio : m_suggestedNoRadio)->SetValue(true);
+    if (selection.suggestedYes)
+        ShowPresetSummary(selection.carrier);
+}
