@@ -179,9 +179,10 @@ TEST_F(SaveCrashTest, StoppedAfterAnyStepTheFileIsTheOldOrTheNewOneWhole)
                     files.stopAfterSteps = stop.afterSteps;
                     files.bytesOfCutWrite = stop.bytesOfWrite;
                     EXPECT_FALSE(Save(copy, newRecord_));
-                    if (!copy.card && fs::exists(temporary))
-                        if (const std::optional<unsigned> bits = PermissionBits(temporary))
-                            EXPECT_EQ(*bits, 0600u) << "the new working copy holds passwords from the start";
+                    const std::optional<unsigned> bits =
+                        !copy.card && fs::exists(temporary) ? PermissionBits(temporary) : std::nullopt;
+                    if (bits)
+                        EXPECT_EQ(*bits, 0600u) << "the new working copy holds passwords from the start";
                 }
 
                 // The replace is the one step that turns the old file into the new one.
