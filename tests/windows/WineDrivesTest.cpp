@@ -195,11 +195,14 @@ TEST_F(WineDrives, TheCardsCopyIsReplacedWholeOnARemovableDrive)
     std::error_code ec;
     fs::remove_all(folder, ec);
     fs::create_directories(folder);
+    // The old file: a record, then what a camera may keep after it.
     ResetToFactoryDefaults();
+    const auto* p = reinterpret_cast<const unsigned char*>(&g_cellConfig);
+    std::vector<unsigned char> oldBytes(p, p + sizeof g_cellConfig);
+    oldBytes.resize(1000, 0xC5);
     std::strcpy(g_cellConfig.smtpServer, "new.example.com");
     const CellConfig record = g_cellConfig;
-    const auto* p = reinterpret_cast<const unsigned char*>(&record);
-    std::vector<unsigned char> oldBytes(1000, 0xC5);
+    p = reinterpret_cast<const unsigned char*>(&record);
     std::vector<unsigned char> newBytes(p, p + sizeof record);
     newBytes.insert(newBytes.end(), oldBytes.begin() + sizeof record, oldBytes.end());
     const std::string path = "F:\\BRANTEL\\LP2CEL.CFG";
