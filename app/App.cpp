@@ -129,19 +129,21 @@ CApp& GetCApp()
 
 void ReportLoadError(const std::string& path, const std::string& reason)
 {
-    ReportToUser(Tr(kFileMessageCaption), LoadErrorMessage(path, reason));
+    ReportToUser(Tr(kFileMessageCaption), LoadErrorMessage(path, reason), ReportKind::Error);
 }
 
 void ReportSaveError(const std::string& path, const std::string& reason)
 {
-    ReportToUser(Tr(kFileMessageCaption), SaveErrorMessage(path, reason));
+    ReportToUser(Tr(kFileMessageCaption), SaveErrorMessage(path, reason), ReportKind::Error);
 }
 
 void ReportWithMessageBoxes()
 {
-    SetReporter([](const std::string& caption, const std::string& text) {
+    SetReporter([](const std::string& caption, const std::string& text, ReportKind kind) {
         const wxString title = wxString::FromUTF8(caption);
-        wxMessageDialog box(nullptr, wxString::FromUTF8(text), title, wxOK);
+        // Without an icon the toolkit shows information.
+        const long icon = kind == ReportKind::Error ? wxICON_ERROR : 0;
+        wxMessageDialog box(nullptr, wxString::FromUTF8(text), title, wxOK | icon);
         TitleOnceShown titled(box, title);
         box.ShowModal();
     });

@@ -83,6 +83,19 @@ public:
     // Opens without truncating; a missing file is created, readable by its owner alone, and
     // never over a file that appeared meanwhile.
     virtual OpenedFile OpenToWrite(const std::string& path, Links links) = 0;
+    // Makes a new regular file, readable by its owner alone from the start; never over anything
+    // that is there already, a link included.
+    virtual OpenedFile CreateNew(const std::string& path) = 0;
+    // Puts the file at `from` in the place of the one at `to` in one step, so that whoever looks
+    // finds the old file or the new one, whole; `to` itself is replaced, never what it may link
+    // to. Both in one folder.
+    virtual FileOutcome Replace(const std::string& from, const std::string& to) = 0;
+    // Whether this program may change the file at `path`: its permissions, or its read-only
+    // attribute, allow it. A replace needs only the folder's leave, but a file its owner made
+    // read-only is to stay as it is.
+    virtual FileOutcome MayChange(const std::string& path) = 0;
+    // The path that `path` leads to, through every link on the way.
+    virtual FileOutcome ResolveLinks(const std::string& path, std::string& resolved) = 0;
 
     virtual FileOutcome MakeFolder(const std::string& path) = 0;
     // Makes the folder's entries (files and folders just made in it) last.

@@ -1,6 +1,7 @@
 #include "config/FileSystem.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -176,6 +177,37 @@ public:
         if (fd < 0)
             return {nullptr, OpenFailure(links), false};
         return RegularOnly(fd, true);
+    }
+
+    // O_EXCL with O_CREAT refuses whatever is there, a link too (even one that leads nowhere).
+    OpenedFile CreateNew(const std::string& path) override
+    {
+        const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_CREAT | O_EXCL | O_NOFOLLOW,
+                              S_IRUSR | S_IWUSR);
+        if (fd < 0)
+            return {nullptr, SystemFailure(), false};
+        return RegularOnly(fd, true);
+    }
+
+    FileOutcome Replace(const std::string& from, const std::string& to) override
+    {
+        return ::rename(from.c_str(), to.c_str()) == 0 ? FileOutcome{} : SystemFailure();
+    }
+
+    // With the effective ids, as an open for writing would be judged.
+    FileOutcome MayChange(const std::string& path) override
+    {
+        return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? FileOutcome{} : SystemFailure();
+    }
+
+    FileOutcome ResolveLinks(const std::string& path, std::string& resolved) override
+    {
+        char* real = ::realpath(path.c_str(), nullptr);
+        if (!real)
+            return SystemFailure();
+        resolved = real;
+        std::free(real);
+        return {};
     }
 
     FileOutcome MakeFolder(const std::string& path) override

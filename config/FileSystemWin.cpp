@@ -138,6 +138,19 @@ OpenedFile RegularOnly(HANDLE handle, std::wstring path, Links links, bool creat
     return {std::make_unique<WinFile>(handle, std::move(path)), {}, created};
 }
 
+// The system gives final paths as \\?\C:\... or \\?\UNC\server\...; the rest of the program
+// speaks of C:\... and \\server\....
+std::wstring WithoutLongPathPrefix(const std::wstring& path)
+{
+    const std::wstring unc = L"\\\\?\\UNC\\";
+    const std::wstring local = L"\\\\?\\";
+    if (path.compare(0, unc.size(), unc) == 0)
+        return L"\\\\" + path.substr(unc.size());
+    if (path.compare(0, local.size(), local) == 0)
+        return path.substr(local.size());
+    return path;
+}
+
 // Opens a folder or file only to look at it.
 HANDLE OpenToLook(const std::wstring& path, Links links)
 {
@@ -219,6 +232,61 @@ public:
         if (h == INVALID_HANDLE_VALUE)
             return {nullptr, SystemFailure(), false};
         return RegularOnly(h, wide, links, true);
+    }
+
+    // CREATE_NEW refuses whatever is there, a link too. Who may read the new file is the
+    // folder's access list, which the user's profile already limits.
+    OpenedFile CreateNew(const std::string& path) override
+    {
+        QuietDriveErrors quiet;
+        const std::wstring wide = Widen(path);
+        const HANDLE h = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (h == INVALID_HANDLE_VALUE)
+            return {nullptr, SystemFailure(), false};
+        return RegularOnly(h, wide, Links::Refuse, true);
+    }
+
+    // Write-through: the call returns once the new name is on the medium.
+    FileOutcome Replace(const std::string& from, const std::string& to) override
+    {
+        QuietDriveErrors quiet;
+        return MoveFileExW(Widen(from).c_str(), Widen(to).c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+                   ? FileOutcome{}
+                   : SystemFailure();
+    }
+
+    FileOutcome MayChange(const std::string& path) override
+    {
+        QuietDriveErrors quiet;
+        const DWORD attributes = GetFileAttributesW(Widen(path).c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES)
+            return SystemFailure();
+        return (attributes & FILE_ATTRIBUTE_READONLY) ? SystemFailure(ERROR_ACCESS_DENIED) : FileOutcome{};
+    }
+
+    FileOutcome ResolveLinks(const std::string& path, std::string& resolved) override
+    {
+        QuietDriveErrors quiet;
+        const HANDLE h = OpenToLook(Widen(path), Links::Follow);
+        if (h == INVALID_HANDLE_VALUE)
+            return SystemFailure();
+        std::wstring buffer(MAX_PATH, L'\0');
+        DWORD length = GetFinalPathNameByHandleW(h, buffer.data(), static_cast<DWORD>(buffer.size()),
+                                                 FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length >= buffer.size()) {
+            buffer.resize(length + 1);
+            length = GetFinalPathNameByHandleW(h, buffer.data(), static_cast<DWORD>(buffer.size()),
+                                               FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        }
+        const FileOutcome outcome = length == 0 ? SystemFailure() : FileOutcome{};
+        CloseHandle(h);
+        if (!outcome)
+            return outcome;
+        buffer.resize(length);
+        resolved = Narrow(WithoutLongPathPrefix(buffer));
+        return {};
     }
 
     FileOutcome MakeFolder(const std::string& path) override

@@ -1,13 +1,16 @@
 #include "config/RecordFile.h"
 
+#include "config/Host.h"
 #include "config/Translate.h"
 
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 const char* const kCardGoneReason = N_("The card is no longer there");
 const char* const kCardDidNotKeepReason = N_("The card did not keep what was written");
 const char* const kNotOnCardReason = N_("The file would not be on the card itself");
+const char* const kFileTooLargeReason = N_("The file is too large to be a settings file");
 
 namespace
 {
@@ -70,58 +73,135 @@ struct WriteRules
     Links links = Links::Follow;
     std::string volume;        // the volume the file must be on; any when empty
     bool readBack = false;     // compare what the medium holds afterwards
-    bool ownerOnly = false;    // take wider permission bits away
 };
 
-// Writes the record at the start of the file. A file this call created and could not complete
-// is removed again; a file that was there before never is.
-FileOutcome WriteRecord(FileSystem& files, const std::string& path, const CellConfig& record,
-                        const WriteRules& rules)
+// The new file is made under a name beside the old one that the camera never reads, and only
+// then put in the old one's place.
+std::string TemporaryPathFor(const std::string& path)
 {
-    switch (files.KindOf(path, rules.links)) {
+    const fs::path file = fs::u8path(path);
+    const std::string extension = UpperAscii(Utf8(file.extension()));
+    const std::string name = extension == ".TMP" ? Utf8(file.filename()) + "~" : Utf8(file.stem()) + ".TMP";
+    return Utf8(file.parent_path() / fs::u8path(name));
+}
+
+// Where the record goes: the path itself, or where the user's link leads when links are followed.
+FileOutcome Destination(FileSystem& files, const std::string& path, Links links, std::string& target)
+{
+    target = path;
+    EntryKind kind = files.KindOf(path, Links::Refuse);
+    if (kind == EntryKind::Link) {
+        if (links == Links::Refuse)
+            return FileOutcome::Failed(kLinkReason);
+        if (const FileOutcome resolved = files.ResolveLinks(path, target); !resolved)
+            return resolved;
+        kind = files.KindOf(target, Links::Refuse);
+    }
+    if (kind == EntryKind::Folder || kind == EntryKind::Other)
+        return FileOutcome::Failed(kNotRegularFileReason);
+    return {};
+}
+
+// A temporary file that an interrupted save left behind is never settings: it goes. A link
+// there goes itself, whatever it leads to.
+FileOutcome RemoveLeftover(FileSystem& files, const std::string& temporary)
+{
+    switch (files.KindOf(temporary, Links::Refuse)) {
+    case EntryKind::Missing:
+        return {};
+    case EntryKind::RegularFile:
     case EntryKind::Link:
-        return FileOutcome::Failed(kLinkReason);
+    case EntryKind::Unknown:  // the removal tells why, if it fails
+        break;
     case EntryKind::Folder:
     case EntryKind::Other:
-        return FileOutcome::Failed(kNotRegularFileReason);
-    default:
-        break;
+        return FileOutcome::Failed(temporary + ": " + kNotRegularFileReason);
     }
-    OpenedFile opened = files.OpenToWrite(path, rules.links);
-    if (!opened.file)
-        return opened.outcome;
-    FileHandle& file = *opened.file;
+    const FileOutcome removed = files.Remove(temporary);
+    return removed ? removed : FileOutcome::Failed(temporary + ": " + removed.reason);
+}
 
-    FileOutcome outcome;
+// The largest file whose bytes after the record a save carries over: far more than any camera
+// puts there, little enough to hold in memory.
+constexpr std::size_t kLargestFileKept = 1024 * 1024;
+
+// The bytes the new file holds: the record, then whatever the old file held after it.
+FileOutcome NewContent(FileSystem& files, const std::string& target, const CellConfig& record,
+                       std::vector<std::uint8_t>& content)
+{
+    content.assign(BytesOf(record), BytesOf(record) + sizeof record);
+    if (files.KindOf(target, Links::Refuse) == EntryKind::Missing)
+        return {};
+    if (const FileOutcome allowed = files.MayChange(target); !allowed)
+        return allowed;
+    OpenedFile old = files.OpenToRead(target, Links::Refuse);
+    if (!old.file)
+        return old.outcome;
+    std::vector<std::uint8_t> held(kLargestFileKept + 1);
+    std::size_t got = 0;
+    const FileOutcome read = old.file->ReadStart(held.data(), held.size(), got);
+    old.file->Close();
+    if (!read)
+        return read;
+    if (got > kLargestFileKept)
+        return FileOutcome::Failed(Tr(kFileTooLargeReason));
+    if (got > sizeof record)
+        content.insert(content.end(), held.begin() + sizeof record, held.begin() + got);
+    return {};
+}
+
+// Writes the new file in full under the temporary name, flushes it and, where asked, reads it
+// back from the medium.
+FileOutcome WriteTemporary(FileHandle& file, const std::vector<std::uint8_t>& content, const WriteRules& rules)
+{
     if (!rules.volume.empty() && file.Volume() != rules.volume)
-        outcome = FileOutcome::Failed(kNotOnCardReason);
-    if (outcome)
-        outcome = file.WriteStart(BytesOf(record), sizeof record);
+        return FileOutcome::Failed(kNotOnCardReason);
+    FileOutcome outcome = file.WriteStart(content.data(), content.size());
     if (outcome)
         outcome = file.Flush();
     if (outcome && rules.readBack) {
-        CellConfig kept{};
+        std::vector<std::uint8_t> kept(content.size());
         std::size_t got = 0;
-        outcome = file.ReadStartFromMedium(reinterpret_cast<std::uint8_t*>(&kept), sizeof kept, got);
-        if (outcome && (got != sizeof kept || std::memcmp(&kept, &record, sizeof kept) != 0))
+        outcome = file.ReadStartFromMedium(kept.data(), kept.size(), got);
+        if (outcome && (got != kept.size() || kept != content))
             outcome = FileOutcome::Failed(kCardDidNotKeepReason);
     }
-    if (outcome && rules.ownerOnly)
-        file.RestrictToOwner();  // a file system without permission bits may refuse: nothing to hide there
     const FileOutcome closed = file.Close();
-    if (outcome && !closed)
-        outcome = closed;
+    return outcome ? closed : outcome;
+}
 
-    if (!opened.created)
-        return outcome;
+// Replaces the file whole or not at all: the new content goes to a temporary file beside it,
+// which takes the old one's place in one step once it is complete and on the medium. Stopped
+// at any point, the file is the old one or the new one; a failure leaves the old one as it was.
+FileOutcome WriteRecord(FileSystem& files, const std::string& path, const CellConfig& record,
+                        const WriteRules& rules)
+{
+    std::string target;
+    if (const FileOutcome found = Destination(files, path, rules.links, target); !found)
+        return found;
+    const std::string parent = ParentOf(target);
+    const std::string folder = parent.empty() ? std::string(".") : parent;
+    const std::string temporary = TemporaryPathFor(target);
+    if (const FileOutcome cleared = RemoveLeftover(files, temporary); !cleared)
+        return cleared;
+    std::vector<std::uint8_t> content;
+    if (const FileOutcome read = NewContent(files, target, record, content); !read)
+        return read;
+
+    OpenedFile created = files.CreateNew(temporary);
+    if (!created.file)
+        return created.outcome;
+    FileOutcome outcome = WriteTemporary(*created.file, content, rules);
+    if (outcome)
+        outcome = files.Replace(temporary, target);
     if (!outcome) {
-        files.Remove(path);
-        files.FlushFolder(ParentOf(path));
+        files.Remove(temporary);
+        files.FlushFolder(folder);
         return outcome;
     }
-    // The new file's entry must last as well as its bytes.
-    const FileOutcome flushed = files.FlushFolder(ParentOf(path));
-    return flushed ? outcome : FileOutcome::Failed(ParentOf(path) + ": " + flushed.reason);
+    // The new entry must last as well as its bytes.
+    const FileOutcome flushed = files.FlushFolder(folder);
+    return flushed ? outcome : FileOutcome::Failed(folder + ": " + flushed.reason);
 }
 
 CellConfig WithCurrentHeader(CellConfig record)
@@ -179,9 +259,7 @@ FileOutcome WriteWorkingCopy(const std::string& path, const CellConfig& record)
         if (!folders)
             return folders;
     }
-    WriteRules rules;
-    rules.ownerOnly = true;
-    return WriteRecord(files, path, WithCurrentHeader(record), rules);
+    return WriteRecord(files, path, WithCurrentHeader(record), WriteRules{});
 }
 
 FileOutcome WriteCardCopy(const std::string& path, const CardTarget& card, const CellConfig& record)

@@ -1,6 +1,7 @@
 #pragma once
-// One record file read or written safely: only regular files, never waiting on one, nothing
-// left half done, and on a card only on the card itself, read back after writing.
+// One record file read or written safely: only regular files, never waiting on one, replaced
+// whole or not at all (a crash or a pulled card leaves the old file or the new one), and on a
+// card only on the card itself, read back before it takes the old file's place.
 
 #include "config/CellConfig.h"
 #include "config/FileSystem.h"
@@ -12,6 +13,7 @@
 extern const char* const kCardGoneReason;         // "The card is no longer there"
 extern const char* const kCardDidNotKeepReason;   // the read-back differs
 extern const char* const kNotOnCardReason;        // the path leads off the card's volume
+extern const char* const kFileTooLargeReason;     // an old file too large to carry over whole
 
 struct RecordRead
 {
@@ -37,8 +39,14 @@ struct CardTarget
     std::function<bool()> stillThere;
 };
 
+// Both writes below make the new file beside the old one, under the old one's name with the
+// extension .TMP (LP2CEL.TMP, which the camera never reads), carry over whatever the old file
+// held after the record, and put the new file in the old one's place in one step. A temporary
+// file left by an interrupted save is removed first.
+
 // The computer's working copy: missing folders are made, a link is followed (the user put it
-// there), and the file ends readable by its owner alone.
+// there: the file it leads to is replaced), and the file is readable by its owner alone from
+// the moment it is made.
 FileOutcome WriteWorkingCopy(const std::string& path, const CellConfig& record);
 
 // The card's copy, under `card.root`: the card must still be there, the folders below the root

@@ -5,9 +5,17 @@
 #include <functional>
 #include <string>
 
-using Reporter = std::function<void(const std::string& caption, const std::string& text)>;
+// An error is shown as one (the platform's error icon, which screen readers announce); a notice
+// as information.
+enum class ReportKind
+{
+    Notice,
+    Error
+};
+
+using Reporter = std::function<void(const std::string& caption, const std::string& text, ReportKind kind)>;
 
 // Replaces the reporter; returns the previous one so a caller can restore it.
 Reporter SetReporter(Reporter reporter);
 
-void ReportToUser(const std::string& caption, const std::string& text);
+void ReportToUser(const std::string& caption, const std::string& text, ReportKind kind = ReportKind::Notice);

@@ -354,7 +354,7 @@ TEST_F(EndToEndTest, ACardThatCannotBeWrittenStillSavesTheWorkingCopy)
     Next();
     ASSERT_EQ(Page(), SavePage);
     wxTEST_DIALOG(Press(w.okButton()),
-                  ExpectMessageBox("Message", wxString::FromUTF8(SaveErrorMessage(
+                  ExpectFileError(wxString::FromUTF8(SaveErrorMessage(
                                                   GetCApp().GetCardCfgPath().utf8_string(),
                                                   kNotRegularFileReason))));
     // The window stays for another try; Cancel leaves without more saving, once the user

@@ -160,8 +160,9 @@ inline void WriteFileBytes(const wxString& path, const Bytes& bytes)
 class ExpectMessageBox : public wxExpectModal<wxMessageDialog>
 {
 public:
-    ExpectMessageBox(const wxString& caption, const wxString& text)
-        : wxExpectModal<wxMessageDialog>(wxID_OK), caption_(caption), text_(text)
+    // `icon`: the icon style the box must have (wxICON_ERROR, say); 0 leaves it unchecked.
+    ExpectMessageBox(const wxString& caption, const wxString& text, long icon = 0)
+        : wxExpectModal<wxMessageDialog>(wxID_OK), caption_(caption), text_(text), icon_(icon)
     {
     }
 
@@ -170,13 +171,22 @@ protected:
     {
         EXPECT_EQ(dlg->GetCaption(), caption_);
         EXPECT_EQ(dlg->GetMessage(), text_);
+        if (icon_)
+            EXPECT_EQ(dlg->GetMessageDialogStyle() & wxICON_MASK, icon_) << "the box's icon style";
         return wxID_OK;
     }
 
 private:
     wxString caption_;
     wxString text_;
+    long icon_;
 };
+
+// A load or save error of the record's file: captioned "Message", shown as an error.
+inline ExpectMessageBox ExpectFileError(const wxString& text)
+{
+    return ExpectMessageBox("Message", text, wxICON_ERROR);
+}
 
 // While alive, a modal dialog may run its own loop for real instead of failing the test;
 // the test must end that loop itself.

@@ -66,8 +66,7 @@ protected:
     {
         const wxString card = GetCApp().GetCardCfgPath();
         wxTEST_DIALOG(Press(Probe().okButton()),
-                      ExpectMessageBox("Message", wxString::FromUTF8(
-                                                      SaveErrorMessage(card.utf8_string(), reason))));
+                      ExpectFileError(wxString::FromUTF8(SaveErrorMessage(card.utf8_string(), reason))));
         ASSERT_NE(FindMainFrame(), nullptr) << "the window closed after a failed save";
         EXPECT_EQ(Page(), SavePage);
         wxStaticText* problem = Probe().saveProblemText();

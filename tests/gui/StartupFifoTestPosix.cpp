@@ -31,7 +31,7 @@ TEST_F(StartupFifo, AWorkingCopyThatIsAFifoShowsTheLoadErrorAndTheWindowComesUp)
 
     bool started = false;
     wxTEST_DIALOG(started = StartProgram(),
-                  ExpectMessageBox("Message", wxString::FromUTF8(LoadErrorMessage(
+                  ExpectFileError(wxString::FromUTF8(LoadErrorMessage(
                                                   workCopy.utf8_string(), kNotRegularFileReason))));
     ASSERT_TRUE(started);
     EXPECT_TRUE(YieldUntil([] { return FindMainFrame()->IsShownOnScreen(); }));

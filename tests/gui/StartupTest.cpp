@@ -119,7 +119,7 @@ TEST_F(StartupTest, DamagedWorkingCopyShowsTheLoadErrorAndStartsFromFactory)
     WriteFileBytes(workCopy_, damaged);
     {
         wxTEST_DIALOG(ASSERT_TRUE(StartProgram()),
-                      ExpectMessageBox("Message", wxString::FromUTF8(LoadErrorMessage(
+                      ExpectFileError(wxString::FromUTF8(LoadErrorMessage(
                                                       workCopy_.utf8_string(),
                                                       "The file's format version is 2, not 1"))));
     }
@@ -151,7 +151,7 @@ TEST_F(StartupTest, CardThatCannotBeWrittenShowsTheSaveErrorWithItsReasonAndStay
     ASSERT_TRUE(wxMkdir(CardFile()));  // a folder where the file should go: it cannot be opened
     ASSERT_TRUE(StartProgram());
     wxTEST_DIALOG(Press(OkButton()),
-                  ExpectMessageBox("Message", wxString::FromUTF8(SaveErrorMessage(
+                  ExpectFileError(wxString::FromUTF8(SaveErrorMessage(
                                                   CardFile().utf8_string(), kNotRegularFileReason))));
     EXPECT_NE(FindMainFrame(), nullptr) << "OK can be pressed again once the card is put right";
     EXPECT_EQ(ReadFileBytes(workCopy_), record);

@@ -1,10 +1,12 @@
 #pragma once
 // A file layer for tests: passes every operation to the host's file system, puts in the faults
 // a test asks for, and counts what the record's operations asked of it. Alive, it is the one
-// the program uses.
+// the program uses. It can also stop the program dead between two steps, or within a write, as
+// a crash, a power cut or a pulled card would.
 
 #include "config/FileSystem.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -26,7 +28,20 @@ public:
     std::vector<std::string> flushedFolders;
     std::vector<std::string> madeFolders;
 
-    FaultyFileSystem() : m_previous(UseFileSystem(this)) {}
+    // Every step that changes what the medium holds or makes it last, in order, as
+    // "<operation> <path>" ("write <path> <bytes>", "replace <from> <to>").
+    std::vector<std::string> steps;
+    // The program stops once this many steps are done: nothing after them reaches the medium
+    // (every later step fails), except that a write which would be the next step leaves its
+    // first `bytesOfCutWrite` bytes, when that is set.
+    std::optional<std::size_t> stopAfterSteps;
+    std::optional<std::size_t> bytesOfCutWrite;
+    static constexpr const char* kStoppedReason = "The program stopped here";
+
+    // Over the host's file system, or over `inner`.
+    explicit FaultyFileSystem(FileSystem& inner = HostFileSystem()) : m_inner(inner), m_previous(UseFileSystem(this))
+    {
+    }
     ~FaultyFileSystem() override { UseFileSystem(m_previous); }
     FaultyFileSystem(const FaultyFileSystem&) = delete;
     FaultyFileSystem& operator=(const FaultyFileSystem&) = delete;
@@ -41,27 +56,57 @@ public:
     }
     OpenedFile OpenToWrite(const std::string& path, Links links) override
     {
+        if (!Step("open-to-write " + path))
+            return {nullptr, FileOutcome::Failed(kStoppedReason), false};
         return Wrap(Host().OpenToWrite(path, links), path);
+    }
+    OpenedFile CreateNew(const std::string& path) override
+    {
+        if (!Step("create " + path))
+            return {nullptr, FileOutcome::Failed(kStoppedReason), false};
+        return Wrap(Host().CreateNew(path), path);
+    }
+    FileOutcome Replace(const std::string& from, const std::string& to) override
+    {
+        if (!Step("replace " + from + " " + to))
+            return FileOutcome::Failed(kStoppedReason);
+        return Host().Replace(from, to);
+    }
+    FileOutcome MayChange(const std::string& path) override { return Host().MayChange(path); }
+    FileOutcome ResolveLinks(const std::string& path, std::string& resolved) override
+    {
+        return Host().ResolveLinks(path, resolved);
     }
 
     FileOutcome MakeFolder(const std::string& path) override
     {
         madeFolders.push_back(path);
+        if (!Step("make-folder " + path))
+            return FileOutcome::Failed(kStoppedReason);
         return Host().MakeFolder(path);
     }
     FileOutcome FlushFolder(const std::string& path) override
     {
         flushedFolders.push_back(path);
+        if (!Step("flush-folder " + path))
+            return FileOutcome::Failed(kStoppedReason);
         return Host().FlushFolder(path);
     }
-    FileOutcome Remove(const std::string& path) override { return Host().Remove(path); }
+    FileOutcome Remove(const std::string& path) override
+    {
+        if (!Step("remove " + path))
+            return FileOutcome::Failed(kStoppedReason);
+        return Host().Remove(path);
+    }
+
+    bool Stopped() const { return stopAfterSteps && steps.size() >= *stopAfterSteps; }
 
 private:
     class File : public FileHandle
     {
     public:
-        File(FaultyFileSystem& owner, std::unique_ptr<FileHandle> real, bool faulty)
-            : m_owner(owner), m_real(std::move(real)), m_faulty(faulty)
+        File(FaultyFileSystem& owner, std::unique_ptr<FileHandle> real, bool faulty, std::string path)
+            : m_owner(owner), m_real(std::move(real)), m_faulty(faulty), m_path(std::move(path))
         {
         }
 
@@ -77,9 +122,20 @@ private:
                 data[100] ^= 0x5A;
             return outcome;
         }
-        // A full medium takes what room is left and refuses the rest.
+        // A full medium takes what room is left and refuses the rest; a program stopped within
+        // the write leaves what it had written so far.
         FileOutcome WriteStart(const std::uint8_t* data, std::size_t size) override
         {
+            const bool cut = m_owner.bytesOfCutWrite && m_owner.stopAfterSteps &&
+                             m_owner.steps.size() == *m_owner.stopAfterSteps;
+            if (cut) {
+                m_owner.steps.push_back("write " + m_path + " " + std::to_string(size));
+                if (*m_owner.bytesOfCutWrite > 0)
+                    m_real->WriteStart(data, std::min(*m_owner.bytesOfCutWrite, size));
+                return FileOutcome::Failed(kStoppedReason);
+            }
+            if (!m_owner.Step("write " + m_path + " " + std::to_string(size)))
+                return FileOutcome::Failed(kStoppedReason);
             if (!m_faulty || !m_owner.spaceLeft || *m_owner.spaceLeft >= size)
                 return m_real->WriteStart(data, size);
             const std::size_t room = *m_owner.spaceLeft;
@@ -88,26 +144,43 @@ private:
                 m_real->WriteStart(data, room);
             return FileOutcome::Failed(m_owner.fullReason);
         }
-        FileOutcome Flush() override { return m_real->Flush(); }
+        FileOutcome Flush() override
+        {
+            if (!m_owner.Step("flush " + m_path))
+                return FileOutcome::Failed(kStoppedReason);
+            return m_real->Flush();
+        }
         FileOutcome RestrictToOwner() override { return m_real->RestrictToOwner(); }
         std::string Volume() override { return m_real->Volume(); }
+        // Closing changes nothing on the medium; a stopped program's files close all the same.
         FileOutcome Close() override { return m_real->Close(); }
 
     private:
         FaultyFileSystem& m_owner;
         std::unique_ptr<FileHandle> m_real;
         bool m_faulty;
+        std::string m_path;
     };
 
-    static FileSystem& Host() { return HostFileSystem(); }
+    FileSystem& Host() { return m_inner; }
 
     OpenedFile Wrap(OpenedFile opened, const std::string& path)
     {
         const bool faulty = path.compare(0, faultyUnder.size(), faultyUnder) == 0;
         if (opened.file)
-            opened.file = std::make_unique<File>(*this, std::move(opened.file), faulty);
+            opened.file = std::make_unique<File>(*this, std::move(opened.file), faulty, path);
         return opened;
     }
 
+    // Takes the step, unless the program has stopped.
+    bool Step(const std::string& step)
+    {
+        if (Stopped())
+            return false;
+        steps.push_back(step);
+        return true;
+    }
+
+    FileSystem& m_inner;
     FileSystem* m_previous;
 };

@@ -121,9 +121,10 @@ TEST_F(CardFileTest, NewFoldersAndFilesAreFlushedIntoTheirFolders)
     const std::vector<std::string> expected{root_.string(), (root_ / "BRANTEL").string()};
     EXPECT_EQ(files.flushedFolders, expected);
 
+    // Both folders are there now, but every save puts a new file in the old one's place.
     files.flushedFolders.clear();
-    ASSERT_TRUE(Write(SampleRecord()));  // both there now: no new entry
-    EXPECT_TRUE(files.flushedFolders.empty());
+    ASSERT_TRUE(Write(SampleRecord()));
+    EXPECT_EQ(files.flushedFolders, std::vector<std::string>{(root_ / "BRANTEL").string()});
 }
 
 TEST_F(CardFileTest, TheCardIsReadBackFromTheMediumAndADifferenceIsAnError)
@@ -153,7 +154,8 @@ TEST_F(CardFileTest, AFullCardLeavesNoNewFileBehindAndKeepsAnOldOne)
     WriteBytes(CardFile(), Bytes(878, 7));
     files.spaceLeft = 100;
     EXPECT_FALSE(Write(SampleRecord()));
-    EXPECT_TRUE(fs::exists(CardFile())) << "a file that was there before is never removed";
+    EXPECT_EQ(ReadBytes(CardFile()), Bytes(878, 7)) << "a file that was there before stays as it was";
+    EXPECT_FALSE(fs::exists(root_ / "BRANTEL" / "LP2CEL.TMP"));
 }
 
 TEST_F(CardFileTest, AFullSmallFileSystemGivesTheSystemsReason)
@@ -209,6 +211,7 @@ TEST_F(WorkingCopyFileTest, EndsReadableByItsOwnerAloneAndFollowsTheUsersLink)
     LINK_OR_SKIP(fs::create_symlink(target, path));
     ASSERT_TRUE(WriteWorkingCopy(path, SampleRecord()));
     EXPECT_EQ(ReadBytes(target), BytesOf(SampleRecord()));
+    EXPECT_TRUE(fs::is_symlink(path)) << "the user's link stays a link";
 }
 
 TEST_F(WorkingCopyFileTest, AFifoIsNeitherWaitedOnNorWritten)

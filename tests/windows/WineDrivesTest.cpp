@@ -9,13 +9,18 @@
 // rules working on the provider's other answers.
 #include "card/DriveScan.h"
 #include "card/HostVolumes.h"
+#include "config/CellConfig.h"
+#include "config/RecordFile.h"
+#include "tests/unit/FaultyFileSystem.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -167,5 +172,71 @@ TEST_F(WineDrives, TheProcessKeepsItsErrorMode)
         m_volumes->MakeDirectory("K:\\BRANTEL");
         EXPECT_EQ(GetErrorMode(), mode);
     }
+}
+
+std::vector<unsigned char> FileBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
+void PutFile(const fs::path& path, const std::vector<unsigned char>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The card's copy on a removable drive, through the system's own calls: a leftover temporary
+// file goes, the old file's bytes after the record stay, and a save stopped after any step
+// leaves the old file or the new one, whole.
+TEST_F(WineDrives, TheCardsCopyIsReplacedWholeOnARemovableDrive)
+{
+    const fs::path folder = DriveFolder('F') / "BRANTEL";
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    fs::create_directories(folder);
+    // The old file: a record, then what a camera may keep after it.
+    ResetToFactoryDefaults();
+    const auto* p = reinterpret_cast<const unsigned char*>(&g_cellConfig);
+    std::vector<unsigned char> oldBytes(p, p + sizeof g_cellConfig);
+    oldBytes.resize(1000, 0xC5);
+    std::strcpy(g_cellConfig.smtpServer, "new.example.com");
+    const CellConfig record = g_cellConfig;
+    p = reinterpret_cast<const unsigned char*>(&record);
+    std::vector<unsigned char> newBytes(p, p + sizeof record);
+    newBytes.insert(newBytes.end(), oldBytes.begin() + sizeof record, oldBytes.end());
+    const std::string path = "F:\\BRANTEL\\LP2CEL.CFG";
+    const CardTarget card{"F:\\", nullptr};
+
+    PutFile(folder / "LP2CEL.CFG", oldBytes);
+    PutFile(folder / "LP2CEL.TMP", std::vector<unsigned char>(878, 1));  // an earlier save's leftover
+    std::vector<std::string> steps;
+    {
+        FaultyFileSystem files;
+        ASSERT_TRUE(WriteCardCopy(path, card, record));
+        steps = files.steps;
+    }
+    EXPECT_EQ(FileBytes(folder / "LP2CEL.CFG"), newBytes);
+    EXPECT_FALSE(fs::exists(folder / "LP2CEL.TMP"));
+
+    bool replaced = false;
+    for (std::size_t stop = 0; stop < steps.size(); ++stop) {
+        SCOPED_TRACE("stopped after " + std::to_string(stop) + " steps, before: " + steps[stop]);
+        PutFile(folder / "LP2CEL.CFG", oldBytes);
+        PutFile(folder / "LP2CEL.TMP", std::vector<unsigned char>(878, 1));  // the same steps each time
+        {
+            FaultyFileSystem files;
+            files.stopAfterSteps = stop;
+            EXPECT_FALSE(WriteCardCopy(path, card, record));
+        }
+        EXPECT_EQ(FileBytes(folder / "LP2CEL.CFG"), replaced ? newBytes : oldBytes);
+        const RecordRead next = ReadRecordFile(path, Links::Refuse);
+        EXPECT_EQ(next.status, RecordRead::Loaded) << next.reason;
+        replaced = replaced || steps[stop].rfind("replace ", 0) == 0;
+    }
+    ASSERT_TRUE(replaced) << "no step put the new file in place";
+    ASSERT_TRUE(WriteCardCopy(path, card, record));
+    EXPECT_EQ(FileBytes(folder / "LP2CEL.CFG"), newBytes);
+    EXPECT_FALSE(fs::exists(folder / "LP2CEL.TMP"));
 }
 }  // namespace
