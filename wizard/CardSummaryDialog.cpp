@@ -56,8 +56,12 @@ CCardSummaryDialog::CCardSummaryDialog(wxWindow* parent, const wxString& cardNam
             value->SetToolTip(value->GetLabel());
         }
         if (row.differs)
-            for (wxStaticText* text : {shown.name, shown.onCard, shown.toSave, shown.mark})
+            for (wxStaticText* text : {shown.name, shown.onCard, shown.toSave, shown.mark}) {
                 text->SetFont(bold);
+                // Measured in the bold font now: GTK would measure it in its font only once shown.
+                const wxSize extent = text->GetTextExtent(text->GetLabel());
+                text->SetMinSize(wxSize(std::max(extent.x, text->GetMinSize().x), -1));
+            }
         // A screen reader says the whole row at each of its texts.
         const wxString spoken =
             wxString::Format(_("%s: on the card %s, to be saved %s"), name,
