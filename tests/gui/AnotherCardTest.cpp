@@ -2,6 +2,7 @@
 // another card, the save page waits for it, names it, tells what it holds and lists the cards
 // set up so far; a failed card is listed and tried again; OK alone still closes as it did.
 #include "CardTesting.h"
+#include "PlatformView.h"
 #include "ScreenGrab.h"
 #include "WizardFixture.h"
 
@@ -290,8 +291,15 @@ TEST_F(AnotherCardTest, TheSummaryShowsTheCardsAnswersBesideTheNewOnesWithoutAQu
     EXPECT_EQ(ContentsLine(),
               "This card holds other settings: SIM PIN, SMTP account password and Email address #2 differ.");
 
+    // Escape closes it, as the Close button (which has the focus) does.
+    const auto escape = [](CCardSummaryDialog& summary) {
+        wxKeyEvent key(wxEVT_CHAR_HOOK);
+        key.m_keyCode = WXK_ESCAPE;
+        key.SetEventObject(&summary);
+        summary.ProcessWindowEvent(key);
+    };
     wxTEST_DIALOG(Press(probe_->cardContents().ShowButton()),
-                  Click<CCardSummaryDialog>(wxID_CLOSE, [this](CCardSummaryDialog& summary) {
+                  ActOn<CCardSummaryDialog>(escape, [this](CCardSummaryDialog& summary) {
                       EXPECT_EQ(summary.GetTitle().utf8_string(),
                                 "Settings on the card " + Card().filename().u8string() + " (E:)");
                       std::vector<wxString> marked;
@@ -308,6 +316,11 @@ TEST_F(AnotherCardTest, TheSummaryShowsTheCardsAnswersBesideTheNewOnesWithoutAQu
                           if (row.name->GetLabel() == "Email address #2") {
                               EXPECT_EQ(row.onCard->GetLabel(), "family@example.com");
                               EXPECT_EQ(row.toSave->GetLabel(), "");
+                              // A screen reader says the whole row, at each of its texts.
+                              for (wxStaticText* text : {row.name, row.onCard})
+                                  EXPECT_EQ(AccessibleNameOf(text),
+                                            "Email address #2: on the card family@example.com, to be "
+                                            "saved empty, differs");
                           }
                           if (row.name->GetLabel() == "APN")
                               EXPECT_EQ(row.toSave->GetLabel(), "vzwinternet");
