@@ -64,6 +64,7 @@ void CSittingCards::Show()
         m_heading->SetLabel(heading);
     m_heading->Show(!saves.empty());
 
+    const bool added = m_lines.size() < saves.size();
     while (m_lines.size() < saves.size()) {
         std::vector<wxStaticText*> line;
         for (int column = 0; column < kColumns; ++column) {
@@ -92,4 +93,7 @@ void CSittingCards::Show()
         if (m_lines[i][kColumns - 1]->GetFont() != font)
             m_lines[i][kColumns - 1]->SetFont(font);
     }
+    // New lines go to their places at once, not at the wizard's next refresh.
+    if (added)
+        m_page->Layout();
 }

@@ -189,12 +189,15 @@ protected:
         NextUntil(SavePage);
     }
 
-    // Saves a picture of the window (or of `window`) when LP2CEL_TEST_SHOTS names a folder.
-    static void Shoot(wxWindow* window, const std::string& name)
+    // Saves a picture of the window (or of `window`) once it is laid out, when
+    // LP2CEL_TEST_SHOTS names a folder.
+    void Shoot(wxWindow* window, const std::string& name)
     {
         wxString folder;
         if (!wxGetEnv("LP2CEL_TEST_SHOTS", &folder) || folder.empty())
             return;
+        if (window == frame_)
+            WaitFitted();
         window->Update();
         Settle();
         const wxImage shot = GrabScreen(window->GetScreenRect());
