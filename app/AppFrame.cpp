@@ -7,10 +7,14 @@
 #include "config/RecordFile.h"
 #include "resources/Pictures.h"
 #include "wizard/AdvancedCellPage.h"
+#include "wizard/logic/CardDifference.h"
 
 #include "lp2cel_version.h"
 
+#include <wx/intl.h>
 #include <wx/msgdlg.h>
+
+#include <ctime>
 
 // The title has always carried the version with a letter after it.
 const char* const kMainWindowTitle = "Lumenpost 2 Cellular SIM Configuration v" LP2CEL_VERSION_TEXT "a";
@@ -23,6 +27,7 @@ wxString MainWindowTitle()
 const char* const kSavedNoticeText =
     N_("Your new settings have been saved on the removable card.  To use these settings\n"
     "you must insert this card into the camera and turn it on.");
+const char* const kAnotherCardLabel = wxTRANSLATE("Set up &another card");
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(CAppFrame, wxFrame)
@@ -66,23 +71,66 @@ void CAppFrame::OnOK(wxCommandEvent&)
         Close(true);
         return;
     }
+    if (m_session.IsWaitingForCard())
+        return;  // no card to write yet; OK is not enabled meanwhile
+
+    CardSave row{m_session.Card().value_or(CardOnHost()), m_session.Volume().identity,
+                 static_cast<std::int64_t>(std::time(nullptr))};
+    // After the first card, a card that holds these very answers is left as it is.
+    if (m_session.HasSetUpCard() && CardHoldsTheseSettings()) {
+        SaveWorkingCopy();
+        m_cellPage->SaveCountryAndCarrier();
+        row.outcome = CardSave::AlreadyHeld;
+        m_session.NoteSave(row);
+        OfferAnotherCard(FinishCardSave(_("This card already holds these settings, so nothing was written to it.")));
+        return;
+    }
 
     const SaveResult saved = SaveBothCopies();
     if (!saved.cardSaved) {
+        row.outcome = CardSave::Failed;
+        row.reason = saved.reason;
+        m_session.NoteSave(row);
         // The window stays: the user can put the card back or make room, and press OK again.
         m_cellPage->ShowSaveProblem(wxString::FromUTF8(saved.reason));
         return;
     }
+    row.outcome = CardSave::Verified;
+    m_session.NoteSave(row);
     m_cellPage->SaveCountryAndCarrier();
-    wxMessageBox(FinishCardSave(), _("Information"), wxOK | wxICON_INFORMATION, nullptr);
-    Close(true);
+    OfferAnotherCard(FinishCardSave(wxGetTranslation(kSavedNoticeText)));
+}
+
+// The notice the program has always shown, with OK (the default) closing as it always has,
+// and beside it the way on to the next card.
+void CAppFrame::OfferAnotherCard(const wxString& notice)
+{
+    wxMessageDialog box(nullptr, notice, _("Information"), wxOK | wxCANCEL | wxICON_INFORMATION);
+    box.SetOKCancelLabels(wxID_OK, _(kAnotherCardLabel));
+    if (box.ShowModal() != wxID_CANCEL) {
+        Close(true);
+        return;
+    }
+    m_session.WaitForNextCard();
+    m_cellPage->StartNextCard();
+}
+
+bool CAppFrame::CardHoldsTheseSettings() const
+{
+    const RecordRead held = ReadRecordFile(m_session.CfgPath(), Links::Refuse);
+    return CompareWithCard(held, g_cellConfig).kind == CardContents::Same;
+}
+
+void CAppFrame::SaveWorkingCopy()
+{
+    const std::string workPath = GetCApp().GetWorkCfgPath().utf8_string();
+    if (const FileOutcome work = SaveConfigFile(workPath); !work)
+        ReportSaveError(workPath, work.reason);
 }
 
 SaveResult CAppFrame::SaveBothCopies()
 {
-    const std::string workPath = GetCApp().GetWorkCfgPath().utf8_string();
-    if (const FileOutcome work = SaveConfigFile(workPath); !work)
-        ReportSaveError(workPath, work.reason);  // the card still gets its copy
+    SaveWorkingCopy();  // on failure, the card still gets its copy
     const CardVolume card = m_session.Volume();
     HostVolumes& volumes = m_session.Volumes();
     const CardTarget target{card.root, [card, &volumes] { return IsStillThere(volumes, card); }};

@@ -10,6 +10,7 @@ class CardSession;
 
 extern const char* const kMainWindowTitle;
 extern const char* const kSavedNoticeText;
+extern const char* const kAnotherCardLabel;
 extern const char* const kLeaveQuestionText;
 // The main window's title in the user's language.
 wxString MainWindowTitle();
@@ -37,10 +38,16 @@ private:
 
     // Writes the working copy, then the card's copy; each failure shows its own message.
     SaveResult SaveBothCopies();
+    void SaveWorkingCopy();
+    // Whether the chosen card's file holds the answers about to be saved.
+    bool CardHoldsTheseSettings() const;
 
-    // After the settings were saved on the card: the eject choice remembered and, when asked,
-    // the card taken out; gives the notice for the user (AppFrameEject.cpp).
-    wxString FinishCardSave();
+    // After the settings were saved on the card (or found there): the eject choice remembered
+    // and, when asked, the card taken out; gives `notice` for the user, with what became of
+    // the card (AppFrameEject.cpp).
+    wxString FinishCardSave(const wxString& notice);
+    // The notice; OK closes the window, "Set up another card" waits for the next card.
+    void OfferAnotherCard(const wxString& notice);
 
     // Leaving: Cancel, Escape and the close box (AppFrameLeaving.cpp)
     void OnClose(wxCloseEvent& event);

@@ -7,13 +7,13 @@
 
 #include <wx/utils.h>
 
-wxString CAppFrame::FinishCardSave()
+wxString CAppFrame::FinishCardSave(const wxString& notice)
 {
     m_cellPage->SaveEjectChoice();
     if (!m_cellPage->EjectAfterSaving())
-        return wxGetTranslation(kSavedNoticeText);
+        return notice;
     // Unmounting writes out what the system still holds for the card, which takes a moment.
     wxBusyCursor busy;
     const EjectOutcome outcome = EjectSavedCard(m_session.Volumes(), m_session.CfgPath());
-    return wxString::FromUTF8(NoticeAfterEject(wxGetTranslation(kSavedNoticeText).utf8_string(), outcome));
+    return wxString::FromUTF8(NoticeAfterEject(notice.utf8_string(), outcome));
 }

@@ -1,5 +1,8 @@
 #include "card/CardSession.h"
 
+#include "card/DriveScan.h"
+
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -59,17 +62,84 @@ CardSession::CardSession() : m_listeners(std::make_shared<Subscription::Listener
 void CardSession::UseCard(const std::string& cfgPath, const std::optional<CardOnHost>& card,
                           const CardVolume& volume)
 {
+    m_waiting = false;
     ChangeTo(false, cfgPath, card, volume);
 }
 
 void CardSession::ContinueReadOnly()
 {
+    m_waiting = false;
     ChangeTo(true, std::string(), std::nullopt, CardVolume());
 }
 
 void CardSession::Clear()
 {
+    m_waiting = false;
+    m_saves.clear();
     ChangeTo(false, std::string(), std::nullopt, CardVolume());
+}
+
+void CardSession::WaitForNextCard()
+{
+    m_setAside = m_volume;
+    m_waiting = true;
+    ChangeTo(false, std::string(), std::nullopt, CardVolume());
+}
+
+NextCardNews CardSession::FollowCards(const std::vector<CardOnHost>& cards)
+{
+    NextCardNews news;
+    if (!m_waiting)
+        return news;
+    HostVolumes& volumes = Volumes();
+    std::vector<CardOnHost> fresh;
+    bool setAsideIn = false;
+    for (const CardOnHost& card : cards) {
+        const std::string identity = volumes.VolumeIdentity(card.root);
+        if (!m_setAside.identity.empty() && identity == m_setAside.identity) {
+            setAsideIn = true;
+            continue;
+        }
+        fresh.push_back(card);
+    }
+    // Once out, the card just written is a card like any other when it comes back.
+    if (!setAsideIn)
+        m_setAside = CardVolume();
+    if (fresh.size() > 1) {
+        news.several = fresh;
+        return news;
+    }
+    if (fresh.empty())
+        return news;
+    // A card the system has not mounted is mounted now, as the drive dialog's OK does; one
+    // that cannot be stays waiting.
+    CardOnHost card = fresh.front();
+    if (!volumes.MakeReady(card.drive))
+        return news;
+    card.root = volumes.RealPath(card.drive);
+    const std::string cfgPath = volumes.RealPath(CellCfgPath(card.drive));
+    UseCard(cfgPath, card, DescribeCardAt(volumes, cfgPath, card.root));
+    news.taken = true;
+    return news;
+}
+
+void CardSession::NoteSave(const CardSave& save)
+{
+    const auto same = std::find_if(m_saves.begin(), m_saves.end(), [&save](const CardSave& row) {
+        return save.identity.empty() ? row.identity.empty() && row.card.IsSameCard(save.card)
+                                     : row.identity == save.identity;
+    });
+    if (same == m_saves.end())
+        m_saves.push_back(save);
+    else
+        *same = save;
+    TellListeners();
+}
+
+bool CardSession::HasSetUpCard() const
+{
+    return std::any_of(m_saves.begin(), m_saves.end(),
+                       [](const CardSave& row) { return row.outcome != CardSave::Failed; });
 }
 
 CardSession::Subscription CardSession::Subscribe(Listener listener)
@@ -89,7 +159,11 @@ void CardSession::ChangeTo(bool readOnly, const std::string& cfgPath,
     m_cfgPath = cfgPath;
     m_card = card;
     m_volume = volume;
+    TellListeners();
+}
 
+void CardSession::TellListeners()
+{
     // A listener may end its own or another's subscription (its window closing), or the
     // session itself: each is looked up afresh, and the list is held until the round ends.
     const std::shared_ptr<Subscription::Listeners> listeners = m_listeners;

@@ -12,6 +12,30 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+// A card saved, or tried, in this sitting, as the save page lists it.
+struct CardSave
+{
+    enum Outcome
+    {
+        Verified,     // written and read back
+        AlreadyHeld,  // held these settings already, so nothing was written
+        Failed
+    };
+    CardOnHost card;        // as the drive list showed it
+    std::string identity;   // its volume, to know the card again
+    std::int64_t time = 0;  // when, in seconds since 1970
+    Outcome outcome = Verified;
+    std::string reason;  // when Failed
+};
+
+// What following the cards put in came to, while waiting for the next card.
+struct NextCardNews
+{
+    bool taken = false;               // the session is on a new card now
+    std::vector<CardOnHost> several;  // more than one new card is in: none was taken
+};
 
 class CardSession
 {
@@ -69,18 +93,37 @@ public:
     // Back to the state before card selection: no card, not read-only.
     void Clear();
 
+    // Another card in the same sitting: the card just written is forgotten (and passed over
+    // while it stays in), and the next card put in is taken by FollowCards.
+    void WaitForNextCard();
+    bool IsWaitingForCard() const { return m_waiting; }
+    // While waiting: takes the one card among `cards` (the usable cards now) that is not the
+    // card just written.
+    NextCardNews FollowCards(const std::vector<CardOnHost>& cards);
+
+    // The cards of this sitting, in the order first tried; a card tried again keeps its row.
+    void NoteSave(const CardSave& save);
+    const std::vector<CardSave>& Saves() const { return m_saves; }
+    // Whether a card was set up in this sitting (saved, or found holding the settings).
+    bool HasSetUpCard() const;
+
     // `listener` runs after every change until the subscription ends.
     [[nodiscard]] Subscription Subscribe(Listener listener);
 
 private:
     void ChangeTo(bool readOnly, const std::string& cfgPath, const std::optional<CardOnHost>& card,
                   const CardVolume& volume);
+    void TellListeners();
 
     bool m_readOnly = false;
     std::optional<CardOnHost> m_card;
     CardVolume m_volume;
     std::string m_cfgPath;
     std::unique_ptr<HostVolumes> m_volumes;
+
+    bool m_waiting = false;
+    CardVolume m_setAside;  // the card just written, while it stays in
+    std::vector<CardSave> m_saves;
 
     std::shared_ptr<Subscription::Listeners> m_listeners;
     std::uint64_t m_nextId = 1;

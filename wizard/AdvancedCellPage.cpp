@@ -4,7 +4,9 @@
 
 #include "card/CardSession.h"
 #include "resources/Pictures.h"
+#include "wizard/CardContentsLine.h"
 #include "wizard/CardStatus.h"
+#include "wizard/SittingCards.h"
 #include "wizard/NoFocusPanel.h"
 #include "wizard/SettingsStore.h"
 
@@ -76,7 +78,7 @@ bool CAdvancedCellPage::CreateControls(wxWindow* frame)
     // A card taken in a read-only run makes the run editable: OK and the answers wake up,
     // and the focus, which was on the notice's button, goes where a page change puts it.
     m_cardStatus = std::make_unique<CCardStatus>(this, m_session, [this](bool taken) {
-        m_okButton->Enable(!m_session.IsReadOnly());
+        m_okButton->Enable(!m_session.IsReadOnly() && !m_session.IsWaitingForCard());
         if (taken) {
             ShowPage(m_page);
             return;

@@ -17,7 +17,9 @@
 #include <memory>
 #include <vector>
 
+class CCardContentsLine;
 class CCardStatus;
+class CSittingCards;
 class CTestEmailButton;
 struct TestEmailSettings;
 class CardSession;
@@ -82,6 +84,9 @@ public:
 
     // After the card did not take the settings: the save page says why (AdvancedCellPagePages.cpp)
     void ShowSaveProblem(const wxString& reason);
+    // After a card was saved and the user asked to set up another: the answers stay (as the
+    // ones last saved), and the save page waits for the next card (AdvancedCellPagePages.cpp)
+    void StartNextCard();
 
     // Validation and the suggested-settings summary (AdvancedCellPageValidation.cpp)
     bool Validate() override;
@@ -290,6 +295,9 @@ private:
     // The lines about the card: the read-only notice and the save page's card
     CardSession& m_session;
     std::unique_ptr<CCardStatus> m_cardStatus;
+    // The save page's line about what the card holds, and the cards of this sitting
+    std::unique_ptr<CCardContentsLine> m_cardContents;
+    std::unique_ptr<CSittingCards> m_sittingCards;
 
     // Button row
     wxButton* m_backButton = nullptr;

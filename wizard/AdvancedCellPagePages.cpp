@@ -4,11 +4,15 @@
 
 #include "catalogue/Catalogue.h"
 #include "resources/Pictures.h"
+#include "config/CellConfig.h"
+#include "wizard/CardContentsLine.h"
 #include "wizard/CardStatus.h"
 #include "wizard/LanguageChoice.h"
+#include "wizard/SittingCards.h"
 #include "wizard/NoFocusPanel.h"
 
 #include <wx/bmpbuttn.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
@@ -507,6 +511,9 @@ void CAdvancedCellPage::BuildSavePage()
     m_saveText->Wrap(FromDIP(kWrapWidth));
     grid->Add(m_saveText, wxSizerFlags().Border(wxLEFT | wxRIGHT));
     m_cardStatus->BuildSaveLine(page, grid, m_bodyFont, FromDIP(kWrapWidth));
+    // What the card holds, compared with the answers as OK would save them.
+    m_cardContents = std::make_unique<CCardContentsLine>(m_session, []() -> const CellConfig& { return g_cellConfig; });
+    m_cardContents->Build(page, grid, m_bodyFont, FromDIP(kWrapWidth));
     m_ejectCheck = new wxCheckBox(page, wxID_ANY, _("Eject the card after saving"));
     m_ejectCheck->SetFont(m_bodyFont);
     grid->Add(m_ejectCheck, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
@@ -515,6 +522,8 @@ void CAdvancedCellPage::BuildSavePage()
     m_saveProblemText = CreateText(page, wxString(), m_boldBodyFont);
     m_saveProblemText->Hide();
     grid->Add(m_saveProblemText, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
+    m_sittingCards = std::make_unique<CSittingCards>(m_session);
+    m_sittingCards->Build(page, grid, m_bodyFont, m_boldBodyFont, FromDIP(kWrapWidth));
     AddPage(SavePage, page);
 }
 
@@ -525,4 +534,15 @@ void CAdvancedCellPage::ShowSaveProblem(const wxString& reason)
     m_saveProblemText->Wrap(FromDIP(kWrapWidth));
     m_saveProblemText->Show();
     ShowPage(SavePage);
+}
+
+void CAdvancedCellPage::StartNextCard()
+{
+    BuildRemainingPages();
+    m_saveProblemText->Hide();
+    // The answers are saved: leaving now loses nothing.
+    m_answersShownAtStart = CurrentAnswers();
+    m_okButton->Enable(!m_session.IsReadOnly() && !m_session.IsWaitingForCard());
+    ShowPage(SavePage);
+    m_cardStatus->LookForNextCard();
 }

@@ -7,6 +7,7 @@
 #include "card/SelectDriveDialog.h"
 
 #include <wx/artprov.h>
+#include <wx/intl.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -95,8 +96,27 @@ void CCardStatus::BuildSaveLine(wxWindow* page, wxSizer* sizer, const wxFont& fo
 void CCardStatus::OnCardsChanged()
 {
     m_cards = UsableCards(m_volumes);
+    const bool taken = FollowNextCard();
     ShowState();
-    m_changed(false);
+    m_changed(taken);
+}
+
+void CCardStatus::LookForNextCard()
+{
+    OnCardsChanged();
+}
+
+// While the run waits for the next card, the one put in is taken at once: the user asked
+// for it by choosing to set up another card.
+bool CCardStatus::FollowNextCard()
+{
+    if (!m_session.IsWaitingForCard()) {
+        m_several.clear();
+        return false;
+    }
+    const NextCardNews news = m_session.FollowCards(m_cards);
+    m_several = news.several;
+    return news.taken;
 }
 
 // Sets each line from the run's state and the cards now in; a text is set only when it
@@ -125,7 +145,20 @@ void CCardStatus::ShowState()
             m_useButton->SetLabel(action);
     }
 
-    if (m_saveLine) {
+    if (m_saveLine && m_session.IsWaitingForCard()) {
+        const wxString label =
+            m_several.empty()
+                ? _("Put in the next card to save these settings on it.")
+                : wxString::Format(_("Several new cards are in: %s. Leave in only the next card to set up."),
+                                   EntryList(m_several));
+        if (m_saveLine->GetFont() != m_saveLineFont.Bold())
+            m_saveLine->SetFont(m_saveLineFont.Bold());
+        if (m_saveLine->GetLabel() != label) {
+            m_saveLine->SetLabel(label);
+            m_saveLine->Wrap(m_saveLineWrap);
+        }
+        m_saveLine->Show();
+    } else if (m_saveLine) {
         const std::optional<CardOnHost>& chosen = m_session.Card();
         const bool named = !readOnly && chosen && !chosen->entry.empty();
         m_saveLine->Show(named);

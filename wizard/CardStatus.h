@@ -40,6 +40,10 @@ public:
     // The save page's line naming the card.
     void BuildSaveLine(wxWindow* page, wxSizer* sizer, const wxFont& font, int wrapWidth);
 
+    // After a card was saved and the user asked for another: scans at once, and takes the
+    // next card put in (the lines say what is awaited).
+    void LookForNextCard();
+
     // The texts as they stand (for the tests' eyes as much as the user's).
     wxStaticText* NoticeText() const { return m_noticeText; }
     wxButton* UseCardButton() const { return m_useButton; }
@@ -47,6 +51,7 @@ public:
 
 private:
     void OnCardsChanged();
+    bool FollowNextCard();
     void ShowState();
     void OnUseCard(wxCommandEvent& event);
 
@@ -55,6 +60,7 @@ private:
     std::function<void(bool taken)> m_changed;
     HostVolumes& m_volumes;  // the session's
     std::vector<CardOnHost> m_cards;  // the usable cards at the last scan
+    std::vector<CardOnHost> m_several;  // while waiting: the new cards, when more than one
     std::unique_ptr<CardWatch> m_watch;
 
     wxSizer* m_noticeSizer = nullptr;  // the row's place in the wizard

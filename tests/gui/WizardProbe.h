@@ -2,7 +2,9 @@
 // Test access to the wizard's controls and state (the wizard names this class its friend).
 
 #include "wizard/AdvancedCellPage.h"
+#include "wizard/CardContentsLine.h"
 #include "wizard/CardStatus.h"
+#include "wizard/SittingCards.h"
 
 #include <wx/config.h>
 
@@ -28,6 +30,8 @@ public:
 
     const std::uint16_t& page() const { return w_.m_page; }
     CCardStatus& cardStatus() const { return *w_.m_cardStatus; }
+    CCardContentsLine& cardContents() const { return *w_.m_cardContents; }
+    CSittingCards& sittingCards() const { return *w_.m_sittingCards; }
     const wxString& validationErrors() const { return w_.m_validationErrors; }
     const wxString& customServerText() const
     {

@@ -2,7 +2,14 @@
 // away before the session, after it or while it is telling them.
 #include "card/CardSession.h"
 
+#include "card/DriveScan.h"
+#include "card/SimulatedVolumes.h"
+#include "config/HostPaths.h"
+#include "tests/unit/TempDir.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <functional>
 #include <memory>
@@ -174,3 +181,118 @@ TEST_F(CardSessionTest, ListenersMayEndSubscriptionsWhileBeingTold)
     EXPECT_EQ(told, (std::vector<std::string>{"first", "third", "third"}));
 }
 }  // namespace
+
+// Another card in the same sitting, with folders standing for two card readers: the card just
+// written is passed over while it stays in, the next one put in is taken, and two new ones at
+// once are left to the user.
+class NextCardTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        session_.UseVolumes(MakeSimulatedVolumes({Reader("E").string(), Reader("F").string()}, HostPathStyle()));
+    }
+
+    std::filesystem::path Reader(const std::string& name) const { return dir_.path() / name; }
+
+    // Puts a fresh card (a new folder) in the reader.
+    void PutIn(const std::string& reader) { std::filesystem::create_directories(Reader(reader)); }
+    // Takes it out, keeping it aside to be put back as the same card.
+    void TakeOut(const std::string& reader)
+    {
+        std::filesystem::rename(Reader(reader), dir_.path() / ("out-" + reader));
+    }
+    void PutBack(const std::string& reader)
+    {
+        std::filesystem::rename(dir_.path() / ("out-" + reader), Reader(reader));
+    }
+
+    NextCardNews Follow() { return session_.FollowCards(UsableCards(session_.Volumes())); }
+
+    void TakeFirstCard()
+    {
+        const std::vector<CardOnHost> cards = UsableCards(session_.Volumes());
+        ASSERT_EQ(cards.size(), 1u);
+        const std::string cfgPath = session_.Volumes().RealPath(CellCfgPath(cards[0].drive));
+        session_.UseCard(cfgPath, cards[0], DescribeCardAt(session_.Volumes(), cfgPath, cards[0].root));
+    }
+
+    TempDir dir_;
+    CardSession session_;
+};
+
+TEST_F(NextCardTest, TheCardJustWrittenIsPassedOverUntilItIsTakenOutAndTheNextIsTaken)
+{
+    PutIn("E");
+    TakeFirstCard();
+    const std::string firstIdentity = session_.Volume().identity;
+    int told = 0;
+    const CardSession::Subscription hearing = session_.Subscribe([&told] { ++told; });
+
+    session_.WaitForNextCard();
+    EXPECT_TRUE(session_.IsWaitingForCard());
+    EXPECT_FALSE(session_.Card());
+    EXPECT_TRUE(session_.CfgPath().empty());
+    EXPECT_FALSE(session_.IsReadOnly());
+    EXPECT_EQ(told, 1);
+
+    EXPECT_FALSE(Follow().taken) << "the card just written, still in";
+    TakeOut("E");
+    EXPECT_FALSE(Follow().taken);
+    PutIn("E");  // another card in the same reader
+    const NextCardNews news = Follow();
+    ASSERT_TRUE(news.taken);
+    EXPECT_FALSE(session_.IsWaitingForCard());
+    ASSERT_TRUE(session_.Card());
+    EXPECT_EQ(session_.Card()->entry, "E (E:)");
+    EXPECT_NE(session_.Volume().identity, firstIdentity);
+    EXPECT_EQ(std::filesystem::u8path(session_.CfgPath()), Reader("E") / "BRANTEL" / "LP2CEL.CFG");
+    EXPECT_EQ(told, 2);
+    EXPECT_FALSE(Follow().taken) << "not waiting any more";
+}
+
+TEST_F(NextCardTest, TheCardJustWrittenPutBackIsTakenAndTwoNewCardsAreLeftToTheUser)
+{
+    PutIn("E");
+    TakeFirstCard();
+    session_.WaitForNextCard();
+    TakeOut("E");
+    EXPECT_FALSE(Follow().taken);
+    PutBack("E");
+    EXPECT_TRUE(Follow().taken) << "once out, the written card comes back as a card like any other";
+
+    session_.WaitForNextCard();
+    TakeOut("E");
+    Follow();
+    PutIn("E");
+    PutIn("F");
+    const NextCardNews news = Follow();
+    EXPECT_FALSE(news.taken);
+    ASSERT_EQ(news.several.size(), 2u);
+    EXPECT_TRUE(session_.IsWaitingForCard());
+    std::filesystem::remove(Reader("F"));
+    EXPECT_TRUE(Follow().taken);
+    EXPECT_EQ(session_.Card()->drive, "E:");
+}
+
+TEST_F(CardSessionTest, EachCardOfTheSittingHasOneRowThatATryAgainUpdates)
+{
+    int told = 0;
+    const CardSession::Subscription hearing = session_.Subscribe([&told] { ++told; });
+    EXPECT_FALSE(session_.HasSetUpCard());
+    session_.NoteSave({kSdcard, kSdcardVolume.identity, 100, CardSave::Failed, "The card is no longer there"});
+    EXPECT_FALSE(session_.HasSetUpCard()) << "a failed card is no card set up";
+    session_.NoteSave({kSdcard, kSdcardVolume.identity, 160, CardSave::Verified, ""});
+    session_.NoteSave({kSecond, kSecondVolume.identity, 200, CardSave::AlreadyHeld, ""});
+    // The same label in the same reader, but another card
+    session_.NoteSave({kSdcard, "vfat:9999-0000", 300, CardSave::Verified, ""});
+    EXPECT_EQ(told, 4);
+    ASSERT_EQ(session_.Saves().size(), 3u);
+    EXPECT_EQ(session_.Saves()[0].outcome, CardSave::Verified);
+    EXPECT_EQ(session_.Saves()[0].time, 160);
+    EXPECT_EQ(session_.Saves()[1].card.entry, "SECOND (F:)");
+    EXPECT_EQ(session_.Saves()[2].identity, "vfat:9999-0000");
+    EXPECT_TRUE(session_.HasSetUpCard());
+    session_.Clear();
+    EXPECT_TRUE(session_.Saves().empty());
+}

@@ -1,0 +1,414 @@
+// Several cameras in one sitting, through the real window: after a save the notice offers
+// another card, the save page waits for it, names it, tells what it holds and lists the cards
+// set up so far; a failed card is listed and tried again; OK alone still closes as it did.
+#include "CardTesting.h"
+#include "PlatformView.h"
+#include "ScreenGrab.h"
+#include "WizardFixture.h"
+
+#include "wizard/CardContentsLine.h"
+#include "wizard/CardSummaryDialog.h"
+#include "wizard/SittingCards.h"
+
+#include <wx/checkbox.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <cstring>
+#include <functional>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+constexpr long kNoticedWithinMs = 3000;
+
+// The notice after OK: the program's caption and text (with what became of the card when the
+// save page's eject box is ticked), OK the default and "Set up another card" beside it;
+// answered with `answer` after `look` ran.
+class SavedNotice : public wxExpectModal<wxMessageDialog>
+{
+public:
+    SavedNotice(const wxString& text, int answer, std::function<void()> look = nullptr)
+        : wxExpectModal<wxMessageDialog>(answer), text_(text), answer_(answer), look_(std::move(look))
+    {
+    }
+
+protected:
+    int OnInvoked(wxMessageDialog* box) const override
+    {
+        EXPECT_EQ(box->GetCaption(), "Information");
+        EXPECT_TRUE(box->GetMessage() == text_ ||
+                    box->GetMessage().StartsWith(text_ + "\n\nThe card has been ejected"))
+            << box->GetMessage();
+        const long style = box->GetMessageDialogStyle();
+        EXPECT_TRUE(style & wxOK);
+        EXPECT_TRUE(style & wxCANCEL);
+        EXPECT_FALSE(style & wxCANCEL_DEFAULT) << "OK stays the default";
+        EXPECT_TRUE(style & wxICON_INFORMATION);
+        EXPECT_EQ(WithoutMnemonic(box->GetCancelLabel()), "Set up another card");
+        EXPECT_NE(box->GetCancelLabel(), WithoutMnemonic(box->GetCancelLabel())) << "reachable by an access key";
+        if (look_)
+            look_();
+        return answer_;
+    }
+
+private:
+    wxString text_;
+    int answer_;
+    std::function<void()> look_;
+};
+
+class AnotherCardTest : public WizardTest
+{
+protected:
+    void SetUp() override
+    {
+        WizardTest::SetUp();
+        record_ = ValidRecord();
+        std::strcpy(record_.simPin, "1234");
+    }
+
+    void TearDown() override
+    {
+        WizardTest::TearDown();
+        for (const fs::path& out : out_)
+            fs::remove_all(out);
+    }
+
+    wxString SaveLine() const
+    {
+        wxString line = probe_->cardStatus().SaveLine()->GetLabel();
+        line.Replace("\n", " ");
+        return line;
+    }
+    wxString ContentsLine() const
+    {
+        const wxStaticText* line = probe_->cardContents().Line();
+        if (!line->IsShown())
+            return {};
+        wxString text = line->GetLabel();
+        text.Replace("\n", " ");
+        return text;
+    }
+    CardSession& Session() const { return GetCApp().Session(); }
+    fs::path Card() const { return FsPath(card_); }
+    fs::path CardFile() const { return Card() / "BRANTEL" / "LP2CEL.CFG"; }
+
+    // The list's lines as shown, one text per line: label, drive, time, outcome.
+    std::vector<std::vector<wxString>> Listed() const
+    {
+        std::vector<std::vector<wxString>> lines;
+        for (const auto& line : probe_->sittingCards().Lines()) {
+            if (!line.front()->IsShown() || line.front()->GetLabel().empty())
+                continue;
+            std::vector<wxString> texts;
+            for (const wxStaticText* text : line) {
+                wxString label = text->GetLabel();
+                label.Replace("\n", " ");
+                texts.push_back(label);
+            }
+            lines.push_back(texts);
+        }
+        return lines;
+    }
+    std::vector<wxString> Outcomes() const
+    {
+        std::vector<wxString> outcomes;
+        for (const auto& line : Listed())
+            outcomes.push_back(line.back());
+        return outcomes;
+    }
+
+    // Takes the card out of the reader, as a whole.
+    void TakeOut()
+    {
+        const fs::path out = Card().parent_path() / (Card().filename().u8string() + ".out" + std::to_string(out_.size()));
+        fs::rename(Card(), out);
+        out_.push_back(out);
+    }
+    // Puts a card in: made beside the reader, with `record` as its settings when given.
+    void PutIn(const CellConfig* record = nullptr)
+    {
+        const fs::path made = Card().parent_path() / (".making-" + Card().filename().u8string());
+        fs::create_directories(made / "BRANTEL");
+        if (record)
+            WriteRecordTo(made / "BRANTEL" / "LP2CEL.CFG", *record);
+        fs::rename(made, Card());
+    }
+    void PutBack(std::size_t taken)
+    {
+        fs::rename(out_.at(taken), Card());
+    }
+    static void WriteRecordTo(const fs::path& file, const CellConfig& record)
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(&record), sizeof record);
+    }
+    // Whether `file` holds exactly `record`.
+    static bool Holds(const fs::path& file, const CellConfig& record)
+    {
+        const CellConfig held = RecordIn(file);
+        return std::memcmp(&held, &record, sizeof record) == 0;
+    }
+    static CellConfig RecordIn(const fs::path& file)
+    {
+        CellConfig record{};
+        std::ifstream in(file, std::ios::binary);
+        in.read(reinterpret_cast<char*>(&record), sizeof record);
+        EXPECT_EQ(in.gcount(), static_cast<std::streamsize>(sizeof record)) << file;
+        return record;
+    }
+
+    // The program waits for the next card, then takes the one put in.
+    void ExpectWaitingForACard()
+    {
+        EXPECT_TRUE(frame_->IsShown()) << "the window stays";
+        EXPECT_TRUE(Session().IsWaitingForCard());
+        EXPECT_EQ(Page(), SavePage);
+        EXPECT_FALSE(probe_->okButton()->IsEnabled()) << "no card to write yet";
+        EXPECT_EQ(SaveLine(), "Put in the next card to save these settings on it.");
+        EXPECT_FALSE(wizard_->HasChangedAnswers()) << "the answers were saved";
+    }
+    void ExpectNextCardTaken()
+    {
+        ASSERT_TRUE(YieldUntil([this] { return !Session().IsWaitingForCard(); }, kNoticedWithinMs))
+            << "the card put in was not taken";
+        EXPECT_TRUE(YieldUntil([this] { return probe_->okButton()->IsEnabled(); }));
+        EXPECT_EQ(SaveLine().utf8_string(),
+                  "The settings will be saved on the card " + Card().filename().u8string() + " (E:).");
+        EXPECT_EQ(GetCApp().GetCardCfgPath().utf8_string(), CardFile().string());
+    }
+
+    void SetPin(const wxString& pin)
+    {
+        while (Page() != SimPinPage)
+            Back();
+        probe_->pinText()->ChangeValue(pin);
+        NextUntil(SavePage);
+    }
+
+    // Saves a picture of the window (or of `window`) once it is laid out, when
+    // LP2CEL_TEST_SHOTS names a folder.
+    void Shoot(wxWindow* window, const std::string& name)
+    {
+        wxString folder;
+        if (!wxGetEnv("LP2CEL_TEST_SHOTS", &folder) || folder.empty())
+            return;
+        if (window == frame_)
+            WaitFitted();
+        window->Update();
+        Settle();
+        const wxImage shot = GrabScreen(window->GetScreenRect());
+        EXPECT_TRUE(shot.IsOk());
+        shot.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+    }
+
+    CellConfig record_{};
+    std::vector<fs::path> out_;
+};
+
+TEST_F(AnotherCardTest, OkAloneClosesWithTheNoticeAsBefore)
+{
+    UseWorkingCopy(record_);
+    StartEditable();
+    NextUntil(SavePage);
+    probe_->ejectCheck()->SetValue(false);  // the notice exactly as it has always been
+    EXPECT_TRUE(Listed().empty()) << "nothing listed before the first save";
+    EXPECT_FALSE(probe_->sittingCards().Heading()->IsShown());
+    wxTEST_DIALOG(Press(probe_->okButton()), ExpectMessageBox("Information", kSavedNoticeText));
+    ASSERT_TRUE(WaitForMainFrameClosed());
+    EXPECT_TRUE(Holds(CardFile(), record_));
+}
+
+// Three cards in a row, the second with its own SIM PIN and holding other settings already.
+TEST_F(AnotherCardTest, ThreeCardsInARowEachVerifiedAndListed)
+{
+    UseWorkingCopy(record_);
+    StartEditable();
+    NextUntil(SavePage);
+
+    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, wxID_CANCEL));
+    ExpectWaitingForACard();
+    Shoot(frame_, "save-page-waiting");
+    ASSERT_EQ(Listed().size(), 1u);
+    EXPECT_EQ(Listed()[0][0].utf8_string(), Card().filename().u8string());
+    EXPECT_EQ(Listed()[0][1], "E:");
+    EXPECT_FALSE(Listed()[0][2].empty()) << "the time";
+    EXPECT_EQ(Listed()[0][3], "verified");
+    EXPECT_EQ(probe_->sittingCards().Heading()->GetLabel(), "Set up in this sitting: 1 card");
+
+    // The card just written stays in for a while: it is not taken again.
+    Settle();
+    EXPECT_TRUE(Session().IsWaitingForCard());
+    TakeOut();
+    CellConfig other = record_;
+    std::strcpy(other.carrierApn, "internet");
+    std::strcpy(other.smtpServer, "mail.example.org");
+    PutIn(&other);
+    ExpectNextCardTaken();
+    EXPECT_EQ(ContentsLine(), "This card holds other settings: APN and SMTP server address differ.");
+    SetPin("5678");
+    EXPECT_EQ(ContentsLine(), "This card holds other settings: APN, SIM PIN and SMTP server address differ.");
+    EXPECT_TRUE(probe_->cardContents().ShowButton()->IsShownOnScreen());
+    Shoot(frame_, "save-page-other-settings");
+    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, wxID_CANCEL));
+    ExpectWaitingForACard();
+    EXPECT_EQ(Outcomes(), (std::vector<wxString>{"verified", "verified"}));
+    CellConfig second = record_;
+    std::strcpy(second.simPin, "5678");
+    EXPECT_TRUE(Holds(CardFile(), second));
+    EXPECT_EQ(std::string(RecordIn(out_[0] / "BRANTEL" / "LP2CEL.CFG").simPin), "1234") << "the first card";
+
+    TakeOut();
+    PutIn();
+    ExpectNextCardTaken();
+    EXPECT_EQ(ContentsLine(), "") << "a new card holds nothing yet";
+    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, wxID_OK, [this] {
+                      EXPECT_EQ(Outcomes(), (std::vector<wxString>{"verified", "verified", "verified"}));
+                      EXPECT_EQ(probe_->sittingCards().Heading()->GetLabel(), "Set up in this sitting: 3 cards");
+                      Shoot(frame_, "save-page-three-cards");
+                  }));
+    ASSERT_TRUE(WaitForMainFrameClosed());
+    EXPECT_TRUE(Holds(CardFile(), second));
+    EXPECT_TRUE(Holds(FsPath(workCopy_), second))
+        << "the working copy holds the answers last saved";
+}
+
+TEST_F(AnotherCardTest, TheSummaryShowsTheCardsAnswersBesideTheNewOnesWithoutAQuestion)
+{
+    CellConfig other = record_;
+    std::strcpy(other.simPin, "9999");
+    std::strcpy(other.smtpPassword, "other-secret");
+    std::strcpy(other.recipientEmail2, "family@example.com");
+    WriteRecordTo(CardFile(), other);
+    UseWorkingCopy(record_);
+    wxSetEnv("LP2CEL_SIMULATED_CARDS", card_);
+    bool started = false;
+    // Start-up asks which settings to start from; this computer's.
+    wxTEST_DIALOG(started = StartProgram(), wxExpectModal<wxMessageDialog>(wxID_NO));
+    ASSERT_TRUE(started);
+    Attach();
+    NextUntil(SavePage);
+    EXPECT_EQ(ContentsLine(),
+              "This card holds other settings: SIM PIN, SMTP account password and Email address #2 differ.");
+
+    // Escape closes it, as the Close button (which has the focus) does.
+    const auto escape = [](CCardSummaryDialog& summary) {
+        wxKeyEvent key(wxEVT_CHAR_HOOK);
+        key.m_keyCode = WXK_ESCAPE;
+        key.SetEventObject(&summary);
+        summary.ProcessWindowEvent(key);
+    };
+    wxTEST_DIALOG(Press(probe_->cardContents().ShowButton()),
+                  ActOn<CCardSummaryDialog>(escape, [this](CCardSummaryDialog& summary) {
+                      EXPECT_EQ(summary.GetTitle().utf8_string(),
+                                "Settings on the card " + Card().filename().u8string() + " (E:)");
+                      std::vector<wxString> marked;
+                      for (const CCardSummaryDialog::ShownRow& row : summary.Rows()) {
+                          if (!row.mark->GetLabel().empty()) {
+                              EXPECT_EQ(row.mark->GetLabel(), "differs");
+                              EXPECT_EQ(row.name->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+                              marked.push_back(row.name->GetLabel());
+                          }
+                          for (const wxStaticText* value : {row.onCard, row.toSave}) {
+                              EXPECT_EQ(value->GetLabel().Find("secret"), wxNOT_FOUND) << "a password shown";
+                              EXPECT_EQ(value->GetLabel().Find("9999"), wxNOT_FOUND) << "a PIN shown";
+                          }
+                          if (row.name->GetLabel() == "Email address #2") {
+                              EXPECT_EQ(row.onCard->GetLabel(), "family@example.com");
+                              EXPECT_EQ(row.toSave->GetLabel(), "");
+                              // A screen reader says the whole row, at each of its texts.
+                              for (wxStaticText* text : {row.name, row.onCard})
+                                  EXPECT_EQ(AccessibleNameOf(text),
+                                            "Email address #2: on the card family@example.com, to be "
+                                            "saved empty, differs");
+                          }
+                          if (row.name->GetLabel() == "APN")
+                              EXPECT_EQ(row.toSave->GetLabel(), "vzwinternet");
+                      }
+                      EXPECT_EQ(marked, (std::vector<wxString>{"SIM PIN", "SMTP account password", "Email address #2"}));
+                      wxWindow* close = summary.FindWindow(wxID_CLOSE);
+                      EXPECT_TRUE(YieldUntil([close] { return wxWindow::FindFocus() == close; }))
+                          << "the focus on Close, which Escape and Enter press too";
+                      EXPECT_EQ(summary.GetEscapeId(), wxID_CLOSE);
+                      Shoot(&summary, "card-summary");
+                  }));
+    EXPECT_TRUE(Holds(CardFile(), other)) << "looking writes nothing";
+
+    // A card file that is no settings file says so in the same line.
+    Bytes shortFile(3, 1);
+    WriteFileBytes(wxString::FromUTF8(CardFile().u8string()), shortFile);
+    Back();
+    Next();
+    EXPECT_EQ(ContentsLine(),
+              "This card holds a file that cannot be read as settings: The file is too short to be a settings file.");
+    EXPECT_FALSE(probe_->cardContents().ShowButton()->IsShown());
+
+    // Nothing asked: OK saves as always.
+    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, wxID_OK));
+    ASSERT_TRUE(WaitForMainFrameClosed());
+    EXPECT_TRUE(Holds(CardFile(), record_));
+}
+
+// Another card that already holds these answers (its reserved bytes are its own) is left
+// as it is, and said so; the card just written, put back, is such a card too.
+TEST_F(AnotherCardTest, ACardHoldingTheseSettingsSaysSoInsteadOfWritingThemAgain)
+{
+    UseWorkingCopy(record_);
+    StartEditable();
+    NextUntil(SavePage);
+    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, wxID_CANCEL));
+    ExpectWaitingForACard();
+
+    TakeOut();
+    CellConfig same = record_;
+    std::memset(same.reserved638, 0x5A, sizeof same.reserved638);
+    PutIn(&same);
+    ExpectNextCardTaken();
+    EXPECT_EQ(ContentsLine(), "This card already holds these settings.");
+    const wxString already = "This card already holds these settings, so nothing was written to it.";
+    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(already, wxID_CANCEL));
+    ExpectWaitingForACard();
+    EXPECT_TRUE(Holds(CardFile(), same)) << "the card was written";
+    EXPECT_EQ(Outcomes(), (std::vector<wxString>{"verified", "held these settings already"}));
+    EXPECT_EQ(probe_->sittingCards().Heading()->GetLabel(), "Set up in this sitting: 2 cards");
+
+    TakeOut();
+    PutBack(0);  // the first card again
+    ExpectNextCardTaken();
+    EXPECT_EQ(ContentsLine(), "This card already holds these settings.");
+    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(already, wxID_OK));
+    ASSERT_TRUE(WaitForMainFrameClosed());
+}
+
+TEST_F(AnotherCardTest, AFailedCardIsListedWithItsReasonAndTriedAgain)
+{
+    UseWorkingCopy(record_);
+    StartEditable();
+    NextUntil(SavePage);
+    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, wxID_CANCEL));
+    TakeOut();
+    PutIn();
+    ExpectNextCardTaken();
+
+    // Pulled out just before OK: the save fails, says why, and the card is listed as failed.
+    TakeOut();
+    wxTEST_DIALOG(Press(probe_->okButton()), wxExpectModal<wxMessageDialog>(wxID_OK).Describe("the save error"));
+    EXPECT_TRUE(frame_->IsShown());
+    ASSERT_EQ(Listed().size(), 2u);
+    EXPECT_EQ(Listed()[1][3], "failed: The card is no longer there");
+    EXPECT_EQ(probe_->sittingCards().Lines()[1][3]->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(probe_->sittingCards().Heading()->GetLabel(), "Set up in this sitting: 1 card");
+    EXPECT_TRUE(probe_->saveProblemText()->IsShown());
+    Shoot(frame_, "save-page-failed-card");
+
+    PutBack(1);
+    EXPECT_TRUE(YieldUntil([this] { return SaveLine().StartsWith("The settings will be saved"); }, kNoticedWithinMs));
+    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, wxID_CANCEL));
+    EXPECT_EQ(Outcomes(), (std::vector<wxString>{"verified", "verified"})) << "the same card, its line again";
+    EXPECT_FALSE(probe_->saveProblemText()->IsShown());
+    EXPECT_TRUE(Holds(CardFile(), record_));
+}
+}  // namespace

@@ -1,0 +1,214 @@
+#include "wizard/logic/CardDifference.h"
+
+#include "config/Translate.h"
+#include "wizard/logic/FieldConversions.h"
+#include "wizard/logic/TransferRules.h"
+
+
+const char* const kSecretDots = "\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF";
+
+namespace
+{
+// The line names this many answers; more are counted.
+constexpr std::size_t kNamedInLine = 3;
+
+// `pattern` with its "%s" marks replaced by `first` and `second`, in turn.
+std::string Format(const std::string& pattern, const std::string& first, const std::string& second = {})
+{
+    std::string out;
+    const std::string* values[] = {&first, &second};
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern.compare(i, 2, "%s") == 0 && used < 2) {
+            out += *values[used++];
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+// UTF-8 of the characters the wizard shows (the narrow encoding's, all in the first plane).
+std::string Utf8(const std::wstring& text)
+{
+    std::string out;
+    for (const wchar_t wc : text) {
+        const auto c = static_cast<std::uint32_t>(wc);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | ((c >> 12) & 0x0F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// Names for the answers the table gives no report name: they are asked by radios or lists.
+const char* FallbackName(Answer a)
+{
+    switch (a) {
+    case Answer::SimPlan:
+        return N_("SIM plan");
+    case Answer::Delivery:
+        return N_("Delivery method");
+    case Answer::SmtpSecurity:
+        return N_("SMTP security type");
+    case Answer::MmsContext:
+        return N_("MMS context number");
+    case Answer::CustomServer:
+        return N_("Custom server");
+    default:
+        return "";
+    }
+}
+
+const char* BytesAt(const CellConfig& record, const RecordField& field)
+{
+    return reinterpret_cast<const char*>(&record) + field.offset;
+}
+
+// The answer's own bits of the delivery flags.
+std::uint16_t DeliveryBits(const CellConfig& record)
+{
+    return AnswerValue(record, Answer::Delivery) & (kDeliverySmtpBit | kDeliveryMmsBit);
+}
+
+bool SameAnswer(const CellConfig& a, const CellConfig& b, const AnswerRow& row)
+{
+    switch (row.kind) {
+    case AnswerKind::Text:
+    case AnswerKind::KeptText:
+        return ReadTextField(BytesAt(a, row.field), row.field.width) ==
+               ReadTextField(BytesAt(b, row.field), row.field.width);
+    case AnswerKind::DeliveryMethod:
+        return DeliveryBits(a) == DeliveryBits(b);
+    default:
+        return AnswerValue(a, row.id) == AnswerValue(b, row.id);
+    }
+}
+
+// A list's name for `value`; the number itself for a value the list lacks.
+std::string ListName(const ChoiceEntry* entries, std::uint16_t value)
+{
+    for (const ChoiceEntry* entry = entries; entry->name[0] != '\0'; ++entry)
+        if (entry->value == value)
+            return Tr(entry->name);
+    return std::to_string(value);
+}
+
+std::string Shown(const CellConfig& record, const AnswerRow& row)
+{
+    switch (row.kind) {
+    case AnswerKind::Text:
+    case AnswerKind::KeptText:
+        return Utf8(ShowTextField(BytesAt(record, row.field), row.field.width));
+    case AnswerKind::Number:
+        return ShowNumberField(AnswerValue(record, row.id));
+    case AnswerKind::Choice:
+        return ListName(row.choice->entries, AnswerValue(record, row.id));
+    case AnswerKind::Plan:
+        return ListName(SimPlanList, AnswerValue(record, row.id));
+    case AnswerKind::DeliveryMethod:
+        switch (DeliveryBits(record)) {
+        case kDeliverySmtpBit:
+            return ListName(DeliveryMethodList, 1);
+        case kDeliveryMmsBit:
+            return ListName(DeliveryMethodList, 2);
+        case kDeliverySmtpBit | kDeliveryMmsBit:
+            return ListName(DeliveryMethodList, 1) + ", " + ListName(DeliveryMethodList, 2);
+        default:
+            return Tr(N_("none"));
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<Answer> ComparedAnswers(const CellConfig& toSave)
+{
+    const bool mms = ShowsMmsDelivery(AnswerValue(toSave, Answer::Delivery));
+    std::vector<Answer> answers;
+    for (const AnswerRow& row : kAnswers)
+        if (StoredOnRoute(row, mms))
+            answers.push_back(row.id);
+    return answers;
+}
+
+CardContents CompareWithCard(const RecordRead& card, const CellConfig& toSave)
+{
+    CardContents contents;
+    switch (card.status) {
+    case RecordRead::Missing:
+        return contents;
+    case RecordRead::Failed:
+        contents.kind = CardContents::Unreadable;
+        contents.reason = card.reason;
+        return contents;
+    case RecordRead::Loaded:
+        break;
+    }
+    for (const Answer a : ComparedAnswers(toSave))
+        if (!SameAnswer(card.record, toSave, RowOf(a)))
+            contents.differing.push_back(a);
+    contents.kind = contents.differing.empty() ? CardContents::Same : CardContents::Differs;
+    return contents;
+}
+
+std::string AnswerName(Answer a)
+{
+    const AnswerRow& row = RowOf(a);
+    return Tr(row.reportName ? row.reportName : FallbackName(a));
+}
+
+std::string CardContentsLine(const CardContents& contents)
+{
+    switch (contents.kind) {
+    case CardContents::NoFile:
+        return {};
+    case CardContents::Unreadable:
+        return Format(Tr("This card holds a file that cannot be read as settings: %s."), contents.reason);
+    case CardContents::Same:
+        return Tr("This card already holds these settings.");
+    case CardContents::Differs:
+        break;
+    }
+    const std::size_t count = contents.differing.size();
+    const std::size_t named = count > kNamedInLine + 1 ? kNamedInLine : count;
+    std::string list = AnswerName(contents.differing[0]);
+    for (std::size_t i = 1; i + 1 < named; ++i)
+        list += ", " + AnswerName(contents.differing[i]);
+    if (named == count && count > 1) {
+        list = Format(Tr("%s and %s"), list, AnswerName(contents.differing[count - 1]));
+    } else if (named < count) {
+        list += ", " + AnswerName(contents.differing[named - 1]);
+        const unsigned long more = static_cast<unsigned long>(count - named);
+        list = Format(TrPlural("%s and %s other answer", "%s and %s other answers", more), list,
+                      std::to_string(more));
+    }
+    return Format(TrPlural("This card holds other settings: %s differs.",
+                           "This card holds other settings: %s differ.", count),
+                  list);
+}
+
+std::vector<SummaryRow> SummaryRows(const CellConfig& card, const CellConfig& toSave)
+{
+    std::vector<SummaryRow> rows;
+    for (const Answer a : ComparedAnswers(toSave)) {
+        const AnswerRow& row = RowOf(a);
+        SummaryRow summary{a, AnswerName(a), Shown(card, row), Shown(toSave, row),
+                           !SameAnswer(card, toSave, row)};
+        if (row.secrecy != Secrecy::Plain) {
+            summary.onCard = summary.onCard.empty() ? "" : kSecretDots;
+            summary.toSave = summary.toSave.empty() ? "" : kSecretDots;
+        }
+        rows.push_back(std::move(summary));
+    }
+    return rows;
+}
