@@ -5,6 +5,7 @@
 #include "card/CardSession.h"
 #include "resources/Pictures.h"
 #include "wizard/CardStatus.h"
+#include "wizard/FieldMark.h"
 #include "wizard/NoFocusPanel.h"
 #include "wizard/SettingsStore.h"
 

@@ -1,0 +1,9 @@
+#include "wizard/ThemeColours.h"
+
+#include <wx/colour.h>
+
+// Windows' themes give no colour for errors: the wizard picks its own red.
+wxColour ThemeErrorColour(wxWindow*)
+{
+    return wxColour();
+}
