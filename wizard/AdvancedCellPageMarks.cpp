@@ -136,45 +136,47 @@ void CAdvancedCellPage::ShowErrorLines(const CheckOutcome& outcome)
     const bool smtp = m_smtpRadio->GetValue();
     const wxString goTo = _("Go to");
     int buttonWidth = 0;
+    // Each line and then its button, in the order a screen reader goes through the page.
     for (const ReportLine& line : outcome.lines) {
-        const AnswerRow& row = RowOf(line.field);
+        // The line as the report has it, on its own: "- " and the text.
+        wxStaticText* label =
+            CreateText(m_errorsPage, wxString::FromUTF8(line.text.substr(2)), m_smallFont);
+        label->SetWindowStyleFlag(label->GetWindowStyleFlag() & ~wxST_NO_AUTORESIZE);
+        m_errorLinesSizer->Add(label, wxSizerFlags().CentreVertical());
+        m_errorLineTexts.push_back(label);
+
         // A field the route never shows has no page to go to.
+        const AnswerRow& row = RowOf(line.field);
         const bool shown = row.route == Route::Both || (row.route == Route::Smtp) == smtp;
-        wxButton* button = nullptr;
-        if (shown) {
-            button = new wxButton(m_errorsPage, wxID_ANY, goTo, wxDefaultPosition, wxDefaultSize,
-                                  0, wxDefaultValidator, "button");
-            button->SetFont(m_smallFont);
-            const Answer target = line.field;
-            button->Bind(wxEVT_BUTTON, [this, target](wxCommandEvent&) { GoToField(target); });
-            const wxString text = wxString::FromUTF8(LineText(line.text));
-            SetAccessibleName(button, wxString::Format(_("Go to %s"),
-                                                       FieldNameFromCaption(CaptionOf(target))));
-            SetAccessibleDescription(button, text);
-            button->SetToolTip(wxString::Format(_("Go to %s"),
-                                                FieldNameFromCaption(CaptionOf(target))));
-            buttonWidth = std::max(buttonWidth, button->GetBestSize().x);
+        if (!shown) {
+            m_errorLinesSizer->AddSpacer(0);
+            m_goToButtons.push_back(nullptr);
+            continue;
         }
+        auto* button = new wxButton(m_errorsPage, wxID_ANY, goTo, wxDefaultPosition,
+                                    wxDefaultSize, 0, wxDefaultValidator, "button");
+        button->SetFont(m_smallFont);
+        const Answer target = line.field;
+        button->Bind(wxEVT_BUTTON, [this, target](wxCommandEvent&) { GoToField(target); });
+        const wxString where =
+            wxString::Format(_("Go to %s"), FieldNameFromCaption(CaptionOf(target)));
+        SetAccessibleName(button, where);
+        SetAccessibleDescription(button, wxString::FromUTF8(LineText(line.text)));
+        button->SetToolTip(where);
+        buttonWidth = std::max(buttonWidth, button->GetBestSize().x);
+        m_errorLinesSizer->Add(button, wxSizerFlags().CentreVertical());
         m_goToButtons.push_back(button);
     }
-    for (size_t i = 0; i < outcome.lines.size(); ++i) {
-        // The line as the report has it, on its own: "- " and the text.
-        const wxString text = wxString::FromUTF8(outcome.lines[i].text.substr(2));
-        wxStaticText* label = CreateText(m_errorsPage, text, m_smallFont);
+    // The lines wrap in what the buttons leave of the page's width.
+    for (wxStaticText* label : m_errorLineTexts) {
         label->Wrap(FromDIP(kErrorsWrapWidth) - buttonWidth - FromDIP(kGoToGap));
-        label->SetWindowStyleFlag(label->GetWindowStyleFlag() & ~wxST_NO_AUTORESIZE);
         label->InvalidateBestSize();
-        m_errorLinesSizer->Add(label, wxSizerFlags().CentreVertical());
-        if (m_goToButtons[i])
-            m_errorLinesSizer->Add(m_goToButtons[i], wxSizerFlags().CentreVertical());
-        else
-            m_errorLinesSizer->AddSpacer(0);
-        m_errorLineTexts.push_back(label);
     }
-    // Each line before its button, as the page reads, for screen readers going through it.
-    for (size_t i = 0; i < m_errorLineTexts.size(); ++i)
-        if (m_goToButtons[i])
-            m_errorLineTexts[i]->MoveBeforeInTabOrder(m_goToButtons[i]);
+    // GTK keeps a page in the page area's Tab order only if it had a control to take the
+    // focus when the order was last made up, which the errors page had not before its first
+    // lines: have it made up again, in the same order.
+    if (wxWindow* before = m_errorsPage->GetPrevSibling())
+        m_errorsPage->MoveAfterInTabOrder(before);
     m_errorsPage->Layout();
 }
 

@@ -124,12 +124,12 @@ TEST_F(FieldMarkTest, TheLinesAreReachedAndFollowedByKeyboard)
     ShowErrorsPage();
     ASSERT_TRUE(YieldUntil([this] { return HoldsKeyboardFocus(probe_->goToButtons()[0]); }));
     wxUIActionSimulator sim;
-    sim.Char(WXK_TAB);
-    Settle();
-    ASSERT_TRUE(YieldUntil([this] { return HoldsKeyboardFocus(probe_->goToButtons()[1]); }));
-    sim.Char(WXK_TAB);
-    Settle();
-    ASSERT_TRUE(YieldUntil([this] { return HoldsKeyboardFocus(probe_->goToButtons()[2]); }));
+    for (size_t next : {1, 2}) {
+        sim.Char(WXK_TAB);
+        Settle();
+        ASSERT_TRUE(YieldUntil([&] { return HoldsKeyboardFocus(probe_->goToButtons()[next]); }))
+            << "Tab did not go to line " << next;
+    }
     sim.Char(' ');
     EXPECT_TRUE(YieldUntil([this] { return Page() == SimPinPage; }));
     EXPECT_TRUE(YieldUntil([this] { return HoldsKeyboardFocus(probe_->pinText()); }));
