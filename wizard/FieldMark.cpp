@@ -103,7 +103,9 @@ wxColour MarkColour(wxWindow* caption)
     wxColour wanted = ThemeErrorColour(caption);
     if (!wanted.IsOk())
         wanted = *wxRED;
-    const wxColour background = caption->GetParent()->GetBackgroundColour();
+    wxColour background = ThemeBackgroundColour(caption);
+    if (!background.IsOk())
+        background = caption->GetParent()->GetBackgroundColour();
     const Rgb readable = ReadableOn(ToRgb(wanted), ToRgb(background));
     return wxColour(readable.red, readable.green, readable.blue);
 }

@@ -7,3 +7,9 @@ wxColour ThemeErrorColour(wxWindow*)
 {
     return wxColour();
 }
+
+// The toolkit's colour for the window's background is the system's own.
+wxColour ThemeBackgroundColour(wxWindow*)
+{
+    return wxColour();
+}
