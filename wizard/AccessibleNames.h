@@ -12,3 +12,7 @@ void SetAccessibleName(wxWindow* control, const wxString& name);
 // Announces `field` by `name`, its caption's text, and ties the caption to the field where
 // the platform has such a tie (the caption's access key then moves to the field).
 void NameFieldByCaption(wxWindow* field, wxStaticText* caption, const wxString& name);
+
+// What a screen reader says after the name, e.g. why the field's value is refused; empty to
+// say nothing more. The window must have been named first.
+void SetAccessibleDescription(wxWindow* control, const wxString& description);

@@ -14,6 +14,12 @@ void SetAccessibleName(wxWindow* control, const wxString& name)
         atk_object_set_name(accessible, name.utf8_str());
 }
 
+void SetAccessibleDescription(wxWindow* control, const wxString& description)
+{
+    if (AtkObject* accessible = gtk_widget_get_accessible(control->GetHandle()))
+        atk_object_set_description(accessible, description.utf8_str());
+}
+
 void NameFieldByCaption(wxWindow* field, wxStaticText* caption, const wxString& name)
 {
     SetAccessibleName(field, name);

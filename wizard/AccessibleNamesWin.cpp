@@ -6,8 +6,8 @@
 
 namespace
 {
-// Answers the name through the control's IAccessible; everything else (role, state, value,
-// location) comes from the system's own object for the control.
+// Answers the name and the description through the control's IAccessible; everything else
+// (role, state, value, location) comes from the system's own object for the control.
 class NamedControl : public wxAccessible
 {
 public:
@@ -21,14 +21,31 @@ public:
         return wxACC_OK;
     }
 
+    wxAccStatus GetDescription(int childId, wxString* description) override
+    {
+        if (childId != wxACC_SELF || description_.empty())
+            return wxACC_NOT_IMPLEMENTED;
+        *description = description_;
+        return wxACC_OK;
+    }
+
+    void SetDescription(const wxString& description) { description_ = description; }
+
 private:
     wxString name_;
+    wxString description_;
 };
 }  // namespace
 
 void SetAccessibleName(wxWindow* control, const wxString& name)
 {
     control->SetAccessible(new NamedControl(control, name));
+}
+
+void SetAccessibleDescription(wxWindow* control, const wxString& description)
+{
+    if (auto* named = dynamic_cast<NamedControl*>(control->GetAccessible()))
+        named->SetDescription(description);
 }
 
 // The caption is the static text right before the field in the window order, which is also

@@ -7,6 +7,7 @@
 #include "wizard/CardContentsLine.h"
 #include "wizard/CardStatus.h"
 #include "wizard/SittingCards.h"
+#include "wizard/FieldMark.h"
 #include "wizard/NoFocusPanel.h"
 #include "wizard/SettingsStore.h"
 

@@ -20,6 +20,9 @@
 class CCardContentsLine;
 class CCardStatus;
 class CSittingCards;
+class CFieldMark;
+struct AnswersToCheck;
+struct CheckOutcome;
 class CTestEmailButton;
 struct TestEmailSettings;
 class CardSession;
@@ -91,6 +94,11 @@ public:
     // Validation and the suggested-settings summary (AdvancedCellPageValidation.cpp)
     bool Validate() override;
     void ShowPresetSummary(int presetPosition);
+
+    // The mistakes shown where they are made: the marks on refused fields, re-checked as the
+    // user types and set on leaving a field whose value can never work, and the errors page's
+    // lines, each leading to its field (AdvancedCellPageMarks.cpp)
+    void GoToField(Answer answer);
 
     // Whether the user changed any answer since the loaded settings were shown
     // (AdvancedCellPageAnswers.cpp)
@@ -169,6 +177,17 @@ private:
     void OnFrameSize(wxSizeEvent& event);
     bool IsEditableRun() const;
     void FitToShownPage();
+
+    // Marks and the errors page's lines (AdvancedCellPageMarks.cpp)
+    void AddFieldMark(Answer answer, wxFlexGridSizer* grid);
+    void BuildErrorLines(wxPanel* page, wxFlexGridSizer* grid);
+    AnswersToCheck AnswersShown() const;
+    void ShowMarks(const CheckOutcome& outcome, const AnswersToCheck& answers);
+    void ShowErrorLines(const CheckOutcome& outcome);
+    bool FocusFirstErrorLine();
+    void OnCheckedFieldText(wxCommandEvent& event);
+    void OnCheckedFieldLeft(wxFocusEvent& event, Answer answer);
+    void ShowReasonOnLeaving(Answer answer);
 
     // Event handlers
     void OnUpdateUI(wxUpdateUIEvent& event);
@@ -291,6 +310,14 @@ private:
     wxCheckBox* m_ejectCheck = nullptr;
 
     wxStaticText* m_saveProblemText = nullptr;
+
+    // The marks of the checked fields, by answer (null for the others), and the errors
+    // page's lines with their "Go to" buttons (null for a field the route does not show)
+    std::array<std::unique_ptr<CFieldMark>, kAnswerCount> m_marks;
+    wxPanel* m_errorsPage = nullptr;
+    wxFlexGridSizer* m_errorLinesSizer = nullptr;
+    std::vector<wxStaticText*> m_errorLineTexts;
+    std::vector<wxButton*> m_goToButtons;
 
     // The lines about the card: the read-only notice and the save page's card
     CardSession& m_session;

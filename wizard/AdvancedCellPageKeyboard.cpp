@@ -104,9 +104,12 @@ void CAdvancedCellPage::SetUpPageKeys()
 
 // On the welcome, save and app pages (and any page without an answer to give, or in a
 // read-only run) the focus goes to Next, else OK, else Back; on the other pages to the
-// first field or the checked radio button, so that typing goes where the user looks.
+// first field or the checked radio button, so that typing goes where the user looks. On the
+// errors page it goes to the first line's "Go to".
 void CAdvancedCellPage::FocusOnArrival()
 {
+    if (m_page == ErrorsPage && FocusFirstErrorLine())
+        return;
     wxWindow* container = m_page == OtherDeliveryPage ? static_cast<wxWindow*>(m_mmsGroup)
                                                       : m_pages[m_page];
     const bool buttonsOnly =

@@ -252,6 +252,7 @@ void CAdvancedCellPage::AddAnswer(wxWindow* parent, wxFlexGridSizer* grid, Answe
             AddField(parent, grid, caption, m_answerCaptions[i], MaxLength(row),
                      FilterFor(row.filter), tooltip,
                      row.secrecy == Secrecy::SecretMasked ? wxTE_PASSWORD : 0);
+        AddFieldMark(answer, grid);
         return;
     }
 
@@ -498,6 +499,7 @@ void CAdvancedCellPage::BuildErrorsPage()
     wxFlexGridSizer* grid = CreatePageGrid(page);
     m_titles[ErrorsPage] = AddTitle(page, grid, _("Errors need to be corrected"));
     m_errorsText = AddExplanation(page, grid, _("Go back and fix these errors"));
+    BuildErrorLines(page, grid);
     AddPage(ErrorsPage, page);
 }
 

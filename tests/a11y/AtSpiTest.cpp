@@ -1,5 +1,6 @@
 // The wizard as a screen reader reaches it over the accessibility bus: on every page each
-// control the user can act on is there by its role and the name the user reads beside it.
+// control the user can act on is there by its role and the name the user reads beside it, and
+// a field the checks refused says why.
 // Runs under tests/a11y/with-atspi-bus, which gives it a bus of its own.
 #include "../gui/WizardFixture.h"
 
@@ -14,6 +15,8 @@
 #include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 
+#include <cstring>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -37,8 +40,9 @@ class AtSpiTest : public WizardTest
 {
 protected:
     // What the bus shows of this process now, by role and name; `unnamed` gets the roles of
-    // focusable objects without a name.
-    std::set<Control> ControlsOnTheBus(std::vector<std::string>& unnamed)
+    // focusable objects without a name, `described` each control's description.
+    std::set<Control> ControlsOnTheBus(std::vector<std::string>& unnamed,
+                                       std::map<Control, wxString>* described = nullptr)
     {
         const wxString listing = wxFileName::CreateTempFileName("lp2cel-atspi");
         auto* lister = new Ended;
@@ -61,9 +65,11 @@ protected:
         wxRemoveFile(listing);
         for (const wxString& line : wxSplit(text, '\n', '\0')) {
             const wxArrayString cells = wxSplit(line, '\t', '\0');
-            if (cells.size() != 3)
+            if (cells.size() != 4)
                 continue;
             controls.insert({cells[0].utf8_string(), cells[1]});
+            if (described)
+                (*described)[{cells[0].utf8_string(), cells[1]}] = cells[3];
             if (cells[2] == "1" && cells[1].empty())
                 unnamed.push_back(cells[0].utf8_string());
         }
@@ -132,5 +138,40 @@ TEST_F(AtSpiTest, EveryControlOfEveryPageByRoleAndName)
         EXPECT_TRUE(unnamed.empty()) << unnamed.size() << " focusable objects without a name, the first a "
                                      << unnamed.front();
     }
+}
+// A marked field tells a screen reader what is wrong with it, and stops once it is fixed; the
+// errors page's "Go to" buttons are named by the field they lead to.
+TEST_F(AtSpiTest, AMarkedFieldSaysWhatIsWrong)
+{
+    CellConfig record = ValidRecord();
+    std::strcpy(record.simPin, "12");
+    UseWorkingCopy(record);
+    StartEditable();
+    ASSERT_FALSE(wizard_->Validate());
+    const wxString why = "The SIM PIN must be 4 to 8 digits";
+
+    wizard_->ShowPage(ErrorsPage);
+    WaitFitted();
+    std::vector<std::string> unnamed;
+    std::map<Control, wxString> described;
+    ControlsOnTheBus(unnamed, &described);
+    const Control goTo{"push button", "Go to PIN"};
+    ASSERT_EQ(described.count(goTo), 1u);
+    EXPECT_EQ(described[goTo], why);
+    EXPECT_TRUE(unnamed.empty());
+
+    wizard_->ShowPage(SimPinPage);
+    WaitFitted();
+    described.clear();
+    ControlsOnTheBus(unnamed, &described);
+    const Control pin{"text", "PIN:"};
+    ASSERT_EQ(described.count(pin), 1u);
+    EXPECT_EQ(described[pin], why);
+
+    probe_->pinText()->SetValue("1234");
+    Settle();
+    described.clear();
+    ControlsOnTheBus(unnamed, &described);
+    EXPECT_EQ(described[pin], "");
 }
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Lists what a screen reader reaches of a running program over the accessibility bus: one
-line per object on screen, "role<TAB>name<TAB>focusable", for the program with the given
-process id, written to the given file."""
+line per object on screen, "role<TAB>name<TAB>focusable<TAB>description", for the program
+with the given process id, written to the given file."""
 import sys
 
 import pyatspi
@@ -11,8 +11,9 @@ def walk(obj, out):
     states = obj.getState()
     if not states.contains(pyatspi.STATE_SHOWING):
         return
-    out.append("%s\t%s\t%d" % (obj.getRoleName(), obj.name.replace("\n", " "),
-                               states.contains(pyatspi.STATE_FOCUSABLE)))
+    out.append("%s\t%s\t%d\t%s" % (obj.getRoleName(), obj.name.replace("\n", " "),
+                                   states.contains(pyatspi.STATE_FOCUSABLE),
+                                   (obj.description or "").replace("\n", " ")))
     for child in obj:
         if child is not None:
             walk(child, out)

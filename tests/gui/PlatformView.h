@@ -10,5 +10,8 @@ class wxWindow;
 // The name the platform's accessibility layer announces for the window.
 wxString AccessibleNameOf(wxWindow* window);
 
+// What the platform's accessibility layer says after the name (the description).
+wxString AccessibleDescriptionOf(wxWindow* window);
+
 // Whether the keyboard focus is in the window (for a compound control, in one of its parts).
 bool HoldsKeyboardFocus(wxWindow* window);

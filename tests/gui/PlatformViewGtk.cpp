@@ -11,6 +11,13 @@ wxString AccessibleNameOf(wxWindow* window)
     return name ? wxString::FromUTF8(name) : wxString();
 }
 
+wxString AccessibleDescriptionOf(wxWindow* window)
+{
+    AtkObject* accessible = gtk_widget_get_accessible(window->GetHandle());
+    const char* description = accessible ? atk_object_get_description(accessible) : nullptr;
+    return description ? wxString::FromUTF8(description) : wxString();
+}
+
 bool HoldsKeyboardFocus(wxWindow* window)
 {
     GtkWidget* widget = window->GetHandle();

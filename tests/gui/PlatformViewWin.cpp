@@ -5,9 +5,11 @@
 #include <windows.h>
 #include <oleacc.h>
 
-// The object the system hands a screen reader for the control (WM_GETOBJECT), asked for its
-// own name.
-wxString AccessibleNameOf(wxWindow* window)
+namespace
+{
+// The object the system hands a screen reader for the control (WM_GETOBJECT), asked for one
+// of its texts.
+wxString AccessibleText(wxWindow* window, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*))
 {
     IAccessible* accessible = nullptr;
     if (FAILED(AccessibleObjectFromWindow(static_cast<HWND>(window->GetHandle()), OBJID_CLIENT,
@@ -18,14 +20,25 @@ wxString AccessibleNameOf(wxWindow* window)
     VariantInit(&self);
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
+    BSTR text = nullptr;
     wxString result;
-    if (accessible->get_accName(self, &name) == S_OK && name) {
-        result = wxString(name);
-        SysFreeString(name);
+    if ((accessible->*get)(self, &text) == S_OK && text) {
+        result = wxString(text);
+        SysFreeString(text);
     }
     accessible->Release();
     return result;
+}
+}  // namespace
+
+wxString AccessibleNameOf(wxWindow* window)
+{
+    return AccessibleText(window, &IAccessible::get_accName);
+}
+
+wxString AccessibleDescriptionOf(wxWindow* window)
+{
+    return AccessibleText(window, &IAccessible::get_accDescription);
 }
 
 bool HoldsKeyboardFocus(wxWindow* window)

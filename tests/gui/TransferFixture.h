@@ -246,7 +246,9 @@ inline wxString Unwrapped(const wxString& label)
     return text;
 }
 
+// A marked caption has a red of its own for its text.
 inline bool IsMarked(const wxStaticText* caption)
 {
-    return caption->GetBackgroundColour() == wxColour(255, 0, 0);
+    const wxColour c = caption->GetForegroundColour();
+    return caption->UseForegroundColour() && c.Red() > c.Green() + 60 && c.Red() > c.Blue() + 60;
 }

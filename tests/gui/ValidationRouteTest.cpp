@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(WaitForMainFrameClosed());
     }
 
-    wxString Report() const { return Unwrapped(probe_->errorsText()->GetLabel()); }
+    wxString Report() const { return Unwrapped(probe_->errorsPageText()); }
 };
 
 struct LoadedCase

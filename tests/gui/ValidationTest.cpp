@@ -186,7 +186,7 @@ TEST_F(ValidationTest, EachFailedCheckAddsItsLineAndMarksItsCaptions)
 
         EXPECT_FALSE(Wizard().Validate());
         EXPECT_EQ(Probe().validationErrors(), c.report);
-        EXPECT_EQ(Unwrapped(Probe().errorsText()->GetLabel()), kHeader + c.report);
+        EXPECT_EQ(Unwrapped(Probe().errorsPageText()), kHeader + c.report);
         EXPECT_EQ(MarkedCaptions(), c.marked(Probe()));
     }
 }
@@ -199,54 +199,70 @@ TEST_F(ValidationTest, AllAnswersPresentMarksNothingAndLeavesTheErrorsPageAlone)
     EXPECT_EQ(Probe().errorsText()->GetLabel(), "Go back and fix these errors");
 }
 
+// The header and each line beside its "Go to" stay within the page's 525 pixels.
 TEST_F(ValidationTest, TheReportIsWrappedAt525Pixels)
 {
     for (wxTextCtrl* t : {Probe().apnText(), Probe().senderEmailText(), Probe().smtpPortText()})
         Type(t, "");
     ASSERT_FALSE(Wizard().Validate());
-    wxStaticText* report = Probe().errorsText();
-    const wxString label = report->GetLabel();
-    EXPECT_EQ(Unwrapped(label), kHeader + kApnLine + kSenderLine + kPortLine);
-    EXPECT_NE(label, Unwrapped(label)) << "the header is wider than 525 pixels at 10 points";
-    for (const wxString& line : wxStringTokenize(label, "\n", wxTOKEN_RET_EMPTY_ALL)) {
-        int width = 0;
-        report->GetTextExtent(line, &width, nullptr);
-        EXPECT_LE(width, 525) << line;
+    Wizard().ShowPage(ErrorsPage);
+    wxStaticText* header = Probe().errorsText();
+    EXPECT_EQ(Unwrapped(Probe().errorsPageText()), kHeader + kApnLine + kSenderLine + kPortLine);
+    EXPECT_NE(header->GetLabel(), Unwrapped(header->GetLabel()))
+        << "the header is wider than 525 pixels at 10 points";
+    std::vector<wxStaticText*> texts = Probe().errorLineTexts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_NE(texts[1]->GetLabel(), Unwrapped(texts[1]->GetLabel()))
+        << "the sender line is wrapped beside its button";
+    texts.push_back(header);
+    for (wxStaticText* text : texts)
+        for (const wxString& line : wxStringTokenize(text->GetLabel(), "\n", wxTOKEN_RET_EMPTY_ALL)) {
+            int width = 0;
+            text->GetTextExtent(line, &width, nullptr);
+            EXPECT_LE(width, 525) << line;
+        }
+    for (size_t i = 0; i < 3; ++i) {
+        wxButton* goTo = Probe().goToButtons()[i];
+        ASSERT_NE(goTo, nullptr);
+        const wxRect line = Probe().errorLineTexts()[i]->GetRect();
+        EXPECT_LE(goTo->GetRect().GetRight() - line.GetLeft(), 525 + 16) << i;
+        EXPECT_GT(goTo->GetRect().GetLeft(), line.GetRight()) << "the button after its line";
     }
 }
 
-// On screen, the top row of the caption (above its letters) against the page just beside it.
+// On screen: the caption of a marked field is drawn in the mark's red, and once the value is
+// fixed in the theme's own colour again, with no colour of its own left behind.
 TEST_F(ValidationTest, AFixedFieldsCaptionLooksAsIfNeverMarked)
 {
     wxStaticText* caption = Probe().smtpPasswordLabel();
-    auto captionRowMatchesThePage = [caption] {
-        const wxRect r = caption->GetScreenRect();
-        const wxImage row = GrabScreen(wxRect(r.x - 3, r.y, r.width + 3, 1));
-        if (!row.IsOk())
+    auto captionShowsRed = [caption] {
+        const wxImage shot = GrabScreen(caption->GetScreenRect());
+        if (!shot.IsOk())
             return false;
-        for (int x = 3; x < row.GetWidth(); ++x)
-            if (row.GetRed(x, 0) != row.GetRed(0, 0) || row.GetGreen(x, 0) != row.GetGreen(0, 0) ||
-                row.GetBlue(x, 0) != row.GetBlue(0, 0))
-                return false;
-        return true;
+        for (int y = 0; y < shot.GetHeight(); ++y)
+            for (int x = 0; x < shot.GetWidth(); ++x)
+                if (shot.GetRed(x, y) > shot.GetGreen(x, y) + 80 &&
+                    shot.GetRed(x, y) > shot.GetBlue(x, y) + 80)
+                    return true;
+        return false;
     };
     Wizard().ShowPage(SmtpServerPage);
     ASSERT_TRUE(YieldUntil([caption] { return caption->IsShownOnScreen(); }));
-    ASSERT_TRUE(YieldUntil(captionRowMatchesThePage)) << "before any check";
+    ASSERT_TRUE(YieldUntil([&] { return !captionShowsRed(); })) << "before any check";
 
     Type(Probe().smtpPasswordText(), "");
     ASSERT_FALSE(Wizard().Validate());
     ASSERT_TRUE(IsMarked(caption));
-    const wxString firstReport = Probe().errorsText()->GetLabel();
-    EXPECT_TRUE(YieldUntil([&] { return !captionRowMatchesThePage(); }, 2000))
-        << "the mark does not show";
+    const wxString firstReport = Probe().errorsPageText();
+    EXPECT_TRUE(YieldUntil(captionShowsRed, 2000)) << "the mark does not show";
 
     Type(Probe().smtpPasswordText(), "secret");
+    EXPECT_FALSE(IsMarked(caption)) << "the mark goes as the field is fixed";
     EXPECT_TRUE(Wizard().Validate());
-    EXPECT_FALSE(IsMarked(caption));
     EXPECT_FALSE(caption->UseBgCol()) << "the caption keeps a colour of its own";
-    EXPECT_TRUE(YieldUntil(captionRowMatchesThePage)) << "a box is left around the caption";
-    EXPECT_EQ(Probe().errorsText()->GetLabel(), firstReport);  // kept until the next failure
+    EXPECT_FALSE(caption->UseForegroundColour()) << "the caption keeps a colour of its own";
+    EXPECT_TRUE(YieldUntil([&] { return !captionShowsRed(); })) << "the red is left on the caption";
+    EXPECT_EQ(Probe().errorsPageText(), firstReport);  // kept until the next failure
 }
 
 TEST_F(ValidationTest, TheMmsRouteChecksNoSmtpFieldAndLeavesTheirCaptions)
@@ -296,7 +312,7 @@ TEST_F(ValidationTest, NextAfterTheLastDeliveryPageShowsTheReportOrTheSavePage)
 
     Next();
     EXPECT_EQ(Page(), ErrorsPage);
-    EXPECT_EQ(Unwrapped(w.errorsText()->GetLabel()), kHeader + kRecipientLine);
+    EXPECT_EQ(Unwrapped(w.errorsPageText()), kHeader + kRecipientLine);
     EXPECT_TRUE(IsMarked(w.recipientEmail1Label()));
     EXPECT_FALSE(w.nextButton()->IsEnabled());
 

@@ -297,8 +297,10 @@ TEST_F(WizardNavigationTest, FailedChecksShowTheReportWithNextDisabled)
     Next();
     ASSERT_EQ(Page(), ErrorsPage);
     ExpectButtons(true, true, false, false, "Cancel");
-    EXPECT_TRUE(probe_->errorsText()->GetLabel().Contains("Missing a valid APN"));
-    EXPECT_TRUE(YieldUntil([this] { return wxWindow::FindFocus() == probe_->backButton(); }));
+    EXPECT_TRUE(probe_->errorsPageText().Contains("Missing a valid APN"));
+    // The keyboard starts on the first line's way to its field.
+    ASSERT_FALSE(probe_->goToButtons().empty());
+    EXPECT_TRUE(YieldUntil([this] { return wxWindow::FindFocus() == probe_->goToButtons()[0]; }));
     Back();
     EXPECT_EQ(Page(), RecipientsPage);
 }

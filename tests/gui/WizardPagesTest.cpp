@@ -321,11 +321,17 @@ TEST_F(WizardPagesTest, EveryPageFitsTheWindowWithLabelsRightAligned)
             for (size_t i = 0; i < c.labels.size(); ++i) {
                 EXPECT_EQ(c.labels[i]->GetRect().GetRight(), right) << c.labels[i]->GetLabel();
                 EXPECT_LT(right, c.fields[i]->GetRect().GetLeft()) << c.labels[i]->GetLabel();
-                // Text fields fill the field column, at least 375 px with their borders;
-                // choices keep their own width.
-                if (dynamic_cast<wxTextCtrl*>(c.fields[i]))
-                    EXPECT_GE(c.fields[i]->GetSize().x + 2 * wxSizerFlags::GetDefaultBorder(), 375)
+                // Text fields fill the field column, at least 375 px with their borders and
+                // the room of the mark beside them; choices keep their own width.
+                if (auto* text = dynamic_cast<wxTextCtrl*>(c.fields[i])) {
+                    int width = text->GetSize().x;
+                    for (const AnswerRow& row : kAnswers)
+                        if (probe_->mark(row.id) && probe_->field(row.id) == text)
+                            width = probe_->mark(row.id)->Icon()->GetRect().GetRight() + 1 -
+                                    text->GetRect().GetLeft();
+                    EXPECT_GE(width + 2 * wxSizerFlags::GetDefaultBorder(), 375)
                         << c.labels[i]->GetLabel();
+                }
             }
         }
         for (wxStaticText* p : paragraphs)

@@ -5,8 +5,10 @@
 #include "wizard/CardContentsLine.h"
 #include "wizard/CardStatus.h"
 #include "wizard/SittingCards.h"
+#include "wizard/FieldMark.h"
 
 #include <wx/config.h>
+#include <wx/stattext.h>
 
 #include <array>
 
@@ -115,6 +117,21 @@ public:
     const std::array<wxWindow*, kMmsRowCount>& mmsFields() const { return mmsFields_; }
     wxStaticText* mmsProxyPortLabel() const { return w_.CaptionOf(Answer::MmsProxyPort); }
     wxStaticText* errorsText() const { return w_.m_errorsText; }
+    // The errors page: its header, and the report's lines, each with its "Go to" (or null)
+    const std::vector<wxStaticText*>& errorLineTexts() const { return w_.m_errorLineTexts; }
+    const std::vector<wxButton*>& goToButtons() const { return w_.m_goToButtons; }
+    // The page's text as the user reads it, the header and then the lines
+    wxString errorsPageText() const
+    {
+        wxString text = w_.m_errorsText->GetLabel();
+        for (wxStaticText* line : w_.m_errorLineTexts)
+            text += "\r\n" + line->GetLabel();
+        return text;
+    }
+    // The mark of a checked field; null for the others
+    CFieldMark* mark(Answer answer) const { return w_.m_marks[AnswerIndex(answer)].get(); }
+    wxTextCtrl* field(Answer answer) const { return w_.TextFieldOf(answer); }
+    wxStaticText* caption(Answer answer) const { return w_.CaptionOf(answer); }
     wxStaticText* saveText() const { return w_.m_saveText; }
     wxCheckBox* ejectCheck() const { return w_.m_ejectCheck; }
     wxStaticText* saveProblemText() const { return w_.m_saveProblemText; }

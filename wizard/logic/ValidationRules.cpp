@@ -39,9 +39,14 @@ std::string ReportLine(const std::string& text)
 constexpr long kLargestPort = 65535;
 const char* const kWhiteSpace = " \t\n\v\f\r";
 
+std::string PortRangeReason(const char* name)
+{
+    return FillIn(Tr(kPortRange), {Tr(name)});
+}
+
 std::string PortRangeLine(const char* name)
 {
-    return ReportLine(FillIn(Tr(kPortRange), {Tr(name)}));
+    return ReportLine(PortRangeReason(name));
 }
 
 // Collects the lines and caption states of one run of the checks.
@@ -56,8 +61,11 @@ public:
         if (!failed)
             return;
         outcome_.report += line;
-        for (Caption c : captions)
+        outcome_.lines.push_back({line, *captions.begin()});
+        for (Caption c : captions) {
             outcome_.marked.set(CaptionIndex(c));
+            outcome_.why[CaptionIndex(c)] = LineText(line);
+        }
     }
     bool Marked(Caption c) const { return outcome_.marked.test(CaptionIndex(c)); }
     CheckOutcome Result() && { return std::move(outcome_); }
@@ -66,33 +74,70 @@ private:
     CheckOutcome outcome_;
 };
 
+// The characters the field's filter refuses, if it holds any.
+std::string FilterReason(const AnswerRow& field, const std::string& text)
+{
+    if (FilterAdmitsText(field.filter, text))
+        return {};
+    return FillIn(Tr(kOnlyHolds), {Tr(field.reportName), Tr(AdmittedCharacters(field.filter))});
+}
+
 // The one line a field on the route may still get once the missing answers are reported:
-// its own rule first, then the characters its filter refuses.
+// its own rule first, then the characters its filter refuses. A port that is not a number
+// above 0 was reported as missing where the route asks for it, and is left alone elsewhere.
 std::string FieldLine(const AnswerRow& field, const std::string& text)
+{
+    const bool missingPort =
+        field.check == Check::Port && CheckPortText(text) != PortVerdict::OutOfRange;
+    const std::string reason = missingPort ? FilterReason(field, text) : FieldReason(field, text);
+    return reason.empty() ? reason : ReportLine(reason);
+}
+}  // namespace
+
+std::string LineText(const std::string& line)
+{
+    const std::string start = "\r\n- ";
+    return line.compare(0, start.size(), start) == 0 ? line.substr(start.size()) : line;
+}
+
+std::string FieldReason(const AnswerRow& field, const std::string& text)
 {
     switch (field.check) {
     case Check::Pin:
         if (!text.empty() && !IsSimPin(text))
-            return ReportLine(Tr(kBadPin));
+            return Tr(kBadPin);
         break;
     case Check::Email:
         if (!IsBlank(text) && !IsEmailAddress(text))
-            return ReportLine(FillIn(Tr(kBadAddress), {Tr(field.reportName)}));
+            return FillIn(Tr(kBadAddress), {Tr(field.reportName)});
         break;
     case Check::Port:
-        if (CheckPortText(text) == PortVerdict::OutOfRange)
-            return PortRangeLine(field.reportName);
+        if (!text.empty() && CheckPortText(text) != PortVerdict::Given)
+            return PortRangeReason(field.reportName);
         break;
     case Check::Text:
     case Check::None:
         break;
     }
-    if (!FilterAdmitsText(field.filter, text))
-        return ReportLine(
-            FillIn(Tr(kOnlyHolds), {Tr(field.reportName), Tr(AdmittedCharacters(field.filter))}));
-    return {};
+    if (field.check == Check::None)
+        return {};
+    return FilterReason(field, text);
 }
-}  // namespace
+
+std::string ReasonOnLeaving(const AnswersToCheck& answers, Answer field)
+{
+    if (!CheckAnswers(answers).marked.test(AnswerIndex(field)))
+        return {};
+    return FieldReason(RowOf(field), answers[field]);
+}
+
+std::string MarkReason(const CheckOutcome& outcome, const AnswersToCheck& answers, Answer field)
+{
+    if (!outcome.marked.test(AnswerIndex(field)))
+        return {};
+    const std::string reason = FieldReason(RowOf(field), answers[field]);
+    return reason.empty() ? outcome.why[AnswerIndex(field)] : reason;
+}
 
 bool IsBlank(const std::string& text)
 {
@@ -173,6 +218,11 @@ CheckOutcome CheckAnswers(const AnswersToCheck& a)
 std::string ErrorsPageText(const std::string& report)
 {
     return Tr(kErrorsHeader) + report;
+}
+
+std::string ErrorsPageHeader()
+{
+    return Tr(kErrorsHeader);
 }
 
 PresetSummary PresetSummaryLines(int presetPosition)
