@@ -117,7 +117,7 @@ void CNoMediaDialog::ShowFindings(const CardLookResult& found)
         m_findings = new wxStaticText(this, wxID_ANY, wxString());
         // Between the message and the buttons, as the message is placed
         const int border = wxSizerFlags::GetDefaultBorder();
-        GetSizer()->Insert(1, m_findings, 0, wxEXPAND | wxLEFT | wxRIGHT, 3 * border);
+        GetSizer()->Insert(1, m_findings, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 3 * border);
     }
     m_findings->SetLabel(FindingsText(found));
     m_findings->Wrap(kMessageWrapWidth);

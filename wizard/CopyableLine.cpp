@@ -1,6 +1,7 @@
 #include "wizard/CopyableLine.h"
 
 #include "wizard/AccessibleNames.h"
+#include "wizard/TextLook.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -14,6 +15,7 @@ CCopyableLine::CCopyableLine(wxWindow* parent, const wxFont& captionFont, int va
     // Read-only and without a frame it reads as text on the page, yet it can be selected.
     m_value = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                              wxTE_READONLY | wxBORDER_NONE, wxDefaultValidator, "text");
+    LookLikePageText(m_value);
     const wxFont valueFont(wxFontInfo(captionFont.GetPointSize()).Family(wxFONTFAMILY_TELETYPE));
     m_value->SetFont(valueFont);
     int charWidth = 0;
