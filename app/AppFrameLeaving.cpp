@@ -1,5 +1,6 @@
 // Leaving without saving: Cancel, Escape and the close box end the run at once, unless the
-// user changed an answer; then one question makes sure the changes are not thrown away.
+// user changed an answer that OK could still save; then one question makes sure the changes
+// are not thrown away.
 #include "app/AppFrame.h"
 
 #include "wizard/AdvancedCellPage.h"
@@ -12,7 +13,7 @@ const char* const kLeaveQuestionText = N_("Leave without saving your changes?");
 // A forced close (after OK) cannot be refused and asks nothing.
 void CAppFrame::OnClose(wxCloseEvent& event)
 {
-    if (event.CanVeto() && m_cellPage->HasChangedAnswers() && !UserAgreesToLeave()) {
+    if (event.CanVeto() && m_cellPage->LeavingAsksFirst() && !UserAgreesToLeave()) {
         event.Veto();
         return;
     }

@@ -1,7 +1,10 @@
 #include "card/NoMediaDialog.h"
 
 #include <wx/button.h>
+#include <wx/datetime.h>
+#include <wx/intl.h>
 #include <wx/sizer.h>
+#include <wx/utils.h>
 #include <wx/stattext.h>
 #include <wx/wrapsizer.h>
 
@@ -24,6 +27,36 @@ const NoMediaButton kButtons[] = {
     {wxID_IGNORE, N_("Continue read-only")},
     {wxID_EXIT, N_("Exit")},
 };
+
+wxString PassedOverLine(const PassedOverDrive& drive)
+{
+    const wxString name = wxString::FromUTF8(drive.drive);
+    if (!drive.hasCard)
+        return wxString::Format(_("%s has no card in it."), name);
+    const wxString label = wxString::FromUTF8(drive.label);
+    if (drive.fileSystem.empty())
+        return wxString::Format(
+            _("%s (%s) is not formatted as FAT, FAT32 or exFAT, which the camera needs."), name,
+            label);
+    return wxString::Format(_("%s (%s) is formatted as %s; the camera needs FAT, FAT32 or exFAT."),
+                            name, label, wxString::FromUTF8(drive.fileSystem));
+}
+
+// The time tells a Retry from the one before, when both found the same.
+wxString FindingsText(const CardLookResult& found)
+{
+    const wxString when = wxDateTime::Now().FormatTime();
+    const std::size_t count = found.passedOver.size();
+    if (count == 0)
+        return wxString::Format(_("Looked again at %s: no removable drive is connected."), when);
+    wxString text = wxString::Format(
+        wxPLURAL("Looked again at %s: %d removable drive found, but it cannot be used:",
+                 "Looked again at %s: %d removable drives found, but none can be used:", count),
+        when, static_cast<int>(count));
+    for (const PassedOverDrive& drive : found.passedOver)
+        text += "\n" + PassedOverLine(drive);
+    return text;
+}
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(CNoMediaDialog, wxDialog)
@@ -59,9 +92,42 @@ void CNoMediaDialog::CreateControls()
     Centre(wxBOTH);
 }
 
+// The dialog stays up while Retry looks, so the user sees it working and then what it found.
 void CNoMediaDialog::OnRetry(wxCommandEvent&)
 {
-    Finish(wxID_RETRY);
+    if (!m_look) {
+        Finish(wxID_RETRY);
+        return;
+    }
+    CardLookResult found;
+    {
+        wxBusyCursor looking;
+        found = m_look();
+    }
+    if (found.usableCard) {
+        Finish(wxID_RETRY);
+        return;
+    }
+    ShowFindings(found);
+}
+
+void CNoMediaDialog::ShowFindings(const CardLookResult& found)
+{
+    if (!m_findings) {
+        m_findings = new wxStaticText(this, wxID_ANY, wxString());
+        // Between the message and the buttons, as the message is placed
+        const int border = wxSizerFlags::GetDefaultBorder();
+        GetSizer()->Insert(1, m_findings, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 3 * border);
+    }
+    m_findings->SetLabel(FindingsText(found));
+    m_findings->Wrap(kMessageWrapWidth);
+    Fit();
+    Layout();
+}
+
+wxString CNoMediaDialog::GetFindings() const
+{
+    return m_findings ? m_findings->GetLabel() : wxString();
 }
 
 void CNoMediaDialog::OnReadOnly(wxCommandEvent&)

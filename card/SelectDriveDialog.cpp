@@ -2,6 +2,7 @@
 
 #include "card/CardSession.h"
 #include "card/CardWatch.h"
+#include "card/DriveFindings.h"
 #include "card/DriveScan.h"
 #include "card/HostVolumes.h"
 #include "card/NoMediaDialog.h"
@@ -84,6 +85,13 @@ int CSelectDriveDialog::Run(wxString& cfgPath)
     if (!found) {
         noMedia.emplace(nullptr);
         noMedia->CreateControls();
+        noMedia->SetCardLook([this] {
+            CardLookResult found;
+            found.usableCard = ScanDrives();
+            if (!found.usableCard)
+                found.passedOver = PassedOverDrives(m_volumes);
+            return found;
+        });
     }
     while (!found) {
         int answer = wxID_CANCEL;

@@ -7,6 +7,7 @@ lp2cel_sources(CORE
   card/CardIdentity.cpp
   card/CardSession.cpp
   card/CardVolume.cpp
+  card/DriveFindings.cpp
   card/DriveScan.cpp
   card/FileSystemNamesLinux.cpp
   card/FolderDrives.cpp

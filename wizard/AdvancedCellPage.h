@@ -3,6 +3,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "resources/Pictures.h"
+#include "wizard/CopyableLine.h"  // the summary lines, which the summary fills
 #include "wizard/FieldFilter.h"
 #include "wizard/logic/WizardPage.h"
 #include "wizard/logic/Answers.h"
@@ -100,9 +101,11 @@ public:
     // lines, each leading to its field (AdvancedCellPageMarks.cpp)
     void GoToField(Answer answer);
 
-    // Whether the user changed any answer since the loaded settings were shown
+    // Whether the user changed any answer since the loaded settings were shown, and whether
+    // leaving should ask first: only with changes that OK could still save
     // (AdvancedCellPageAnswers.cpp)
     bool HasChangedAnswers() const;
+    bool LeavingAsksFirst() const;
 
 private:
     // Building: the frame of the window (AdvancedCellPage.cpp) and each page
@@ -169,6 +172,9 @@ private:
 
     // The answers as shown, to tell whether the user changed any (AdvancedCellPageAnswers.cpp)
     std::vector<wxString> CurrentAnswers() const;
+    // A security type chosen fills in its usual port where the user gave none
+    // (AdvancedCellPageAnswers.cpp)
+    void OnSmtpSecurityChoice(wxCommandEvent& event);
 
     // Window size (AdvancedCellPage.cpp) and the refresh's helpers (AdvancedCellPageNavigation.cpp)
     wxSize LargestPageRow();
@@ -219,6 +225,7 @@ private:
     std::array<wxString, kAnswerCount> m_keptTexts;  // the answers no page shows, as loaded
     std::unique_ptr<wxConfigBase> m_config;
     std::vector<wxString> m_answersShownAtStart;
+    std::string m_filledSmtpPort;  // the port the security type last filled in, if any
 
     // Window size: the page row's size, that of the largest page, measured once when built
     // (it grows only for a page that has grown past it); the refresh lays the page out again
@@ -272,9 +279,10 @@ private:
 
     // SuggestedSettingsPage
     wxStaticText* m_suggestedText = nullptr;
-    wxStaticText* m_suggestedApnLabel = nullptr;
-    wxStaticText* m_suggestedUserLabel = nullptr;
-    wxStaticText* m_suggestedPasswordLabel = nullptr;
+    // The summary lines: selectable, so that the settings can be copied
+    CCopyableLine* m_suggestedApnLabel = nullptr;
+    CCopyableLine* m_suggestedUserLabel = nullptr;
+    CCopyableLine* m_suggestedPasswordLabel = nullptr;
     wxRadioButton* m_suggestedYesRadio = nullptr;
     wxRadioButton* m_suggestedNoRadio = nullptr;
 

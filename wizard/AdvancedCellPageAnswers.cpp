@@ -1,7 +1,10 @@
 // The answers as the controls show them, so that leaving can tell whether the user changed
-// any since the loaded settings were shown.
+// any since the loaded settings were shown; and the port that goes with a security type.
 #include "wizard/AdvancedCellPage.h"
 #include "wizard/LanguageChoice.h"
+
+#include "wizard/logic/PageRules.h"
+#include "wizard/logic/SmtpPortFill.h"
 
 #include <wx/choice.h>
 #include <wx/radiobut.h>
@@ -15,8 +18,10 @@ void CollectAnswers(const wxWindow* window, std::vector<wxString>& answers)
     for (const wxWindow* child : window->GetChildren()) {
         if (child->GetName() == kLanguageChoiceName)
             continue;  // the language, written at once, is no answer
-        if (auto* text = dynamic_cast<const wxTextCtrl*>(child))
-            answers.push_back(text->GetValue());
+        if (auto* text = dynamic_cast<const wxTextCtrl*>(child)) {
+            if (text->IsEditable())  // not the settings shown for copying
+                answers.push_back(text->GetValue());
+        }
         else if (auto* radio = dynamic_cast<const wxRadioButton*>(child))
             answers.push_back(radio->GetValue() ? "1" : "0");
         else if (auto* choice = dynamic_cast<const wxChoice*>(child))
@@ -39,4 +44,22 @@ bool CAdvancedCellPage::HasChangedAnswers() const
     if (!m_hasAllPages)
         return false;  // only the welcome page, which asks nothing, has been shown
     return CurrentAnswers() != m_answersShownAtStart;
+}
+
+bool CAdvancedCellPage::LeavingAsksFirst() const
+{
+    return leavingAsksFirst(m_page, IsEditableRun(), HasChangedAnswers());
+}
+
+// Filled as if typed, so that everything that follows the field's text sees the port.
+void CAdvancedCellPage::OnSmtpSecurityChoice(wxCommandEvent& event)
+{
+    event.Skip();
+    const int selection = ChoiceOf(Answer::SmtpSecurity)->GetSelection();
+    const std::uint16_t security = SmtpSecurityChoice.valueAtSelection(selection);
+    wxTextCtrl* port = TextFieldOf(Answer::SmtpPort);
+    if (const auto fill = SmtpPortToFill(port->GetValue().utf8_string(), m_filledSmtpPort, security)) {
+        port->SetValue(wxString::FromUTF8(*fill));
+        m_filledSmtpPort = *fill;
+    }
 }

@@ -9,6 +9,7 @@
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 namespace
 {
@@ -55,6 +56,9 @@ wxWindow* FirstActionable(wxWindow* container)
 {
     for (wxWindow* child : container->GetChildren()) {
         if (!child->IsShown())
+            continue;
+        // Settings shown for copying are no answer: Tab reaches them.
+        if (auto* text = dynamic_cast<wxTextCtrl*>(child); text && !text->IsEditable())
             continue;
         // A button on a page (the test email's) is an action, not an answer: Tab reaches it.
         if (child->IsEnabled() && child->AcceptsFocusFromKeyboard() &&

@@ -132,7 +132,8 @@ void CAdvancedCellPage::OnUpdateUI(wxUpdateUIEvent&)
         FitToShownPage();
 }
 
-// What each page shows and enables; true when a window was shown or hidden.
+// What each page shows and enables; true when a window was shown or hidden. A read-only run
+// disables only the answers: titles, explanations and captions keep the look that reads.
 bool CAdvancedCellPage::RefreshPages()
 {
     const bool e = IsEditableRun();
@@ -142,9 +143,7 @@ bool CAdvancedCellPage::RefreshPages()
         showsMmsGroup(m_page, m_smtpRadio->GetValue(), m_mmsRadio->GetValue());
 
     // SimSourcePage and CountryPage; the chosen country picks the carriers offered
-    EnableAll({m_titles[SimSourcePage], m_simFromCarrierRadio, m_simIncludedRadio,
-               m_titles[CountryPage]},
-              e);
+    EnableAll({m_simFromCarrierRadio, m_simIncludedRadio}, e);
     std::uint16_t countryId = 0;
     for (int i = 0; i < kCountryCount; ++i) {
         m_countryRadios[i]->Enable(e);
@@ -153,40 +152,28 @@ bool CAdvancedCellPage::RefreshPages()
     }
 
     // CarrierPage
-    m_titles[CarrierPage]->Enable(e);
     for (int j = 0; j < kCarrierCount; ++j) {
         m_carrierRadios[j]->Enable(e);
         show(m_carrierRadios[j], isPresetShownForCountry(j, countryId));
     }
 
     // ApnSettingsPage explanation and SuggestedSettingsPage
-    m_titles[ApnSettingsPage]->Enable(e);
-    m_apnIntroText->Enable(e);
     show(m_apnIntroText, !m_suggestedYesRadio->GetValue());
-    EnableAll({m_titles[SuggestedSettingsPage], m_suggestedText, m_suggestedApnLabel,
-               m_suggestedUserLabel, m_suggestedPasswordLabel, m_suggestedYesRadio,
-               m_suggestedNoRadio},
-              e);
+    EnableAll({m_suggestedYesRadio, m_suggestedNoRadio}, e);
 
-    // SimPinPage and DeliveryPage; the MMS radio is never shown
-    EnableAll({m_titles[SimPinPage], m_pinIntroText}, e);
-    EnableAll({m_titles[DeliveryPage], m_smtpText, m_smtpRadio, m_mmsRadio}, e);
+    // DeliveryPage; the MMS radio is never shown
+    EnableAll({m_smtpRadio, m_mmsRadio}, e);
     show(m_mmsRadio, false);
 
-    // SmtpServerPage and RecipientsPage
-    EnableAll({m_smtpIntroText, m_titles[SmtpServerPage], m_serverInfoLabel, m_logonInfoLabel,
-               m_titles[RecipientsPage]},
-              e);
-
-    // Every answer's caption and field; the APN itself only while its page is shown. The
-    // "MMS Settings" group stands for page 10.
+    // Every answer's field; the APN itself only while its page is shown. The "MMS Settings"
+    // group stands for page 10.
     show(m_mmsGroup, mmsShown);
     for (const AnswerRow& row : kAnswers) {
         wxWindow* field = FieldOf(row.id);
         if (!field)
             continue;
         wxStaticText* caption = CaptionOf(row.id);
-        EnableAll({caption, field}, e && (row.id != Answer::Apn || m_page == ApnSettingsPage));
+        field->Enable(e && (row.id != Answer::Apn || m_page == ApnSettingsPage));
         if (row.page == OtherDeliveryPage) {
             show(caption, mmsShown);
             show(field, mmsShown);
@@ -194,7 +181,7 @@ bool CAdvancedCellPage::RefreshPages()
     }
 
     // SavePage
-    EnableAll({m_titles[SavePage], m_saveText, m_ejectCheck}, e);
+    m_ejectCheck->Enable(e);
     return layoutChanged;
 }
 

@@ -9,6 +9,7 @@
 #include "wizard/CardStatus.h"
 #include "wizard/LanguageChoice.h"
 #include "wizard/SittingCards.h"
+#include "wizard/CopyableLine.h"
 #include "wizard/NoFocusPanel.h"
 
 #include <wx/bmpbuttn.h>
@@ -365,13 +366,15 @@ void CAdvancedCellPage::BuildSuggestedSettingsPage()
     auto* blockGrid = new wxFlexGridSizer(1, 0, FromDIP(10));
     m_suggestedText = CreateText(block, Translated(kSuggestedText), m_smallFont);
     m_suggestedText->Wrap(FromDIP(kWrapWidth));
-    m_suggestedApnLabel = CreateText(block, wxString(), m_smallFont);
-    m_suggestedUserLabel = CreateText(block, wxString(), m_smallFont);
-    m_suggestedPasswordLabel = CreateText(block, wxString(), m_smallFont);
+    // Each as wide as the longest APN, the longest of the three settings
+    const int valueChars = static_cast<int>(MaxLength(RowOf(Answer::Apn)));
+    m_suggestedApnLabel = new CCopyableLine(block, m_smallFont, valueChars);
+    m_suggestedUserLabel = new CCopyableLine(block, m_smallFont, valueChars);
+    m_suggestedPasswordLabel = new CCopyableLine(block, m_smallFont, valueChars);
     blockGrid->AddSpacer(FromDIP(5));
     blockGrid->Add(m_suggestedText, wxSizerFlags().Border(wxLEFT | wxRIGHT));
     blockGrid->AddSpacer(FromDIP(20));
-    for (wxStaticText* line : {m_suggestedApnLabel, m_suggestedUserLabel, m_suggestedPasswordLabel})
+    for (CCopyableLine* line : {m_suggestedApnLabel, m_suggestedUserLabel, m_suggestedPasswordLabel})
         blockGrid->Add(line, wxSizerFlags().Border(wxLEFT | wxRIGHT));
     blockGrid->AddSpacer(FromDIP(10));
     block->SetSizer(blockGrid);
@@ -443,6 +446,8 @@ void CAdvancedCellPage::BuildSmtpServerPage()
     AddAnswer(page, fields, Answer::SmtpServer);
     AddAnswer(page, fields, Answer::SmtpPort);
     AddAnswer(page, fields, Answer::SmtpSecurity);
+    ChoiceOf(Answer::SmtpSecurity)
+        ->Bind(wxEVT_CHOICE, &CAdvancedCellPage::OnSmtpSecurityChoice, this);
 
     fields->Add(0, FromDIP(15));
     fields->Add(0, FromDIP(15));

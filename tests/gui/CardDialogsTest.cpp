@@ -62,6 +62,20 @@ std::vector<std::string> Entries(wxListBox& list)
     return entries;
 }
 
+// Presses the no-card dialog's buttons in turn, while it stays up: a Retry that finds no
+// card keeps it up and says what it found.
+ActOn<CNoMediaDialog> PressInTurn(std::vector<int> ids)
+{
+    return ActOn<CNoMediaDialog>([ids](CNoMediaDialog& dialog) {
+        for (const int id : ids) {
+            ASSERT_TRUE(dialog.IsShown()) << "gone before button " << id;
+            Press(dynamic_cast<wxButton*>(dialog.FindWindow(id)));
+            if (id == wxID_RETRY)
+                EXPECT_FALSE(dialog.GetFindings().empty()) << "Retry said nothing";
+        }
+    });
+}
+
 using CardDialogs = CardGuiTest;
 
 TEST_F(CardDialogs, NoCardDialogWindow)
@@ -152,14 +166,12 @@ TEST_F(CardDialogs, NoCardAnswers)
          }, wxID_CANCEL},
         {"Retry with still no card, then Exit", [](CSelectDriveDialog& d, wxString& path) {
              int r = 0;
-             wxTEST_DIALOG(r = d.Run(path), Click<CNoMediaDialog>(wxID_RETRY),
-                           Click<CNoMediaDialog>(wxID_RETRY), Click<CNoMediaDialog>(wxID_EXIT));
+             wxTEST_DIALOG(r = d.Run(path), PressInTurn({wxID_RETRY, wxID_RETRY, wxID_EXIT}));
              return r;
          }, wxID_CANCEL},
         {"Retry with still no card, then Continue read-only", [](CSelectDriveDialog& d, wxString& path) {
              int r = 0;
-             wxTEST_DIALOG(r = d.Run(path), Click<CNoMediaDialog>(wxID_RETRY),
-                           Click<CNoMediaDialog>(wxID_IGNORE));
+             wxTEST_DIALOG(r = d.Run(path), PressInTurn({wxID_RETRY, wxID_IGNORE}));
              return r;
          }, wxID_IGNORE},
     };
@@ -172,6 +184,74 @@ TEST_F(CardDialogs, NoCardAnswers)
         EXPECT_EQ(c.run(selection, path), c.result);
         EXPECT_EQ(path, kUntouched);
     }
+}
+
+// Retry looks while the dialog stays up, under a busy cursor, and says what it found: the
+// removable drives it passed over and why, or that there is none; the message stays as it is.
+TEST_F(CardDialogs, RetryThatFindsNoCardSaysWhatItFound)
+{
+    CNoMediaDialog dialog(nullptr);
+    dialog.CreateControls();
+    bool busyWhileLooking = false;
+    CardLookResult next;
+    dialog.SetCardLook([&] {
+        busyWhileLooking = wxIsBusy();
+        return next;
+    });
+    wxButton* retry = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_RETRY));
+    ASSERT_NE(retry, nullptr);
+    dialog.Show();
+    ASSERT_TRUE(YieldUntil([&] { return dialog.IsShownOnScreen(); }));
+    EXPECT_TRUE(dialog.GetFindings().empty());
+
+    Press(retry);
+    EXPECT_TRUE(busyWhileLooking) << "no busy cursor while looking";
+    EXPECT_FALSE(wxIsBusy()) << "the busy cursor stays after looking";
+    EXPECT_TRUE(dialog.IsShown()) << "no card: the dialog stays";
+    EXPECT_TRUE(OneLine(dialog.GetFindings()).find("no removable drive is connected") !=
+                std::string::npos)
+        << dialog.GetFindings();
+
+    next.passedOver = {{"E:", false, "", ""}, {"F:", true, "BIGDISK", "NTFS"}};
+    Press(retry);
+    const std::string found = OneLine(dialog.GetFindings());
+    EXPECT_NE(found.find("2 removable drives found, but none can be used"), std::string::npos)
+        << found;
+    EXPECT_NE(found.find("E: has no card in it."), std::string::npos) << found;
+    EXPECT_NE(found.find("F: (BIGDISK) is formatted as NTFS"), std::string::npos) << found;
+
+    const auto texts = ChildrenOf<wxStaticText>(dialog);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(OneLine(texts[0]->GetLabel()),
+              "No removable card found.  Insert a properly formatted card and select retry or "
+              "continue read-only.");
+    EXPECT_GT(retry->GetPosition().y, texts[1]->GetRect().GetBottom()) << "the buttons below";
+    ExpectNothingClipped(dialog);
+
+    next.usableCard = true;
+    Press(retry);
+    EXPECT_FALSE(dialog.IsShown()) << "a card found ends the dialog";
+    EXPECT_EQ(dialog.GetReturnCode(), wxID_RETRY);
+}
+
+// Through card selection: an empty card reader is named as such.
+TEST_F(CardDialogs, RetryNamesAnEmptyReader)
+{
+    SimulateCards({CardFolder("NOT-INSERTED")});
+    const auto volumes = MakeHostVolumes();
+    CSelectDriveDialog selection(nullptr, *volumes);
+    wxString path;
+    std::string found;
+    int result = 0;
+    wxTEST_DIALOG(result = selection.Run(path), ActOn<CNoMediaDialog>([&](CNoMediaDialog& d) {
+                      Press(dynamic_cast<wxButton*>(d.FindWindow(wxID_RETRY)));
+                      found = OneLine(d.GetFindings());
+                      Press(dynamic_cast<wxButton*>(d.FindWindow(wxID_EXIT)));
+                  }));
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_NE(found.find("1 removable drive found, but it cannot be used"), std::string::npos)
+        << found;
+    EXPECT_NE(found.find("E: has no card in it."), std::string::npos) << found;
 }
 
 TEST_F(CardDialogs, RetryAfterAConfiguredCardWentInPicksIt)

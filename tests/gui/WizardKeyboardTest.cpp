@@ -166,6 +166,7 @@ TEST_F(WizardKeyboardTest, TabOrderIsThePageThenTheButtons)
             [](const WizardProbe& p) { return p.nextButton(); },
             [](const WizardProbe& p) { return p.cancelButton(); },
             [](const WizardProbe& p) { return p.smtpServerText(); }}},
+        // the suggested settings, there to be copied, are stops of their own
         {SuggestedSettingsPage, {
             [](const WizardProbe& p) { return p.suggestedYesRadio(); },
             [](const WizardProbe& p) { return p.saveAnswersButton(); },
@@ -173,6 +174,9 @@ TEST_F(WizardKeyboardTest, TabOrderIsThePageThenTheButtons)
             [](const WizardProbe& p) { return p.backButton(); },
             [](const WizardProbe& p) { return p.nextButton(); },
             [](const WizardProbe& p) { return p.cancelButton(); },
+            [](const WizardProbe& p) { return p.suggestedApnLabel()->GetValueField(); },
+            [](const WizardProbe& p) { return p.suggestedUserLabel()->GetValueField(); },
+            [](const WizardProbe& p) { return p.suggestedPasswordLabel()->GetValueField(); },
             [](const WizardProbe& p) { return p.suggestedYesRadio(); }}},
         {WelcomePage, {  // its one control: the language
             [](const WizardProbe& p) { return p.nextButton(); },
@@ -358,6 +362,38 @@ TEST_F(WizardKeyboardTest, LeavingAfterAChangeAsksOnce)
         EXPECT_EQ(probe_->pinText()->GetValue(), "1234");
 
         wxTEST_DIALOG(leave(), LeaveQuestion(wxID_YES));
+        EXPECT_TRUE(WaitForMainFrameClosed());
+    }
+}
+
+// Where OK could not save the changes, leaving asks nothing: on the last page of the road
+// for a SIM from Brantel, and anywhere in a read-only run.
+TEST_F(WizardKeyboardTest, LeavingWhereNothingCanBeSavedAsksNothing)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"Escape", [this] { Key(WXK_ESCAPE); }},
+        {"Close", [this] { Press(probe_->cancelButton()); }},
+        {"close box", [this] { frame_->Close(); }},
+    };
+    UseWorkingCopy(RecordFor(false));
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        StartEditable();
+        NextUntil(SimSourcePage);
+        ClickRadio(probe_->simIncludedRadio());  // a changed answer, on a road with no OK
+        Next();
+        ASSERT_EQ(Page(), ConnectAppPage);
+        ASSERT_TRUE(wizard_->HasChangedAnswers());
+        leave();  // an unexpected question fails the test
+        EXPECT_TRUE(WaitForMainFrameClosed());
+    }
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(std::string("read-only, ") + name);
+        StartReadOnly();
+        NextUntil(SimPinPage);
+        probe_->pinText()->ChangeValue("4321");  // whatever changed, nothing can be saved
+        ASSERT_TRUE(wizard_->HasChangedAnswers());
+        leave();
         EXPECT_TRUE(WaitForMainFrameClosed());
     }
 }

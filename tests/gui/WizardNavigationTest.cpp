@@ -315,7 +315,7 @@ TEST_F(WizardNavigationTest, SavePageOffersOkAndFocusesIt)
     EXPECT_TRUE(YieldUntil([this] { return wxWindow::FindFocus() == probe_->okButton(); }));
 }
 
-// A read-only run shows the answers greyed; the pages can still be walked.
+// A read-only run shows the answers greyed, and only the answers; the pages can still be walked.
 TEST_F(WizardNavigationTest, ReadOnlyRunGreysEveryAnswerButStillWalks)
 {
     UseWorkingCopy(ValidRecord());
@@ -332,6 +332,17 @@ TEST_F(WizardNavigationTest, ReadOnlyRunGreysEveryAnswerButStillWalks)
         probe_->recipientEmail2Text(), probe_->mmsApnText(), probe_->mmsContextChoice(),
         probe_->mmsRecipientMobile2Text(),
     };
+    // Only the answers: titles, explanations and captions keep the look that reads.
+    std::vector<wxWindow*> texts = {
+        probe_->suggestedText(), probe_->suggestedApnLabel(), probe_->apnIntroText(),
+        probe_->apnLabel(), probe_->apnUserLabel(), probe_->pinIntroText(), probe_->pinLabel(),
+        probe_->smtpText(), probe_->smtpIntroText(), probe_->serverInfoLabel(),
+        probe_->logonInfoLabel(), probe_->smtpServerLabel(), probe_->smtpPortLabel(),
+        probe_->smtpSecurityLabel(), probe_->recipientEmail1Label(), probe_->saveText(),
+    };
+    for (wxStaticText* title : probe_->titles())
+        if (title)
+            texts.push_back(title);
     EXPECT_FALSE(probe_->okButton()->IsEnabled());
     Pages seen{Page()};
     while (probe_->nextButton()->IsShown() && seen.size() < 14) {
@@ -339,6 +350,8 @@ TEST_F(WizardNavigationTest, ReadOnlyRunGreysEveryAnswerButStillWalks)
         seen.push_back(Page());
         for (wxWindow* w : answers)
             EXPECT_FALSE(w->IsEnabled()) << w->GetName() << " on page " << Page();
+        for (wxWindow* w : texts)
+            EXPECT_TRUE(w->IsThisEnabled()) << w->GetLabel() << " greyed on page " << Page();
     }
     EXPECT_EQ(seen, (Pages{0, 1, 2, 3, 4, 6, 7, 8, 9, 12}));
     EXPECT_TRUE(probe_->okButton()->IsShown());

@@ -6,6 +6,7 @@
 #include "wizard/CardStatus.h"
 #include "wizard/SittingCards.h"
 #include "wizard/FieldMark.h"
+#include "wizard/CopyableLine.h"
 
 #include <wx/config.h>
 #include <wx/stattext.h>
@@ -63,9 +64,9 @@ public:
     const std::array<wxRadioButton*, kCountryCount>& countryRadios() const { return w_.m_countryRadios; }
     const std::array<wxRadioButton*, kCarrierCount>& carrierRadios() const { return w_.m_carrierRadios; }
     wxStaticText* suggestedText() const { return w_.m_suggestedText; }
-    wxStaticText* suggestedApnLabel() const { return w_.m_suggestedApnLabel; }
-    wxStaticText* suggestedUserLabel() const { return w_.m_suggestedUserLabel; }
-    wxStaticText* suggestedPasswordLabel() const { return w_.m_suggestedPasswordLabel; }
+    CCopyableLine* suggestedApnLabel() const { return w_.m_suggestedApnLabel; }
+    CCopyableLine* suggestedUserLabel() const { return w_.m_suggestedUserLabel; }
+    CCopyableLine* suggestedPasswordLabel() const { return w_.m_suggestedPasswordLabel; }
     wxRadioButton* suggestedYesRadio() const { return w_.m_suggestedYesRadio; }
     wxRadioButton* suggestedNoRadio() const { return w_.m_suggestedNoRadio; }
     wxStaticText* apnIntroText() const { return w_.m_apnIntroText; }

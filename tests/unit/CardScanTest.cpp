@@ -1,5 +1,6 @@
 // The card rules over a made-up set of drives: which drives are usable, the automatic pick,
 // the drive list's lines and what OK does to the card.
+#include "card/DriveFindings.h"
 #include "card/DriveScan.h"
 
 #include <gtest/gtest.h>
@@ -214,4 +215,25 @@ TEST(CardScan, OkPreparesTheChosenCard)
     EXPECT_EQ(PrepareCard(volumes, "F:"), "F:\\BRANTEL\\LP2CEL.CFG");
     EXPECT_EQ(volumes.createdFolders, (Paths{"F:\\BRANTEL"}));
 }
+// What Retry tells when it found no usable card: each removable drive passed over, with
+// what it holds; drives that are not removable, and A: and B:, are not mentioned.
+TEST(CardScan, PassedOverDrivesSayWhy)
+{
+    FakeDrive ntfs = Card('F', {}, " NTFS ");
+    ntfs.volume->label = "  BIGDISK ";
+    FakeVolumes volumes({EmptyReader('E'), ntfs, Card('G', {}, "exFAT"), Card('B', {}, "NTFS"),
+                         WithType(Card('C', {}, "NTFS"), DriveType::Fixed)});
+    const std::vector<PassedOverDrive> found = PassedOverDrives(volumes);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].drive, "E:");
+    EXPECT_FALSE(found[0].hasCard);
+    EXPECT_EQ(found[1].drive, "F:");
+    EXPECT_TRUE(found[1].hasCard);
+    EXPECT_EQ(found[1].label, "BIGDISK");
+    EXPECT_EQ(found[1].fileSystem, "NTFS");
+
+    FakeVolumes none({WithType(Card('C'), DriveType::Fixed)});
+    EXPECT_TRUE(PassedOverDrives(none).empty());
+}
+
 }  // namespace

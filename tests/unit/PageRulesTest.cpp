@@ -183,6 +183,17 @@ TEST(PageRulesTest, PictureSwapAndMmsGroupByPage)
     EXPECT_FALSE(showsMmsGroup(10, false, false));  // neither delivery radio chosen
 }
 
+// Leaving asks first only where OK could save what changed: not in a read-only run, not on
+// the last page of the Brantel SIM's road, and not when nothing changed.
+TEST(PageRulesTest, LeavingAsksOnlyWhereOkCouldSave)
+{
+    for (std::uint16_t page : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15}) {
+        EXPECT_EQ(leavingAsksFirst(page, true, true), page != ConnectAppPage) << "page " << page;
+        EXPECT_FALSE(leavingAsksFirst(page, false, true)) << "read-only, page " << page;
+        EXPECT_FALSE(leavingAsksFirst(page, true, false)) << "unchanged, page " << page;
+    }
+}
+
 // Walks Next from the welcome page until the route ends, validation giving `valid`.
 std::vector<int> WalkForward(const RouteAnswers& a, bool valid)
 {

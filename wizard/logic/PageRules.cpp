@@ -147,3 +147,8 @@ bool showsMmsGroup(std::uint16_t page, bool smtpSelected, bool mmsSelected)
 {
     return page == OtherDeliveryPage && !smtpSelected && mmsSelected;
 }
+
+bool leavingAsksFirst(std::uint16_t page, bool editableRun, bool answersChanged)
+{
+    return editableRun && answersChanged && page != ConnectAppPage;
+}

@@ -47,3 +47,8 @@ const PageButtons& buttonsForPage(std::uint16_t page);
 bool showsConnectAppPicture(std::uint16_t page);
 // The "MMS Settings" group: on OtherDeliveryPage when the loaded record asked for MMS.
 bool showsMmsGroup(std::uint16_t page, bool smtpSelected, bool mmsSelected);
+
+// Whether leaving (Cancel, Escape, the close box) asks before throwing answers away: only
+// where OK could still save them. A read-only run saves nothing, and the road of a SIM from
+// Brantel ends on ConnectAppPage, which has no OK.
+bool leavingAsksFirst(std::uint16_t page, bool editableRun, bool answersChanged);

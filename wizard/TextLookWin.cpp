@@ -1,0 +1,3 @@
+#include "wizard/TextLook.h"
+
+void LookLikePageText(wxTextCtrl*) {}
