@@ -31,7 +31,7 @@ const char* const kBadAddress = N_("%s is not a valid email address");
 // "the digits 0 to 9".
 const char* const kOnlyHolds = N_("%s can only hold %s");
 
-std::string ReportLine(const std::string& text)
+std::string AsReportLine(const std::string& text)
 {
     return "\r\n- " + text;
 }
@@ -46,7 +46,7 @@ std::string PortRangeReason(const char* name)
 
 std::string PortRangeLine(const char* name)
 {
-    return ReportLine(PortRangeReason(name));
+    return AsReportLine(PortRangeReason(name));
 }
 
 // Collects the lines and caption states of one run of the checks.
@@ -90,7 +90,7 @@ std::string FieldLine(const AnswerRow& field, const std::string& text)
     const bool missingPort =
         field.check == Check::Port && CheckPortText(text) != PortVerdict::OutOfRange;
     const std::string reason = missingPort ? FilterReason(field, text) : FieldReason(field, text);
-    return reason.empty() ? reason : ReportLine(reason);
+    return reason.empty() ? reason : AsReportLine(reason);
 }
 }  // namespace
 
@@ -176,20 +176,20 @@ CheckOutcome CheckAnswers(const AnswersToCheck& a)
 {
     using A = Answer;
     Checker checks;
-    checks.Check({A::Apn}, IsBlank(a[A::Apn]), ReportLine(Tr(kMissingApn)));
+    checks.Check({A::Apn}, IsBlank(a[A::Apn]), AsReportLine(Tr(kMissingApn)));
 
     if (a.smtpDelivery) {
-        checks.Check({A::SmtpServer}, IsBlank(a[A::SmtpServer]), ReportLine(Tr(kMissingSmtpServer)));
+        checks.Check({A::SmtpServer}, IsBlank(a[A::SmtpServer]), AsReportLine(Tr(kMissingSmtpServer)));
         checks.Check({A::SenderEmail, A::SmtpUser},
-                     IsBlank(a[A::SenderEmail]) && IsBlank(a[A::SmtpUser]), ReportLine(Tr(kMissingSender)));
-        checks.Check({A::SmtpPassword}, IsBlank(a[A::SmtpPassword]), ReportLine(Tr(kMissingSmtpPassword)));
+                     IsBlank(a[A::SenderEmail]) && IsBlank(a[A::SmtpUser]), AsReportLine(Tr(kMissingSender)));
+        checks.Check({A::SmtpPassword}, IsBlank(a[A::SmtpPassword]), AsReportLine(Tr(kMissingSmtpPassword)));
         const PortVerdict port = CheckPortText(a[A::SmtpPort]);
         checks.Check({A::SmtpPort}, port != PortVerdict::Given,
                      port == PortVerdict::OutOfRange ? PortRangeLine(RowOf(A::SmtpPort).reportName)
-                                                     : ReportLine(Tr(kMissingSmtpPort)));
+                                                     : AsReportLine(Tr(kMissingSmtpPort)));
         checks.Check({A::RecipientEmail1, A::RecipientEmail2},
                      IsBlank(a[A::RecipientEmail1]) && IsBlank(a[A::RecipientEmail2]),
-                     ReportLine(Tr(kMissingRecipient)));
+                     AsReportLine(Tr(kMissingRecipient)));
     }
     // With MMS delivery no answer of the MMS group is required.
 
