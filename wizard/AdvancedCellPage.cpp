@@ -6,7 +6,7 @@
 #include "resources/Pictures.h"
 #include "wizard/CardStatus.h"
 #include "wizard/NoFocusPanel.h"
-#include "wizard/SettingsStore.h"
+#include "base/SettingsStore.h"
 
 #include <wx/button.h>
 #include <wx/dcscreen.h>
