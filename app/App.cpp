@@ -2,7 +2,7 @@
 
 #include "app/AppFrame.h"
 #include "app/EarlyFonts.h"
-#include "app/Language.h"
+#include "base/Language.h"
 #include "app/SingleInstance.h"
 #include "config/WorkingCopy.h"
 #include "card/NoMediaDialog.h"

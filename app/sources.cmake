@@ -4,9 +4,6 @@ lp2cel_sources(GUI
   app/AppFrameEject.cpp
   app/AppFrameLeaving.cpp
   app/AppOnlyCopy.cpp
-  app/Language.cpp
-  app/LanguagePosix.cpp
-  app/LanguageWin.cpp
   app/EarlyFontsGtk.cpp
   app/EarlyFontsWin.cpp
   app/SingleInstance.cpp

@@ -155,8 +155,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::
         if (first == candidate.name)
             named = &candidate;
     if (!named)
-        return UsageError(err, Tr("no command \"") + first +
-                                   Tr("\"; the commands are list-cards, show, check and write"));
+        // TRANSLATORS: %s is the word given as a command; the command names stay in English.
+        return UsageError(err, FillIn(Tr("no command \"%s\"; the commands are list-cards, show, "
+                                         "check and write"),
+                                      {first}));
 
     wxCmdLineParser parser;
     parser.SetSwitchChars("-");

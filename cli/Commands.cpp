@@ -55,14 +55,19 @@ Result<std::string> ReadSettingsText(CommandContext& c, const std::string& path)
         c.in.read(text.data(), static_cast<std::streamsize>(text.size()));
         got = static_cast<std::size_t>(c.in.gcount());
         if (c.in.bad())
-            return {Fail(c, kExitReadWrite, name + Tr(": could not be read")), {}};
+            // TRANSLATORS: %s is a file's name, or "standard input".
+            return {Fail(c, kExitReadWrite, FillIn(Tr("%s: could not be read"), {name})), {}};
     } else {
         FileSystem& files = ActiveFileSystem();
         switch (files.KindOf(path, Links::Follow)) {
         case EntryKind::Missing:
-            return {Fail(c, kExitNoSuchInput, name + Tr(": no such file")), {}};
+            // TRANSLATORS: %s is a file's name.
+            return {Fail(c, kExitNoSuchInput, FillIn(Tr("%s: no such file"), {name})), {}};
         case EntryKind::Folder:
-            return {Fail(c, kExitNoSuchInput, name + Tr(": is a folder, not a settings file")), {}};
+            // TRANSLATORS: %s is a folder's name.
+            return {Fail(c, kExitNoSuchInput,
+                         FillIn(Tr("%s: is a folder, not a settings file"), {name})),
+                    {}};
         default:
             break;
         }
@@ -76,7 +81,9 @@ Result<std::string> ReadSettingsText(CommandContext& c, const std::string& path)
             return {Fail(c, kExitReadWrite, name + ": " + read.reason), {}};
     }
     if (got > kLargestSettingsFile)
-        return {Fail(c, kExitBreaksRule, name + Tr(": too large to be a settings file")), {}};
+        // TRANSLATORS: %s is a file's name, or "standard input".
+        return {Fail(c, kExitBreaksRule, FillIn(Tr("%s: too large to be a settings file"), {name})),
+                {}};
     text.resize(got);
     return {kExitDone, text};
 }
@@ -91,7 +98,8 @@ Result<CellConfig> ReadRecord(CommandContext& c, const std::string& path, const 
     case RecordRead::Loaded:
         return {kExitDone, read.record};
     case RecordRead::Missing:
-        return {Fail(c, kExitNoSuchInput, name + Tr(": holds no camera settings")), {}};
+        // TRANSLATORS: %s is a file's name or a card's drive and label.
+        return {Fail(c, kExitNoSuchInput, FillIn(Tr("%s: holds no camera settings"), {name})), {}};
     case RecordRead::Failed:
         break;
     }
@@ -118,7 +126,7 @@ std::string CardNames(const std::vector<CardOnHost>& cards)
     std::string names;
     for (const CardOnHost& card : cards)
         names += (names.empty() ? "" : ", ") + card.entry;
-    return names.empty() ? Tr("there is none") : Tr("the cards are ") + names;
+    return names;
 }
 
 Result<CardOnHost> FindCard(CommandContext& c, const std::string& name)
@@ -129,13 +137,23 @@ Result<CardOnHost> FindCard(CommandContext& c, const std::string& name)
     case NamedCard::Found:
         break;
     case NamedCard::NotFound:
+        if (cards.empty())
+            // TRANSLATORS: %s is the card's drive or label as given on the command line.
+            return {Fail(c, kExitNoSuchInput,
+                         FillIn(Tr("no card \"%s\" among the usable cards: there is none"), {name})),
+                    {}};
+        // TRANSLATORS: the first %s is the card's drive or label as given on the command line,
+        // the second the usable cards' drives and labels, separated by commas.
         return {Fail(c, kExitNoSuchInput,
-                     Tr("no card \"") + name + Tr("\" among the usable cards: ") + CardNames(cards)),
+                     FillIn(Tr("no card \"%s\" among the usable cards: the cards are %s"),
+                            {name, CardNames(cards)})),
                 {}};
     case NamedCard::Ambiguous:
+        // TRANSLATORS: the first %s is a card's label, the second the list of the cards'
+        // drives and labels, separated by commas.
         return {Fail(c, kExitNoSuchInput,
-                     Tr("more than one card is labelled \"") + name +
-                         Tr("\": name it by its drive (") + CardNames(cards) + ")"),
+                     FillIn(Tr("more than one card is labelled \"%s\": name it by its drive (%s)"),
+                            {name, CardNames(cards)})),
                 {}};
     }
     // A card the system has not mounted yet is mounted, as choosing it in the wizard does.
@@ -261,7 +279,8 @@ int WriteSettings(CommandContext& c, const WriteRequest& request)
     if (const FileOutcome saved = SaveCardConfigFile(volume.cfgPath, target); !saved)
         return Fail(c, saved.reason == kCardGoneReason ? kExitCardWentAway : kExitReadWrite,
                     card.value.entry + ": " + saved.reason);
-    c.out << Tr("The settings have been saved on ") << card.value.entry << ".\n";
+    // TRANSLATORS: %s is the card's label and drive, as in "CAMERA (E:)".
+    c.out << FillIn(Tr("The settings have been saved on %s."), {card.value.entry}) << '\n';
 
     if (request.eject) {
         const EjectOutcome ejected = EjectSavedCard(c.volumes, volume.cfgPath);

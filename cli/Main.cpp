@@ -1,5 +1,6 @@
 // lp2cel: the setup wizard's settings on the command line, for scripts and support. A console
 // program on the toolkit's base library alone: no window, no display needed.
+#include "base/Language.h"
 #include "card/HostVolumes.h"
 #include "cli/CommandLine.h"
 
@@ -16,8 +17,13 @@ namespace
 class CLp2celApp : public wxAppConsole
 {
 public:
-    // The commands read their own command line (CommandLine.cpp).
-    bool OnInit() override { return true; }
+    // The commands read their own command line (CommandLine.cpp); they speak the wizard's
+    // language.
+    bool OnInit() override
+    {
+        UseUserLanguage();
+        return true;
+    }
 
     int OnRun() override
     {

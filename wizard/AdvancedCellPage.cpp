@@ -9,7 +9,7 @@
 #include "wizard/SittingCards.h"
 #include "wizard/FieldMark.h"
 #include "wizard/NoFocusPanel.h"
-#include "wizard/SettingsStore.h"
+#include "base/SettingsStore.h"
 
 #include <wx/button.h>
 #include <wx/dcscreen.h>

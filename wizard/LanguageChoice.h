@@ -3,6 +3,8 @@
 // welcome page, remembered in the settings store beside "country" and "carrier" and used
 // from the next start on.
 
+#include "base/Language.h"
+
 #include <wx/string.h>
 
 class wxConfigBase;
@@ -10,13 +12,8 @@ class wxFont;
 class wxSizer;
 class wxWindow;
 
-// The settings store's value: a language code ("en", "fr_CA"); absent or empty: the system's.
-extern const char* const kLanguageKey;
 // The choice's window name; it holds no answer of the wizard's.
 extern const char* const kLanguageChoiceName;
-
-// The remembered language, read from the settings store; empty: the system's.
-wxString RememberedLanguage();
 
 // Adds the choice, with its caption and the note that says when it applies, to `sizer`;
 // a choice is written to `store` at once.

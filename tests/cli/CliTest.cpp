@@ -8,6 +8,7 @@
 #include "card/SimulatedVolumes.h"
 #include "config/CellConfig.h"
 #include "config/HostPaths.h"
+#include "config/Translate.h"
 #include "config/WorkingCopy.h"
 #include "wizard/logic/Answers.h"
 #include "wizard/logic/RecordAnswers.h"
@@ -17,6 +18,7 @@
 
 #include <wx/arrstr.h>
 #include <wx/init.h>
+#include <wx/translation.h>
 #include <wx/utils.h>
 
 #include <cstring>
@@ -380,20 +382,34 @@ TEST_F(CliTest, AFailedWriteIs74AndACardGoneIs75)
 class CliProgramTest : public CliTest
 {
 protected:
-    Outcome Program(const std::vector<std::string>& args)
+    // The program run with the cards E: and F:, in the language `lang` asks (LANG), with its
+    // own settings store (empty, or remembering `remembered` as the wizard's language).
+    Outcome Program(const std::vector<std::string>& args, const std::string& lang = "C.UTF-8",
+                    const std::string& remembered = {})
     {
         std::vector<std::string> folders = {cardE().u8string(), cardF().u8string()};
         wxString list;
         for (const std::string& f : folders)
             list += (list.empty() ? "" : wxString(kFolderSeparator)) + wxString::FromUTF8(f);
-        wxSetEnv("LP2CEL_SIMULATED_CARDS", list);
+        wxExecuteEnv env;
+        wxGetEnvMap(&env.env);
+        env.env["LP2CEL_SIMULATED_CARDS"] = list;
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.env.erase(name);
+        env.env["LANG"] = wxString::FromUTF8(lang);
+        const fs::path store = dir_.path() / "config";
+        env.env["XDG_CONFIG_HOME"] = wxString::FromUTF8(store.u8string());
+        if (!remembered.empty()) {
+            fs::create_directories(store / "Brantel");
+            WriteText(store / "Brantel" / "LP2_cell_sim_cfg.conf", "language=" + remembered + "\n");
+        }
         wxString command = LP2CEL_CLI_PROGRAM;
         for (const std::string& a : args)
             command += " " + wxString::FromUTF8(a);
         wxArrayString out;
         wxArrayString err;
-        const long status = wxExecute(command, out, err, wxEXEC_SYNC | wxEXEC_NODISABLE);
-        wxUnsetEnv("LP2CEL_SIMULATED_CARDS");
+        const long status = wxExecute(command, out, err, wxEXEC_SYNC | wxEXEC_NODISABLE, &env);
+        fs::remove_all(store);
         Outcome run{static_cast<int>(status), {}, {}};
         for (const wxString& line : out)
             run.out += line.utf8_string() + "\n";
@@ -437,6 +453,62 @@ TEST_F(CliProgramTest, EachCommandAsAScriptRunsIt)
     EXPECT_NE(check.err.find("Line 3, smtp.port"), std::string::npos) << check.err;
 
     EXPECT_EQ(Program({"show", "G:"}).status, 66);
+}
+
+// A text in French as the build's catalogue has it (the one the program finds beside it),
+// through the toolkit's own loader; empty when the catalogue lacks it.
+std::string FrenchOf(const char* english)
+{
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(LP2CEL_LOCALE_DIR);
+    wxTranslations translations;
+    translations.SetLoader(new wxFileTranslationsLoader);
+    translations.SetLanguage("fr");
+    translations.AddCatalog("lp2cel-setup");
+    const wxString* french = translations.GetTranslatedString(english, "lp2cel-setup");
+    return french ? french->utf8_string() : std::string();
+}
+
+TEST_F(CliProgramTest, SpeaksTheSystemsOrTheRememberedLanguage)
+{
+    if (HostPathStyle() == PathStyle::Windows)
+        GTEST_SKIP() << "the program is run by the CliProgram.* tests on Windows";
+    const char* const notFound = "no card \"%s\" among the usable cards: the cards are %s";
+    const std::string french = FrenchOf(notFound);
+    ASSERT_FALSE(french.empty()) << "no French for it in " << LP2CEL_LOCALE_DIR;
+    ASSERT_NE(french, notFound);
+    const std::string saved = FrenchOf("The settings have been saved on %s.");
+    ASSERT_FALSE(saved.empty());
+
+    struct Case
+    {
+        const char* lang;
+        const char* remembered;  // the wizard's choice; empty: none
+        bool speaksFrench;
+    };
+    const Case cases[] = {
+        {"fr_CA.UTF-8", "", true},   // fr_CA finds the French catalogue, fr
+        {"C.UTF-8", "fr_CA", true},  // the wizard's choice over the system's
+        {"fr_CA.UTF-8", "en", false},
+        {"fr_CA.UTF-8", "xx", true},  // a choice this program does not know: the system's
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " remembered " + c.remembered);
+        const Outcome refused = Program({"show", "NOSUCH"}, c.lang, c.remembered);
+        EXPECT_EQ(refused.status, 66);
+        const std::string expected = FillIn(c.speaksFrench ? french : notFound,
+                                            {"NOSUCH", "SDCARD (E:), TRAIL (F:)"});
+        EXPECT_EQ(refused.err, "lp2cel: " + expected + "\n");
+    }
+
+    // A whole command in French: the message is, the machine-readable output is not.
+    const std::string file = SettingsFile(kGoodFile);
+    const Outcome write = Program({"write", file, "--card", "TRAIL"}, "fr_CA.UTF-8");
+    EXPECT_EQ(write.status, 0) << write.err;
+    EXPECT_EQ(write.out, FillIn(saved, {"TRAIL (F:)"}) + "\n");
+    const Outcome list = Program({"list-cards"}, "fr_CA.UTF-8");
+    EXPECT_EQ(list.out, "E:\tSDCARD\tFAT32\tnew\nF:\tTRAIL\tFAT32\tconfigured\n");
+    const Outcome show = Program({"show", "F:"}, "fr_CA.UTF-8");
+    EXPECT_EQ(show.out, Program({"show", "F:"}).out);
 }
 }  // namespace
 

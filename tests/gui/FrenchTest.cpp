@@ -11,7 +11,7 @@
 #include "ScreenGrab.h"
 
 #include "wizard/LanguageChoice.h"
-#include "wizard/SettingsStore.h"
+#include "base/SettingsStore.h"
 
 #include <wx/checkbox.h>
 #include <wx/sizer.h>

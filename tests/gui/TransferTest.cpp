@@ -3,7 +3,7 @@
 #include "TransferFixture.h"
 
 #include "config/CellConfig.h"
-#include "wizard/SettingsStore.h"
+#include "base/SettingsStore.h"
 
 #include <optional>
 

@@ -1,13 +1,24 @@
-#include "app/Language.h"
+#include "base/Language.h"
 
+#include "base/SettingsStore.h"
 #include "config/Translate.h"
-#include "wizard/LanguageChoice.h"
 
+#include <wx/confbase.h>
 #include <wx/intl.h>
 #include <wx/translation.h>
 #include <wx/uilocale.h>
 
+#include <memory>
+
 const char* const kCatalogueDomain = "lp2cel-setup";
+const char* const kLanguageKey = "language";
+
+// Each language is named in its own words, so that a user who reads only one finds it.
+const LanguageOption kLanguageOptions[kLanguageOptionCount] = {
+    {"", nullptr},
+    {"en", "English"},
+    {"fr_CA", "Français"},
+};
 
 namespace
 {
@@ -21,6 +32,16 @@ std::string TranslatePlural(const char* one, const char* many, unsigned long n)
     return wxGetTranslation(wxString::FromUTF8(one), wxString::FromUTF8(many), n).utf8_string();
 }
 }  // namespace
+
+wxString RememberedLanguage()
+{
+    const std::unique_ptr<wxConfigBase> store = CreateSettingsStore();
+    const wxString code = store->Read(kLanguageKey, wxString());
+    for (const LanguageOption& option : kLanguageOptions)
+        if (code == option.code)
+            return code;
+    return wxString();  // a value this program does not know: the system's
+}
 
 void UseUserLanguage()
 {

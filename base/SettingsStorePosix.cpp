@@ -2,7 +2,7 @@
 // ~/.config/Brantel/LP2_cell_sim_cfg.conf when XDG_CONFIG_HOME is unset or not absolute.
 // The vendor folder mirrors the registry key's Brantel\LP2_cell_sim_cfg; there is no
 // machine-wide file to fall back to.
-#include "wizard/SettingsStore.h"
+#include "base/SettingsStore.h"
 
 #include "config/HostPaths.h"
 

@@ -1,6 +1,6 @@
 // The registry key Software\Brantel\LP2_cell_sim_cfg of the current user; reading falls back
 // to the key of the same name of the local machine.
-#include "wizard/SettingsStore.h"
+#include "base/SettingsStore.h"
 
 #include <wx/msw/regconf.h>
 
