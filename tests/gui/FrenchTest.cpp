@@ -296,7 +296,9 @@ protected:
                 << keys[key].utf8_string() << "\"";
         }
         for (const auto& [control, text, measured] : texts) {
-            EXPECT_TRUE(Catalogue().IsFrench(text.utf8_string()))
+            // The errors page shows each report line after its dash.
+            const wxString shown = page == ErrorsPage && text.StartsWith("- ") ? text.Mid(2) : text;
+            EXPECT_TRUE(Catalogue().IsFrench(shown.utf8_string()))
                 << "page " << page << ": not the catalogue's French: \"" << text.utf8_string() << "\"";
             if (!measured)
                 continue;
@@ -403,13 +405,18 @@ TEST_F(FrenchTest, TheReportLinesAreFrenchAndFitTheirPage)
                            Catalogue()["Email address #2"]);
     EXPECT_EQ(report, expected);
     ExpectPageFrenchAndWhole(ErrorsPage);
-    // Every line of the report within the page's text, which fits the window.
-    wxStaticText* text = Probe().errorsText();
-    EXPECT_NE(text->GetLabelText().utf8_string().find(Catalogue()["Missing the SMTP server address"]), std::string::npos);
+    // Every line of the report shown whole within the page, which fits the window.
+    const std::vector<wxStaticText*>& lines = Probe().errorLineTexts();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_NE(lines[0]->GetLabelText().utf8_string().find(Catalogue()["Missing the SMTP server address"]), std::string::npos);
     const wxRect page = Probe().pages()[ErrorsPage]->GetScreenRect();
-    EXPECT_TRUE(page.Contains(text->GetScreenRect()));
-    EXPECT_GE(text->GetSize().x, text->GetBestSize().x);
-    EXPECT_GE(text->GetSize().y, text->GetBestSize().y);
+    for (wxStaticText* text : lines) {
+        if (!text->IsShown())
+            continue;
+        EXPECT_TRUE(page.Contains(text->GetScreenRect())) << text->GetLabelText().utf8_string();
+        EXPECT_GE(text->GetSize().x, text->GetBestSize().x);
+        EXPECT_GE(text->GetSize().y, text->GetBestSize().y);
+    }
 }
 
 TEST_F(FrenchTest, ASaveWritesTheBytesOfAnEnglishRunAndRemembersTheEnglishLabels)

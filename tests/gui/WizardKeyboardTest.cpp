@@ -181,9 +181,9 @@ TEST_F(WizardKeyboardTest, TabOrderIsThePageThenTheButtons)
         {WelcomePage, {  // its one control: the language
             [](const WizardProbe& p) { return p.nextButton(); },
             [](const WizardProbe& p) { return p.cancelButton(); },
+            [](const WizardProbe& p) { return wxWindow::FindWindowByName(kLanguageChoiceName, p.pages()[WelcomePage]); },
             [](const WizardProbe& p) { return p.saveAnswersButton(); },
             [](const WizardProbe& p) { return p.loadAnswersButton(); },
-            [](const WizardProbe& p) { return wxWindow::FindWindowByName(kLanguageChoiceName, p.pages()[WelcomePage]); },
             [](const WizardProbe& p) { return p.nextButton(); }}},
     };
     // clang-format on
