@@ -271,7 +271,7 @@ protected:
         YieldUntil([] {
             CAppFrame* frame = FindMainFrame();
             return frame->GetClientSize() == WizardProbe(*frame->GetCellPage()).mainSizer()->GetMinSize();
-        }, 1500);  // a window left wider than the page still shows the page whole, as checked below
+        });
         Settle();
     }
 
