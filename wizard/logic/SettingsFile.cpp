@@ -292,7 +292,9 @@ std::string TypeName(const toml::node& node)
 
 std::string TypeWanted(const std::string& wanted, const toml::node& node)
 {
-    return Tr("must be ") + wanted + Tr(", not ") + TypeName(node);
+    // TRANSLATORS: the first %s is the kind of value wanted (e.g. "a whole number"), the
+    // second the kind the file gives (e.g. "text").
+    return FillIn(Tr("must be %s, not %s"), {wanted, TypeName(node)});
 }
 
 std::string TableList()
@@ -325,7 +327,8 @@ std::optional<int> ReadName(Reading& r, const toml::node& node, int line, const 
     }
     const auto found = std::find(names.begin(), names.end(), text->get());
     if (found == names.end()) {
-        r.Refuse(line, key, Quoted(text->get()) + Tr(" is not one of ") + QuotedList(names));
+        // TRANSLATORS: the first %s is a name in quotes, the second the list of names allowed.
+        r.Refuse(line, key, FillIn(Tr("%s is not one of %s"), {Quoted(text->get()), QuotedList(names)}));
         return std::nullopt;
     }
     return static_cast<int>(found - names.begin());
@@ -341,14 +344,15 @@ void ReadText(Reading& r, const AnswerRow& row, const toml::node& node, int line
     // As if typed into the empty field, character by character.
     const std::wstring wide = WideOf(text->get());
     if (FilterTyped(row.filter, std::wstring(), 0, 0, wide).refusal != Refusal::None) {
-        r.Refuse(line, row.key, Tr("can only hold ") + AdmittedCharacters(row.filter));
+        // TRANSLATORS: %s says which characters the field takes, e.g. "the digits 0 to 9".
+        r.Refuse(line, row.key, FillIn(Tr("can only hold %s"), {Tr(AdmittedCharacters(row.filter))}));
         return;
     }
     if (wide.size() > MaxLength(row)) {
         r.Refuse(line, row.key,
-                 Tr("is ") + std::to_string(wide.size()) +
-                     Tr(" characters long, but the field holds at most ") +
-                     std::to_string(MaxLength(row)));
+                 // TRANSLATORS: the text's length, then the field's largest length.
+                 FillIn(Tr("is %s characters long, but the field holds at most %s"),
+                        {std::to_string(wide.size()), std::to_string(MaxLength(row))}));
         return;
     }
     StoreAnswerText(r.record, row.id, wide);
@@ -364,7 +368,7 @@ void ReadPort(Reading& r, const AnswerRow& row, const toml::node& node, int line
     const std::int64_t port = number->get();
     if (port < 1 || port > kLargestPort) {
         r.Refuse(line, row.key,
-                 std::to_string(port) + Tr(" is no port number: ports go from 1 to 65535"));
+                 FillIn(Tr("%s is no port number: ports go from 1 to 65535"), {std::to_string(port)}));
         return;
     }
     SetAnswerValue(r.record, row.id, static_cast<std::uint16_t>(port));
@@ -384,7 +388,8 @@ void ReadKey(Reading& r, std::string_view group, const toml::key& key, const tom
     const AnswerRow* row = FindRow(full);
     if (!row) {
         r.Refuse(line, full,
-                 Tr("no such setting; [") + std::string(group) + Tr("] holds ") + NamesIn(group));
+                 // TRANSLATORS: the first %s names a table of the file, the second its settings.
+                 FillIn(Tr("no such setting; [%s] holds %s"), {std::string(group), NamesIn(group)}));
         return;
     }
     switch (row->kind) {
@@ -421,7 +426,8 @@ void ReadCarrier(Reading& r)
     if (r.country &&
         !isPresetShownForCountry(r.carrier->position, CountryList[r.country->position].value))
         r.Refuse(r.carrier->line, carrierKey,
-                 Quoted(r.carrier->name) + Tr(" is not a carrier in ") + Quoted(r.country->name));
+                 // TRANSLATORS: a carrier's name, then a country's, both in quotes.
+                 FillIn(Tr("%s is not a carrier in %s"), {Quoted(r.carrier->name), Quoted(r.country->name)}));
 
     const AnswerRow& planRow = RowOf(Answer::SimPlan);
     const LabelledChoice plans = ListOf(planRow);
@@ -429,9 +435,10 @@ void ReadCarrier(Reading& r)
         SetAnswerValue(r.record, Answer::SimPlan, carrier.simPlanId);
     } else if (r.plan->position != plans.indexOfValue(carrier.simPlanId)) {
         r.Refuse(r.plan->line, planRow.key,
-                 Quoted(r.plan->name) + Tr(" is not the plan of ") + Quoted(r.carrier->name) +
-                     Tr(", which is ") +
-                     Quoted(plans.names().at(plans.indexOfValue(carrier.simPlanId))));
+                 // TRANSLATORS: a SIM plan's name, a carrier's, and the carrier's own plan, in quotes.
+                 FillIn(Tr("%s is not the plan of %s, which is %s"),
+                        {Quoted(r.plan->name), Quoted(r.carrier->name),
+                         Quoted(plans.names().at(plans.indexOfValue(carrier.simPlanId)))}));
     }
 }
 
@@ -443,7 +450,7 @@ void ReadFormat(Reading& r, const toml::node& node, int line)
         r.Refuse(line, key, TypeWanted(Tr("the whole number 1"), node));
     else if (number->get() != kFormat)
         r.Refuse(line, key,
-                 Tr("this program reads format 1 only, not format ") + std::to_string(number->get()));
+                 FillIn(Tr("this program reads format 1 only, not format %s"), {std::to_string(number->get())}));
 }
 
 void ReadFile(Reading& r, const toml::table& root)
@@ -466,13 +473,14 @@ void ReadFile(Reading& r, const toml::table& root)
         const int line = LineOf(key);
         if (!IsGroup(name)) {
             r.Refuse(line, name,
-                     node.is_table() ? Tr("no such table; the tables are ") + TableList()
-                                     : Tr("no such setting; settings go in the tables ") + TableList());
+                     FillIn(node.is_table() ? Tr("no such table; the tables are %s")
+                                            : Tr("no such setting; settings go in the tables %s"),
+                            {TableList()}));
             continue;
         }
         const toml::table* group = node.as_table();
         if (!group) {
-            r.Refuse(line, name, TypeWanted(Tr("the table [") + name + "]", node));
+            r.Refuse(line, name, TypeWanted(FillIn(Tr("the table [%s]"), {name}), node));
             continue;
         }
         for (auto&& [groupKey, value] : *group)
@@ -483,8 +491,11 @@ void ReadFile(Reading& r, const toml::table& root)
 
 std::string Describe(const Problem& p)
 {
-    std::string line = p.line > 0 ? Tr("Line ") + std::to_string(p.line) + ", " : std::string();
-    return line + p.key + ": " + p.why;
+    // TRANSLATORS: a line number of the file, a key of it, and what is wrong with the key.
+    if (p.line > 0)
+        return FillIn(Tr("Line %s, %s: %s"), {std::to_string(p.line), p.key, p.why});
+    // TRANSLATORS: a key of the file, and what is wrong with it.
+    return FillIn(Tr("%s: %s"), {p.key, p.why});
 }
 }  // namespace
 
@@ -534,8 +545,9 @@ SettingsFileOutcome ApplySettingsFile(const std::string& text, CellConfig& recor
         root = toml::parse(std::string_view(text));
     } catch (const toml::parse_error& error) {
         outcome.line = static_cast<int>(error.source().begin.line);
-        outcome.reason = Tr("Line ") + std::to_string(outcome.line) + ": " +
-                         std::string(error.description());
+        // TRANSLATORS: a line number of the file, and the parser's own words on what is wrong.
+        outcome.reason = FillIn(Tr("Line %s: %s"),
+                                {std::to_string(outcome.line), std::string(error.description())});
         return outcome;
     }
 
