@@ -5,6 +5,7 @@
 #include "config/CellConfig.h"
 #include "config/Translate.h"
 #include "wizard/AccessibleNames.h"
+#include "wizard/FirstChecked.h"
 #include "wizard/logic/SettingsFile.h"
 #include "wizard/logic/TransferRules.h"
 
@@ -55,15 +56,6 @@ private:
     wxFileDialogCheckBox* m_check = nullptr;
     bool m_withSecrets = false;
 };
-
-template <std::size_t N>
-int FirstChecked(const std::array<wxRadioButton*, N>& radios)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (radios[i]->GetValue())
-            return static_cast<int>(i);
-    return -1;
-}
 
 void ShowFileProblem(wxWindow* parent, const wxString& what, const wxString& path,
                      const wxString& why)

@@ -4,6 +4,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "config/CellConfig.h"
+#include "wizard/FirstChecked.h"
 #include "wizard/FieldFilter.h"
 #include "wizard/logic/Answers.h"
 #include "wizard/logic/FieldConversions.h"
@@ -49,15 +50,6 @@ void StoreNumber(CellConfig& record, Answer answer, wxTextCtrl* control)
 void ShowNumber(wxTextCtrl* control, std::uint16_t value)
 {
     CFieldFilter::ShowValue(control, wxString::FromUTF8(ShowNumberField(value)));
-}
-
-template <std::size_t N>
-int FirstChecked(const std::array<wxRadioButton*, N>& radios)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (radios[i]->GetValue())
-            return static_cast<int>(i);
-    return -1;
 }
 }  // namespace
 
