@@ -1,5 +1,6 @@
 // lp2cel: the setup wizard's settings on the command line, for scripts and support. A console
 // program on the toolkit's base library alone: no window, no display needed.
+#include "base/ConsoleOutput.h"
 #include "base/Language.h"
 #include "card/HostVolumes.h"
 #include "cli/CommandLine.h"
@@ -27,6 +28,7 @@ public:
 
     int OnRun() override
     {
+        const ConsoleOutputUtf8 utf8Output;  // the messages' accents, in a console window too
         std::vector<std::string> args;
         for (int i = 1; i < argc; ++i)
             args.push_back(argv[i].utf8_string());

@@ -1,0 +1,7 @@
+// Terminals take the program's bytes as the locale says, which is UTF-8 on the systems the
+// program supports: nothing to change.
+#include "base/ConsoleOutput.h"
+
+ConsoleOutputUtf8::ConsoleOutputUtf8() = default;
+
+ConsoleOutputUtf8::~ConsoleOutputUtf8() = default;
