@@ -314,6 +314,15 @@ TEST(SettingsFile, AFileSetsTheAnswersItNamesAndLeavesTheOthers)
 // Every file here breaks one rule (the last, two) before or after a good change: the file is
 // refused as a whole, the reason names the first problem's line and key, and the record
 // keeps every byte.
+TEST(SettingsFile, AByteOrderMarkBeforeTheFileIsNoPartOfIt)
+{
+    CellConfig record = FullRecord(1);
+    const SettingsFileOutcome outcome =
+        ApplySettingsFile("\xEF\xBB\xBF" "format = 1\n[apn]\nname = \"my.apn\"\n", record);
+    ASSERT_TRUE(outcome) << outcome.reason;
+    EXPECT_STREQ(record.carrierApn, "my.apn");
+}
+
 TEST(SettingsFile, AFileThatBreaksARuleIsRefusedAsAWhole)
 {
     struct Case
@@ -342,8 +351,11 @@ TEST(SettingsFile, AFileThatBreaksARuleIsRefusedAsAWhole)
          "can only hold the digits 0 to 9"},
         {"a dash in mobile #2", "format = 1\n[recipients]\nmobile2 = \"555-1234\"\n", 3,
          "recipients.mobile2", "can only hold the digits 0 to 9 and +"},
-        {"a letter outside ASCII", "format = 1\n[apn]\nname = \"caf\u00e9\"\n", 3, "apn.name",
-         "can only hold English letters"},
+        {"a letter outside ASCII", "format = 1\n[apn]\nname = \"caf\u00e9\"\n", 3, "",
+         "plain ASCII text only"},
+        {"a sign outside ASCII in a comment", "format = 1\n\n# cam\u00e9ra \u2014 north\n", 3, "",
+         "plain ASCII text only"},
+        {"a byte-order mark inside a key", "for\xEF\xBB\xBFmat = 1\n", 1, "", "plain ASCII text only"},
         {"a tab, which typing refuses", "format = 1\n[smtp]\nuser = \"a\\tb\"\n", 3,
          "smtp.user", "can only hold"},
         {"port 0", "format = 1\n[smtp]\nport = 0\n", 3, "smtp.port",
@@ -366,7 +378,7 @@ TEST(SettingsFile, AFileThatBreaksARuleIsRefusedAsAWhole)
          "sim.plan", "is not the plan of \"Verizon\", which is \"Verizon (Bring your own SIM)\""},
         {"a key twice", "format = 1\n[smtp]\nport = 25\nport = 26\n", 4, "", "'port'"},
         {"a syntax error", "format = 1\n[smtp]\nport = \nserver = \"x\"\n", 3, "", "expected"},
-        {"two problems", "format = 1\n[smtp]\nserver = 7\n[apn]\nname = \"\u00e9\"\n", 3,
+        {"two problems", "format = 1\n[smtp]\nserver = 7\n[apn]\nname = \"caf\\u00e9\"\n", 3,
          "smtp.server", "\nLine 5, apn.name: can only hold"},
     };
     for (const Case& c : cases) {

@@ -537,12 +537,28 @@ std::string WriteSettingsFile(const CellConfig& record, const CarrierLabels& lab
     return out.str();
 }
 
-SettingsFileOutcome ApplySettingsFile(const std::string& text, CellConfig& record)
+SettingsFileOutcome ApplySettingsFile(const std::string& file, CellConfig& record)
 {
     SettingsFileOutcome outcome;
+    // Every answer the camera takes is plain ASCII, and so is every file this program writes;
+    // the parser's tables of other characters are not trusted with text from anywhere. A
+    // byte-order mark, which some editors put first, is no character of the file.
+    const std::string_view bom = "\xEF\xBB\xBF";
+    const std::string_view text =
+        std::string_view(file).substr(std::string_view(file).compare(0, bom.size(), bom) == 0 ? bom.size() : 0);
+    if (const auto other = std::find_if(text.begin(), text.end(),
+                                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        other != text.end()) {
+        outcome.line = 1 + static_cast<int>(std::count(text.begin(), other, '\n'));
+        outcome.reason = FillIn(Tr("Line %s: %s"),
+                                {std::to_string(outcome.line),
+                                 Tr("a settings file holds plain ASCII text only: no accented letters "
+                                    "or other signs, not even in a comment")});
+        return outcome;
+    }
     toml::table root;
     try {
-        root = toml::parse(std::string_view(text));
+        root = toml::parse(text);
     } catch (const toml::parse_error& error) {
         outcome.line = static_cast<int>(error.source().begin.line);
         // TRANSLATORS: a line number of the file, and the parser's own words on what is wrong.
