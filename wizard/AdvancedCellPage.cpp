@@ -244,12 +244,16 @@ void CAdvancedCellPage::BuildButtonRow()
     row->AddStretchSpacer();
     const wxSizerFlags place = wxSizerFlags().Centre().Border(wxLEFT).ReserveSpaceEvenIfHidden();
     row->Add(m_backButton, place);
+    // Both take the wider one's size, so that OK covers exactly where Next was (in French
+    // "Suivant >" is wider than "OK").
     auto* forward = new wxBoxSizer(wxHORIZONTAL);
-    forward->Add(m_nextButton, wxSizerFlags().Centre());
-    forward->Add(m_okButton, wxSizerFlags().Centre());
     wxSize forwardSize = m_nextButton->GetBestSize();
     forwardSize.IncTo(m_okButton->GetBestSize());
-    forward->SetMinSize(forwardSize);
+    m_nextButton->SetMinSize(forwardSize);
+    m_okButton->SetMinSize(forwardSize);
+    forward->Add(m_nextButton, wxSizerFlags().Centre());
+    forward->Add(m_okButton, wxSizerFlags().Centre());
+    forward->SetMinSize(forwardSize);  // kept where neither is shown (the app page)
     row->Add(forward, place);
     row->Add(m_cancelButton, wxSizerFlags().Centre().Border(wxLEFT));
     m_mainSizer->Add(row, wxSizerFlags().Expand().Border());

@@ -7,14 +7,30 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+namespace
+{
+// Windows passes over a one-line text that cannot be edited when Tab moves on, and its panel
+// would then take the stop itself; the value is there to be selected and copied, so it is a stop.
+class CCopyableValue : public wxTextCtrl
+{
+public:
+    explicit CCopyableValue(wxWindow* parent)
+        : wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                     wxTE_READONLY | wxBORDER_NONE, wxDefaultValidator, "text")
+    {
+    }
+
+    bool AcceptsFocusFromKeyboard() const override { return wxWindowBase::AcceptsFocusFromKeyboard(); }
+};
+}  // namespace
+
 CCopyableLine::CCopyableLine(wxWindow* parent, const wxFont& captionFont, int valueChars)
     : CNoFocusPanel(parent, wxBORDER_NONE | wxTAB_TRAVERSAL)
 {
     m_caption = new wxStaticText(this, wxID_ANY, wxString());
     m_caption->SetFont(captionFont);
     // Read-only and without a frame it reads as text on the page, yet it can be selected.
-    m_value = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                             wxTE_READONLY | wxBORDER_NONE, wxDefaultValidator, "text");
+    m_value = new CCopyableValue(this);
     LookLikePageText(m_value);
     const wxFont valueFont(wxFontInfo(captionFont.GetPointSize()).Family(wxFONTFAMILY_TELETYPE));
     m_value->SetFont(valueFont);

@@ -3,7 +3,6 @@
 // what a screen reader hears, the mark goes once the value is fixed, and leaving a field whose
 // value can never work says why at once. The contrast of the caption red is measured against
 // the page as drawn (run in the light and the dark theme by the WizardScreen tests).
-#include "config/HostPaths.h"
 #include "FieldInput.h"
 #include "PlatformView.h"
 #include "ScreenGrab.h"
@@ -92,9 +91,6 @@ const LineCase kLines[] = {
 
 TEST_F(FieldMarkTest, EachLineOfTheErrorsPageLeadsToItsField)
 {
-    // Known open under wine: the test program ends at its start there now and then.
-    if (HostPathStyle() == PathStyle::Windows)
-        GTEST_SKIP() << "known open under wine: the program ends at its start";
     StartWithMistakes();
     ShowErrorsPage();
     ASSERT_EQ(probe_->errorLineTexts().size(), std::size(kLines));

@@ -1,7 +1,6 @@
 // The wizard by keyboard alone, through real keystrokes: where the focus lands on each page,
 // the Tab order, Enter and the default button, arrow keys in radio groups, access keys, and
 // Escape, Cancel and the close box with and without changed answers.
-#include "config/HostPaths.h"
 #include "CardEjectTest.h"
 #include "PlatformView.h"
 #include "WizardFixture.h"
@@ -147,10 +146,6 @@ TEST_F(WizardKeyboardTest, ReadOnlyPagesFocusNext)
 // pictures and the explanations are no stops, and a radio group is one stop.
 TEST_F(WizardKeyboardTest, TabOrderIsThePageThenTheButtons)
 {
-    // Known open under wine: Tab stops on the panel of a copyable suggested setting rather than
-    // on its text.
-    if (HostPathStyle() == PathStyle::Windows)
-        GTEST_SKIP() << "known open under wine: Tab stops on a copyable setting's panel";
     struct Round
     {
         int page;
