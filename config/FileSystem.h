@@ -53,8 +53,6 @@ public:
     virtual FileOutcome WriteStart(const std::uint8_t* data, std::size_t size) = 0;
     // Returns once the written bytes are on the medium.
     virtual FileOutcome Flush() = 0;
-    // Readable and writable by the owner alone, where the file system has permission bits.
-    virtual FileOutcome RestrictToOwner() = 0;
     // Names the volume the file is on; equal names, same volume.
     virtual std::string Volume() = 0;
     virtual FileOutcome Close() = 0;
@@ -80,9 +78,6 @@ public:
 
     // Opening never waits (on a FIFO, say) and gives only regular files.
     virtual OpenedFile OpenToRead(const std::string& path, Links links) = 0;
-    // Opens without truncating; a missing file is created, readable by its owner alone, and
-    // never over a file that appeared meanwhile.
-    virtual OpenedFile OpenToWrite(const std::string& path, Links links) = 0;
     // Makes a new regular file, readable by its owner alone from the start; never over anything
     // that is there already, a link included.
     virtual OpenedFile CreateNew(const std::string& path) = 0;

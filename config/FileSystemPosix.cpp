@@ -71,11 +71,6 @@ public:
 
     FileOutcome Flush() override { return ::fsync(m_fd) == 0 ? FileOutcome{} : SystemFailure(); }
 
-    FileOutcome RestrictToOwner() override
-    {
-        return ::fchmod(m_fd, S_IRUSR | S_IWUSR) == 0 ? FileOutcome{} : SystemFailure();
-    }
-
     std::string Volume() override
     {
         struct stat st {};
@@ -162,21 +157,6 @@ public:
         if (fd < 0)
             return {nullptr, OpenFailure(links), false};
         return RegularOnly(fd, false);
-    }
-
-    OpenedFile OpenToWrite(const std::string& path, Links links) override
-    {
-        const int flags = O_RDWR | O_NONBLOCK | O_CLOEXEC | LinkFlag(links);
-        int fd = ::open(path.c_str(), flags);
-        if (fd >= 0)
-            return RegularOnly(fd, false);
-        if (errno != ENOENT)
-            return {nullptr, OpenFailure(links), false};
-        // O_EXCL: never replace a file that appeared since the first attempt.
-        fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
-        if (fd < 0)
-            return {nullptr, OpenFailure(links), false};
-        return RegularOnly(fd, true);
     }
 
     // O_EXCL with O_CREAT refuses whatever is there, a link too (even one that leads nowhere).

@@ -98,7 +98,6 @@ public:
     FileOutcome Flush() override { return FlushFileBuffers(m_handle) ? FileOutcome{} : SystemFailure(); }
 
     // Who may read the file is the folder's access list, which the user's profile already limits.
-    FileOutcome RestrictToOwner() override { return {}; }
 
     std::string Volume() override
     {
@@ -213,25 +212,6 @@ public:
         if (h == INVALID_HANDLE_VALUE)
             return {nullptr, SystemFailure(), false};
         return RegularOnly(h, wide, links, false);
-    }
-
-    OpenedFile OpenToWrite(const std::string& path, Links links) override
-    {
-        QuietDriveErrors quiet;
-        const std::wstring wide = Widen(path);
-        const DWORD flags = FILE_ATTRIBUTE_NORMAL | LinkFlag(links);
-        HANDLE h = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                               OPEN_EXISTING, flags, nullptr);
-        if (h != INVALID_HANDLE_VALUE)
-            return RegularOnly(h, wide, links, false);
-        if (GetLastError() != ERROR_FILE_NOT_FOUND)
-            return {nullptr, SystemFailure(), false};
-        // CREATE_NEW: never replace a file that appeared since the first attempt.
-        h = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                        flags, nullptr);
-        if (h == INVALID_HANDLE_VALUE)
-            return {nullptr, SystemFailure(), false};
-        return RegularOnly(h, wide, links, true);
     }
 
     // CREATE_NEW refuses whatever is there, a link too. Who may read the new file is the

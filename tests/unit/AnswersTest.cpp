@@ -149,8 +149,8 @@ TEST(Answers, EachRowFitsItsRecordField)
             EXPECT_EQ(row.filter, FilterKind::Digits) << name;
             EXPECT_GE(row.field.width, 8u) << name << " must hold an 8-digit PIN";
         }
-        // Only the fields are checked, each under the name the report gives it.
-        EXPECT_EQ(row.check != Check::None, row.reportName != nullptr) << name;
+        // Every answer has the name a report gives it (a checked field's, a difference line's).
+        EXPECT_NE(row.reportName, nullptr) << name;
         if (row.check != Check::None)
             EXPECT_NE(row.kind, AnswerKind::Choice) << name;
         if (row.secrecy == Secrecy::SecretMasked)

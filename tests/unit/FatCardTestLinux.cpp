@@ -148,10 +148,6 @@ public:
             return {nullptr, FileOutcome::Failed("No such file"), false};
         return {std::make_unique<File>(*this, path), {}, false};
     }
-    OpenedFile OpenToWrite(const std::string&, Links) override
-    {
-        return {nullptr, FileOutcome::Failed("Not done on the image"), false};
-    }
     OpenedFile CreateNew(const std::string& path) override
     {
         if (KindOf(path, Links::Follow) != EntryKind::Missing)
@@ -205,7 +201,6 @@ private:
             return Done(m_owner.Mtools("mcopy -n -D o", m_owner.Scratch() + " " + m_owner.On(m_path)));
         }
         FileOutcome Flush() override { return {}; }
-        FileOutcome RestrictToOwner() override { return {}; }
         std::string Volume() override { return kVolume; }
         FileOutcome Close() override { return {}; }
 
@@ -301,26 +296,12 @@ protected:
         ASSERT_LT(write, replace);
         ASSERT_LT(replace, flushFolder);
 
-        struct Stop
-        {
-            std::size_t afterSteps;
-            std::optional<std::size_t> bytesOfWrite;
-        };
-        std::vector<Stop> stops;
-        for (std::size_t i = 0; i < steps.size(); ++i)
-            stops.push_back({i, std::nullopt});
-        for (const std::size_t k : {std::size_t{1}, std::size_t{512}, sizeof(CellConfig)})
-            stops.push_back({write, k});
-
-        for (const Stop& stop : stops) {
-            SCOPED_TRACE("stopped after " + std::to_string(stop.afterSteps) + " steps" +
-                         (stop.bytesOfWrite ? " and " + std::to_string(*stop.bytesOfWrite) + " bytes of the write"
-                                            : std::string()));
+        for (const CrashPoint& stop : CrashPoints(steps.size(), write, newBytes_.size(), {1, 512, sizeof(CellConfig)})) {
+            SCOPED_TRACE(stop.Describe());
             putBack();
             {
                 FaultyFileSystem faulty(files);
-                faulty.stopAfterSteps = stop.afterSteps;
-                faulty.bytesOfCutWrite = stop.bytesOfWrite;
+                stop.StopThere(faulty);
                 EXPECT_FALSE(WriteCardCopy(path, card, newRecord_));
             }
             const std::optional<Bytes> held = CardFileIn(pulled(), out);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,12 +54,6 @@ public:
     OpenedFile OpenToRead(const std::string& path, Links links) override
     {
         return Wrap(Host().OpenToRead(path, links), path);
-    }
-    OpenedFile OpenToWrite(const std::string& path, Links links) override
-    {
-        if (!Step("open-to-write " + path))
-            return {nullptr, FileOutcome::Failed(kStoppedReason), false};
-        return Wrap(Host().OpenToWrite(path, links), path);
     }
     OpenedFile CreateNew(const std::string& path) override
     {
@@ -150,7 +145,6 @@ private:
                 return FileOutcome::Failed(kStoppedReason);
             return m_real->Flush();
         }
-        FileOutcome RestrictToOwner() override { return m_real->RestrictToOwner(); }
         std::string Volume() override { return m_real->Volume(); }
         // Closing changes nothing on the medium; a stopped program's files close all the same.
         FileOutcome Close() override { return m_real->Close(); }
@@ -184,3 +178,36 @@ private:
     FileSystem& m_inner;
     FileSystem* m_previous;
 };
+
+// One place to stop the program: after some steps, and within the write that comes next after
+// some of its bytes.
+struct CrashPoint
+{
+    std::size_t afterSteps;
+    std::optional<std::size_t> bytesOfWrite;
+
+    void StopThere(FaultyFileSystem& files) const
+    {
+        files.stopAfterSteps = afterSteps;
+        files.bytesOfCutWrite = bytesOfWrite;
+    }
+    std::string Describe() const
+    {
+        return "stopped after " + std::to_string(afterSteps) + " steps" +
+               (bytesOfWrite ? " and " + std::to_string(*bytesOfWrite) + " bytes of the write" : std::string());
+    }
+};
+
+// After each of `stepCount` steps, then within the write that is step `write` after each of
+// `cutBytes` of its `writeSize` bytes (those not below it left out).
+inline std::vector<CrashPoint> CrashPoints(std::size_t stepCount, std::size_t write, std::size_t writeSize,
+                                           std::initializer_list<std::size_t> cutBytes)
+{
+    std::vector<CrashPoint> points;
+    for (std::size_t i = 0; i < stepCount; ++i)
+        points.push_back({i, std::nullopt});
+    for (const std::size_t k : cutBytes)
+        if (k < writeSize)
+            points.push_back({write, k});
+    return points;
+}

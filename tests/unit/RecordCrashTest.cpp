@@ -155,29 +155,15 @@ TEST_F(SaveCrashTest, StoppedAfterAnyStepTheFileIsTheOldOrTheNewOneWhole)
                 EXPECT_NE(step.rfind("write " + path, 0), 0u) << "the old file is never written in place";
 
             // Stopped after each step, then within the write after k of its bytes.
-            struct Stop
-            {
-                std::size_t afterSteps;
-                std::optional<std::size_t> bytesOfWrite;
-            };
-            std::vector<Stop> stops;
-            for (std::size_t i = 0; i < steps.size(); ++i)
-                stops.push_back({i, std::nullopt});
-            for (const std::size_t k : {std::size_t{0}, std::size_t{1}, std::size_t{4}, std::size_t{100},
-                                        sizeof(CellConfig) - 1, sizeof(CellConfig), newBytes.size() - 1})
-                if (k < newBytes.size())
-                    stops.push_back({write, k});
-
-            for (const Stop& stop : stops) {
-                SCOPED_TRACE("stopped after " + std::to_string(stop.afterSteps) + " steps" +
-                             (stop.bytesOfWrite ? " and " + std::to_string(*stop.bytesOfWrite) + " bytes of the write"
-                                                : std::string()) +
-                             Describe(steps));
+            const std::vector<CrashPoint> stops =
+                CrashPoints(steps.size(), write, newBytes.size(),
+                            {0, 1, 4, 100, sizeof(CellConfig) - 1, sizeof(CellConfig), newBytes.size() - 1});
+            for (const CrashPoint& stop : stops) {
+                SCOPED_TRACE(stop.Describe() + Describe(steps));
                 PutBack(path, old);
                 {
                     FaultyFileSystem files;
-                    files.stopAfterSteps = stop.afterSteps;
-                    files.bytesOfCutWrite = stop.bytesOfWrite;
+                    stop.StopThere(files);
                     EXPECT_FALSE(Save(copy, newRecord_));
                     const std::optional<unsigned> bits =
                         !copy.card && fs::exists(temporary) ? PermissionBits(temporary) : std::nullopt;

@@ -12,23 +12,6 @@ namespace
 // The line names this many answers; more are counted.
 constexpr std::size_t kNamedInLine = 3;
 
-// `pattern` with its "%s" marks replaced by `first` and `second`, in turn.
-std::string Format(const std::string& pattern, const std::string& first, const std::string& second = {})
-{
-    std::string out;
-    const std::string* values[] = {&first, &second};
-    std::size_t used = 0;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern.compare(i, 2, "%s") == 0 && used < 2) {
-            out += *values[used++];
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
-}
-
 // UTF-8 of the characters the wizard shows (the narrow encoding's, all in the first plane).
 std::string Utf8(const std::wstring& text)
 {
@@ -47,25 +30,6 @@ std::string Utf8(const std::wstring& text)
         }
     }
     return out;
-}
-
-// Names for the answers the table gives no report name: they are asked by radios or lists.
-const char* FallbackName(Answer a)
-{
-    switch (a) {
-    case Answer::SimPlan:
-        return N_("SIM plan");
-    case Answer::Delivery:
-        return N_("Delivery method");
-    case Answer::SmtpSecurity:
-        return N_("SMTP security type");
-    case Answer::MmsContext:
-        return N_("MMS context number");
-    case Answer::CustomServer:
-        return N_("Custom server");
-    default:
-        return "";
-    }
 }
 
 const char* BytesAt(const CellConfig& record, const RecordField& field)
@@ -164,7 +128,7 @@ CardContents CompareWithCard(const RecordRead& card, const CellConfig& toSave)
 std::string AnswerName(Answer a)
 {
     const AnswerRow& row = RowOf(a);
-    return Tr(row.reportName ? row.reportName : FallbackName(a));
+    return Tr(row.reportName);
 }
 
 std::string CardContentsLine(const CardContents& contents)
@@ -173,7 +137,7 @@ std::string CardContentsLine(const CardContents& contents)
     case CardContents::NoFile:
         return {};
     case CardContents::Unreadable:
-        return Format(Tr("This card holds a file that cannot be read as settings: %s."), contents.reason);
+        return FillIn(Tr("This card holds a file that cannot be read as settings: %s."), {contents.reason});
     case CardContents::Same:
         return Tr("This card already holds these settings.");
     case CardContents::Differs:
@@ -185,16 +149,16 @@ std::string CardContentsLine(const CardContents& contents)
     for (std::size_t i = 1; i + 1 < named; ++i)
         list += ", " + AnswerName(contents.differing[i]);
     if (named == count && count > 1) {
-        list = Format(Tr("%s and %s"), list, AnswerName(contents.differing[count - 1]));
+        list = FillIn(Tr("%s and %s"), {list, AnswerName(contents.differing[count - 1])});
     } else if (named < count) {
         list += ", " + AnswerName(contents.differing[named - 1]);
         const unsigned long more = static_cast<unsigned long>(count - named);
-        list = Format(TrPlural("%s and %s other answer", "%s and %s other answers", more), list,
-                      std::to_string(more));
+        list = FillIn(TrPlural("%s and %s other answer", "%s and %s other answers", more),
+                      {list, std::to_string(more)});
     }
-    return Format(TrPlural("This card holds other settings: %s differs.",
+    return FillIn(TrPlural("This card holds other settings: %s differs.",
                            "This card holds other settings: %s differ.", count),
-                  list);
+                  {list});
 }
 
 std::vector<SummaryRow> SummaryRows(const CellConfig& card, const CellConfig& toSave)
