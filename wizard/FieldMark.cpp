@@ -4,12 +4,16 @@
 #include "wizard/ThemeColours.h"
 #include "wizard/logic/Contrast.h"
 
-#include <wx/artprov.h>
+#include <wx/brush.h>
+#include <wx/graphics.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/tooltip.h>
+
+#include <cstring>
+#include <memory>
 
 namespace
 {
@@ -19,6 +23,42 @@ constexpr int kIconGap = 4;
 Rgb ToRgb(const wxColour& c)
 {
     return {c.Red(), c.Green(), c.Blue()};
+}
+
+// The mark's icon, `px` pixels square: a disc in the caption's red with an exclamation mark in
+// the page's colour, drawn rather than taken from the system, whose error icons differ in
+// shape and colour from one desktop to the next (and some are a plain page).
+wxBitmap DrawMarkIcon(int px, const wxColour& disc, const wxColour& sign)
+{
+    wxImage image(px, px);
+    image.InitAlpha();
+    std::memset(image.GetAlpha(), 0, static_cast<size_t>(px) * static_cast<size_t>(px));
+    {
+        const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+        const double u = px / 16.0;
+        gc->SetPen(*wxTRANSPARENT_PEN);
+        gc->SetBrush(wxBrush(disc));
+        gc->DrawEllipse(0.5 * u, 0.5 * u, 15 * u, 15 * u);
+        gc->SetBrush(wxBrush(sign));
+        gc->DrawRectangle(7 * u, 3 * u, 2 * u, 7 * u);
+        gc->DrawRectangle(7 * u, 11.5 * u, 2 * u, 2 * u);
+    }  // the image holds the drawing once its context is gone
+    return wxBitmap(image);
+}
+
+wxBitmapBundle MarkIcon(const wxColour& disc, const wxColour& sign)
+{
+    wxVector<wxBitmap> sizes;
+    for (const int px : {kIconSize, kIconSize * 3 / 2, kIconSize * 2})
+        sizes.push_back(DrawMarkIcon(px, disc, sign));
+    return wxBitmapBundle::FromBitmaps(sizes);
+}
+
+// The colour behind `window`: the theme's, or its parent's.
+wxColour BackgroundOf(wxWindow* window)
+{
+    const wxColour theme = ThemeBackgroundColour(window);
+    return theme.IsOk() ? theme : window->GetParent()->GetBackgroundColour();
 }
 
 // The index of `window`'s item among `sizer`'s.
@@ -38,10 +78,9 @@ CFieldMark::CFieldMark(wxTextCtrl* field, wxStaticText* caption, wxSizer* grid)
     : m_field(field), m_caption(caption)
 {
     wxWindow* parent = field->GetParent();
-    m_icon = new wxStaticBitmap(parent, wxID_ANY,
-                                wxArtProvider::GetBitmapBundle(wxART_ERROR, wxART_MENU,
-                                                               wxSize(kIconSize, kIconSize)),
-                                wxDefaultPosition, wxDefaultSize, 0, "staticBitmap");
+    // Coloured when a mark shows, as the theme is then.
+    m_icon = new wxStaticBitmap(parent, wxID_ANY, MarkIcon(*wxRED, *wxWHITE), wxDefaultPosition,
+                                wxDefaultSize, 0, "staticBitmap");
     m_icon->Hide();
     m_fieldTip = field->GetToolTipText();
 
@@ -68,10 +107,15 @@ void CFieldMark::Set(const wxString& why)
         Clear();
         return;
     }
-    m_caption->SetForegroundColour(MarkColour(m_caption));
+    const wxColour red = MarkColour(m_caption);
+    m_caption->SetForegroundColour(red);
     m_caption->Refresh();
-    if (why == m_why && m_icon->IsShown())
+    if (why == m_why && m_icon->IsShown() && red == m_iconColour)
         return;
+    if (red != m_iconColour) {
+        m_icon->SetBitmap(MarkIcon(red, BackgroundOf(m_icon)));
+        m_iconColour = red;
+    }
     m_why = why;
     m_icon->SetToolTip(why);
     m_field->SetToolTip(m_fieldTip.empty() ? why : why + "\n" + m_fieldTip);
@@ -103,9 +147,6 @@ wxColour MarkColour(wxWindow* caption)
     wxColour wanted = ThemeErrorColour(caption);
     if (!wanted.IsOk())
         wanted = *wxRED;
-    wxColour background = ThemeBackgroundColour(caption);
-    if (!background.IsOk())
-        background = caption->GetParent()->GetBackgroundColour();
-    const Rgb readable = ReadableOn(ToRgb(wanted), ToRgb(background));
+    const Rgb readable = ReadableOn(ToRgb(wanted), ToRgb(BackgroundOf(caption)));
     return wxColour(readable.red, readable.green, readable.blue);
 }

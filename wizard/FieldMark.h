@@ -1,7 +1,8 @@
 #pragma once
 // The mark of a field whose value a check refused, shown on the field as well as its caption:
-// an error icon beside the field, the caption in a red readable on its page, and why, as the
-// icon's and the field's tooltip and as the field's description for screen readers.
+// an icon beside the field (an exclamation mark on a disc of the caption's red), the caption
+// in a red readable on its page, and why, as the icon's and the field's tooltip and as the
+// field's description for screen readers.
 
 #include <wx/colour.h>
 #include <wx/string.h>
@@ -33,6 +34,7 @@ private:
     wxStaticBitmap* m_icon;
     wxString m_fieldTip;  // the field's own tooltip, given back when the mark goes
     wxString m_why;
+    wxColour m_iconColour;  // the red the icon was last drawn in
 };
 
 // The caption red for `caption`: the theme's own error colour, or red where the theme has

@@ -169,6 +169,13 @@ TEST_F(FieldMarkTest, ARefusedFieldIsMarkedOnItselfUntilItsValueIsFixed)
         EXPECT_LT(i.GetLeft() - f.GetRight(), 20) << "the icon is beside the field";
         EXPECT_TRUE(i.GetTop() >= f.GetTop() - 4 && i.GetBottom() <= f.GetBottom() + 4);
         EXPECT_GE(i.GetHeight(), 16 * icon->GetContentScaleFactor() - 1) << "sized for the screen";
+        // The icon in the caption's red, with its sign in another colour: an error mark in
+        // more than the caption's colour, alike on every desktop.
+        const wxImage drawn = icon->GetBitmap().ConvertToImage();
+        const wxColour red = probe_->caption(c.field)->GetForegroundColour();
+        const int w = drawn.GetWidth();
+        EXPECT_EQ(wxColour(drawn.GetRed(w / 4, w / 2), drawn.GetGreen(w / 4, w / 2), drawn.GetBlue(w / 4, w / 2)), red);
+        EXPECT_NE(wxColour(drawn.GetRed(w / 2, w / 2), drawn.GetGreen(w / 2, w / 2), drawn.GetBlue(w / 2, w / 2)), red);
         EXPECT_EQ(icon->GetToolTipText(), c.why);
         EXPECT_TRUE(field->GetToolTipText().StartsWith(c.why)) << field->GetToolTipText();
         EXPECT_EQ(AccessibleDescriptionOf(field), c.why);
