@@ -97,8 +97,6 @@ public:
 
     FileOutcome Flush() override { return FlushFileBuffers(m_handle) ? FileOutcome{} : SystemFailure(); }
 
-    // Who may read the file is the folder's access list, which the user's profile already limits.
-
     std::string Volume() override
     {
         BY_HANDLE_FILE_INFORMATION info{};

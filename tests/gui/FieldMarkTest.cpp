@@ -172,10 +172,13 @@ TEST_F(FieldMarkTest, ARefusedFieldIsMarkedOnItselfUntilItsValueIsFixed)
         // The icon in the caption's red, with its sign in another colour: an error mark in
         // more than the caption's colour, alike on every desktop.
         const wxImage drawn = icon->GetBitmap().ConvertToImage();
+        const auto at = [&drawn](int x, int y) {
+            return wxColour(drawn.GetRed(x, y), drawn.GetGreen(x, y), drawn.GetBlue(x, y));
+        };
         const wxColour red = probe_->caption(c.field)->GetForegroundColour();
         const int w = drawn.GetWidth();
-        EXPECT_EQ(wxColour(drawn.GetRed(w / 4, w / 2), drawn.GetGreen(w / 4, w / 2), drawn.GetBlue(w / 4, w / 2)), red);
-        EXPECT_NE(wxColour(drawn.GetRed(w / 2, w / 2), drawn.GetGreen(w / 2, w / 2), drawn.GetBlue(w / 2, w / 2)), red);
+        EXPECT_EQ(at(w / 4, w / 2), red) << "the disc";
+        EXPECT_NE(at(w / 2, w / 2), red) << "the exclamation mark";
         EXPECT_EQ(icon->GetToolTipText(), c.why);
         EXPECT_TRUE(field->GetToolTipText().StartsWith(c.why)) << field->GetToolTipText();
         EXPECT_EQ(AccessibleDescriptionOf(field), c.why);
