@@ -7,6 +7,7 @@
 // any system; tests/CMakeLists.txt also runs them under LANG=fr_CA.UTF-8 at 100% and 200%,
 // where the system's own French needs no choice.
 #include "CardTesting.h"  // first: it chooses the dialog hook that wx/testing.h uses
+#include "PassingRecord.h"
 #include "TransferFixture.h"
 #include "ScreenGrab.h"
 
@@ -239,21 +240,7 @@ protected:
     }
 
     // Telus's smartphone settings in Canada: the carrier whose French name differs.
-    static CellConfig TelusRecord()
-    {
-        ResetToFactoryDefaults();
-        std::strcpy(g_cellConfig.carrierApn, "sp.telus.com");
-        g_cellConfig.simPlanId = 1;
-        std::strcpy(g_cellConfig.smtpServer, "smtp.example.com");
-        std::strcpy(g_cellConfig.senderEmail, "camera@example.com");
-        std::strcpy(g_cellConfig.smtpPassword, "secret");
-        g_cellConfig.smtpPort = 465;
-        g_cellConfig.deliveryFlags = kDeliverySmtpBit;
-        std::strcpy(g_cellConfig.recipientEmail1, "me@example.com");
-        const CellConfig record = g_cellConfig;
-        ResetToFactoryDefaults();
-        return record;
-    }
+    static CellConfig TelusRecord() { return PassingRecord("sp.telus.com", 1); }
 
     void StartWith(const CellConfig& record)
     {

@@ -1,5 +1,6 @@
 // Start-up, the main window and the save sequence, driven through the real program.
 #include "GuiTestSupport.h"
+#include "PassingRecord.h"
 #include "SavedRecords.h"
 
 #include "config/CellConfig.h"
@@ -55,16 +56,8 @@ protected:
     // A record whose answers pass the wizard's checks, as a saved run would leave it.
     static Bytes ValidRecord()
     {
-        ResetToFactoryDefaults();
-        std::strcpy(g_cellConfig.carrierApn, "vzwinternet");
-        g_cellConfig.simPlanId = 4;
-        std::strcpy(g_cellConfig.smtpServer, "smtp.example.com");
-        std::strcpy(g_cellConfig.senderEmail, "camera@example.com");
-        std::strcpy(g_cellConfig.smtpPassword, "secret");
-        g_cellConfig.smtpPort = 465;
+        g_cellConfig = PassingRecord();
         g_cellConfig.smtpSecurity = 1;
-        g_cellConfig.deliveryFlags = kDeliverySmtpBit;
-        std::strcpy(g_cellConfig.recipientEmail1, "me@example.com");
         std::strcpy(g_cellConfig.customServer, "upload.example.com");
         Bytes bytes = RecordBytes();
         ResetToFactoryDefaults();

@@ -3,6 +3,7 @@
 // the frame's buttons and real clicks on radio buttons.
 
 #include "GuiTestSupport.h"
+#include "PassingRecord.h"
 #include "WizardProbe.h"
 
 #include "card/NoMediaDialog.h"
@@ -128,21 +129,7 @@ protected:
     }
 
     // A record whose answers pass every check: Verizon's settings, delivery by e-mail.
-    static CellConfig ValidRecord()
-    {
-        ResetToFactoryDefaults();
-        std::strcpy(g_cellConfig.carrierApn, "vzwinternet");
-        g_cellConfig.simPlanId = 4;
-        std::strcpy(g_cellConfig.smtpServer, "smtp.example.com");
-        std::strcpy(g_cellConfig.senderEmail, "camera@example.com");
-        std::strcpy(g_cellConfig.smtpPassword, "secret");
-        g_cellConfig.smtpPort = 465;
-        g_cellConfig.deliveryFlags = kDeliverySmtpBit;
-        std::strcpy(g_cellConfig.recipientEmail1, "me@example.com");
-        CellConfig record = g_cellConfig;
-        ResetToFactoryDefaults();
-        return record;
-    }
+    static CellConfig ValidRecord() { return PassingRecord(); }
 
     wxString workCopy_;
     wxString card_;
