@@ -447,11 +447,7 @@ TEST_F(FrenchTest, TheLanguageChosenOnTheWelcomePageIsRememberedForTheNextStart)
     EXPECT_EQ(choice->GetStringSelection(), "English");
     EXPECT_EQ(Probe().nextButton()->GetLabel(), "&Next");
     // The user picks French, as a click does.
-    choice->SetSelection(choice->FindString(wxString::FromUTF8("Français")));
-    wxCommandEvent picked(wxEVT_CHOICE, choice->GetId());
-    picked.SetEventObject(choice);
-    picked.SetInt(choice->GetSelection());
-    choice->GetEventHandler()->ProcessEvent(picked);
+    Pick(choice, choice->FindString(wxString::FromUTF8("Français")));
     EXPECT_EQ(CreateSettingsStore()->Read(kLanguageKey, wxString()), "fr_CA");
     // Choosing a language is no answer: leaving asks nothing.
     EXPECT_FALSE(Wizard().HasChangedAnswers());

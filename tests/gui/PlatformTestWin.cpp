@@ -2,6 +2,7 @@
 // error mode the toolkit's start sets, the working copy beside the program or, under Program Files, in the roaming
 // application-data folder, and the country and carrier remembered in the registry.
 #include "CardTesting.h"
+#include "PassingRecord.h"
 #include "WizardProbe.h"
 
 #include "catalogue/Catalogue.h"
@@ -313,15 +314,8 @@ protected:
     // row has: the next start can then only learn the carrier from the store.
     static void ValidAnswersWithOwnApn()
     {
-        ResetToFactoryDefaults();
-        std::strcpy(g_cellConfig.carrierApn, "own.apn.example");
-        std::strcpy(g_cellConfig.smtpServer, "smtp.example.com");
-        std::strcpy(g_cellConfig.senderEmail, "camera@example.com");
-        std::strcpy(g_cellConfig.smtpPassword, "secret");
-        g_cellConfig.smtpPort = 465;
+        g_cellConfig = PassingRecord("own.apn.example", 1);  // plan 1: "Other", as new
         g_cellConfig.smtpSecurity = 1;
-        g_cellConfig.deliveryFlags = kDeliverySmtpBit;
-        std::strcpy(g_cellConfig.recipientEmail1, "me@example.com");
     }
 
     void ExpectChecked(int country, int carrier)

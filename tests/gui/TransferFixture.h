@@ -151,6 +151,7 @@ inline void Put(wxTextCtrl* field, const wxString& text)
     Settle();
 }
 
+// Chooses as the user's pick in the list would: the selection, then its event.
 inline void Pick(wxChoice* choice, int position)
 {
     choice->SetSelection(position);

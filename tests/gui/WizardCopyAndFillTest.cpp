@@ -2,6 +2,7 @@
 // copied, in a font that tells similar letters apart, and a security type chosen fills in its
 // usual port only where the user gave none.
 #include "PlatformView.h"
+#include "TransferFixture.h"
 #include "WizardFixture.h"
 
 #include <wx/choice.h>
@@ -40,16 +41,6 @@ protected:
         Settle();
     }
 
-    // Chooses as the user's pick in the list would: the selection, then its event.
-    static void Choose(wxChoice* choice, int position)
-    {
-        choice->SetSelection(position);
-        wxCommandEvent picked(wxEVT_CHOICE, choice->GetId());
-        picked.SetEventObject(choice);
-        picked.SetInt(position);
-        choice->ProcessWindowEvent(picked);
-        Settle();
-    }
 
     // Real keystrokes into the port field: all of it replaced by `text`.
     void TypePort(const char* text)
@@ -135,20 +126,20 @@ TEST_F(WizardCopyAndFillTest, SecurityTypeFillsItsPortOnlyWhereTheUserGaveNone)
     wxTextCtrl* port = probe_->smtpPortText();
     ASSERT_TRUE(port->GetValue().empty());
 
-    Choose(security, 2);  // "TLS (Typically port 587)"
+    Pick(security, 2);  // "TLS (Typically port 587)"
     EXPECT_EQ(port->GetValue(), "587");
-    Choose(security, 0);  // the port it filled in follows the type
+    Pick(security, 0);  // the port it filled in follows the type
     EXPECT_EQ(port->GetValue(), "25");
 
     TypePort("2525");
-    Choose(security, 1);
+    Pick(security, 1);
     EXPECT_EQ(port->GetValue(), "2525") << "a typed port is never changed";
     TypePort("465");
-    Choose(security, 2);
+    Pick(security, 2);
     EXPECT_EQ(port->GetValue(), "465") << "typed, even when it is another type's port";
 
     TypePort("");
-    Choose(security, 1);
+    Pick(security, 1);
     EXPECT_EQ(port->GetValue(), "465") << "emptied by the user: filled again";
 
     // The answer stored is the port shown
@@ -162,7 +153,7 @@ TEST_F(WizardCopyAndFillTest, ALoadedPortIsKept)
     StartEditable();
     ShowPage(SmtpServerPage);
     for (int position : {0, 1, 2}) {
-        Choose(probe_->smtpSecurityChoice(), position);
+        Pick(probe_->smtpSecurityChoice(), position);
         EXPECT_EQ(probe_->smtpPortText()->GetValue(), "2525") << "security " << position;
     }
 }

@@ -4,6 +4,8 @@
 #include "wizard/logic/Contrast.h"
 #include "wizard/logic/ValidationRules.h"
 
+#include "CompleteSmtpAnswers.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,19 +13,6 @@
 
 namespace
 {
-AnswersToCheck CompleteSmtpAnswers()
-{
-    AnswersToCheck a;
-    a.smtpDelivery = true;
-    a[Answer::Apn] = "vzwinternet";
-    a[Answer::SmtpServer] = "smtp.example.com";
-    a[Answer::SenderEmail] = "camera@example.com";
-    a[Answer::SmtpPassword] = "secret";
-    a[Answer::SmtpPort] = "465";
-    a[Answer::RecipientEmail1] = "me@example.com";
-    return a;
-}
-
 TEST(FieldMarkRules, EachReportLineLeadsToTheFirstFieldItMarks)
 {
     AnswersToCheck a = CompleteSmtpAnswers();

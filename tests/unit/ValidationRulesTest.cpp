@@ -1,6 +1,8 @@
 // The checks before saving: which lines the report gets, in which order, and which captions.
 #include "wizard/logic/ValidationRules.h"
 
+#include "CompleteSmtpAnswers.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,21 +22,6 @@ const std::string kPortRangeLine =
 const std::string kRecipientLine = "\r\n- Missing at least one SMTP recipient email address";
 const std::string kProxyPortRangeLine =
     "\r\n- The MMS proxy port must be a whole number from 1 to 65535";
-
-AnswersToCheck CompleteSmtpAnswers()
-{
-    AnswersToCheck a;
-    a[Answer::Apn] = "vzwinternet";
-    a.smtpDelivery = true;
-    a[Answer::SmtpServer] = "smtp.example.com";
-    a[Answer::SenderEmail] = "camera@example.com";
-    a[Answer::SmtpUser] = "";
-    a[Answer::SmtpPassword] = "secret";
-    a[Answer::SmtpPort] = "465";
-    a[Answer::RecipientEmail1] = "me@example.com";
-    a[Answer::RecipientEmail2] = "";
-    return a;
-}
 
 CaptionSet Captions(std::initializer_list<Caption> list)
 {
