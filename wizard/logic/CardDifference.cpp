@@ -12,26 +12,6 @@ namespace
 // The line names this many answers; more are counted.
 constexpr std::size_t kNamedInLine = 3;
 
-// UTF-8 of the characters the wizard shows (the narrow encoding's, all in the first plane).
-std::string Utf8(const std::wstring& text)
-{
-    std::string out;
-    for (const wchar_t wc : text) {
-        const auto c = static_cast<std::uint32_t>(wc);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | ((c >> 12) & 0x0F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 const char* BytesAt(const CellConfig& record, const RecordField& field)
 {
     return reinterpret_cast<const char*>(&record) + field.offset;
@@ -71,7 +51,7 @@ std::string Shown(const CellConfig& record, const AnswerRow& row)
     switch (row.kind) {
     case AnswerKind::Text:
     case AnswerKind::KeptText:
-        return Utf8(ShowTextField(BytesAt(record, row.field), row.field.width));
+        return Utf8FromWide(ShowTextField(BytesAt(record, row.field), row.field.width));
     case AnswerKind::Number:
         return ShowNumberField(AnswerValue(record, row.id));
     case AnswerKind::Choice:

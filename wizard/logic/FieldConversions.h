@@ -19,6 +19,10 @@ void WriteTextField(char* field, std::size_t width, const std::string& bytes);
 std::wstring ShowTextField(const char* field, std::size_t width);
 void StoreTextField(char* field, std::size_t width, const std::wstring& text);
 
+// A text as the fields show it (wide characters) in UTF-8, as files and reports hold it; a
+// character that cannot be one is U+FFFD.
+std::string Utf8FromWide(const std::wstring& text);
+
 template <std::size_t N>
 std::wstring ShowTextField(const char (&field)[N])
 {

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "config/Translate.h"
 #include "wizard/logic/Answers.h"
+#include "wizard/logic/FieldConversions.h"
 #include "wizard/logic/InputFilters.h"
 
 #include <toml++/toml.h>
@@ -65,40 +66,6 @@ bool IsGroup(std::string_view name)
 }
 
 // --- Texts: the fields hold wide characters, the file UTF-8 ---
-
-std::string Utf8Of(const std::wstring& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        auto code = static_cast<std::uint32_t>(text[i]);
-        if (sizeof(wchar_t) == 2 && code >= 0xD800 && code < 0xDC00 && i + 1 < text.size()) {
-            const auto low = static_cast<std::uint32_t>(text[i + 1]);
-            if (low >= 0xDC00 && low < 0xE000) {
-                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-                ++i;
-            }
-        }
-        if ((code >= 0xD800 && code < 0xE000) || code > 0x10FFFF)
-            code = 0xFFFD;
-        auto put = [&out](std::uint32_t byte) { out.push_back(static_cast<char>(byte)); };
-        if (code < 0x80) {
-            put(code);
-        } else if (code < 0x800) {
-            put(0xC0 | code >> 6);
-            put(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            put(0xE0 | code >> 12);
-            put(0x80 | ((code >> 6) & 0x3F));
-            put(0x80 | (code & 0x3F));
-        } else {
-            put(0xF0 | code >> 18);
-            put(0x80 | ((code >> 12) & 0x3F));
-            put(0x80 | ((code >> 6) & 0x3F));
-            put(0x80 | (code & 0x3F));
-        }
-    }
-    return out;
-}
 
 // The parser has made sure the text is UTF-8.
 std::wstring WideOf(std::string_view utf8)
@@ -213,7 +180,7 @@ void WriteAnswer(std::ostream& out, const CellConfig& record, const AnswerRow& r
     switch (row.kind) {
     case AnswerKind::Text:
     case AnswerKind::KeptText:
-        WriteKey(out, name, Utf8Of(ShowAnswerText(record, row.id)));
+        WriteKey(out, name, Utf8FromWide(ShowAnswerText(record, row.id)));
         break;
     case AnswerKind::Number:
         // 0 is the empty field; TOML has no empty value, and a port 0 would be refused.
@@ -499,14 +466,9 @@ std::string Describe(const Problem& p)
 }
 }  // namespace
 
-std::string Utf8FromWide(const std::wstring& text)
-{
-    return Utf8Of(text);
-}
-
 CarrierLabels LabelsShownFor(const CellConfig& record, const RememberedLabels& remembered)
 {
-    auto shown = [&record](Answer a) { return Utf8Of(ShowAnswerText(record, a)); };
+    auto shown = [&record](Answer a) { return Utf8FromWide(ShowAnswerText(record, a)); };
     const RadioSelection selection =
         SelectionForShowing(shown(Answer::Apn), shown(Answer::ApnUser),
                             shown(Answer::ApnPassword), AnswerValue(record, Answer::SimPlan),
@@ -590,7 +552,7 @@ SettingsFileOutcome ApplySettingsFile(const std::string& file, CellConfig& recor
 RadioSelection SelectionAfterLoading(const CellConfig& record, const SettingsFileOutcome& loaded,
                                      const RememberedLabels& remembered)
 {
-    auto shown = [&record](Answer a) { return Utf8Of(ShowAnswerText(record, a)); };
+    auto shown = [&record](Answer a) { return Utf8FromWide(ShowAnswerText(record, a)); };
     const std::string apn = shown(Answer::Apn);
     const std::string user = shown(Answer::ApnUser);
     const std::string password = shown(Answer::ApnPassword);

@@ -20,9 +20,6 @@ struct CarrierLabels
 // holds, else the remembered ones, else the plan's own carrier, else "Other".
 CarrierLabels LabelsShownFor(const CellConfig& record, const RememberedLabels& remembered = {});
 
-// A text of the fields (wide characters) in UTF-8, as the file and the report hold it.
-std::string Utf8FromWide(const std::wstring& text);
-
 // --- Writing ---
 
 // The record's answers as the pages show them: texts as the fields hold them, ports as
