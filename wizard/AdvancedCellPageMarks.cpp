@@ -146,9 +146,7 @@ void CAdvancedCellPage::ShowErrorLines(const CheckOutcome& outcome)
         m_errorLineTexts.push_back(label);
 
         // A field the route never shows has no page to go to.
-        const AnswerRow& row = RowOf(line.field);
-        const bool shown = row.route == Route::Both || (row.route == Route::Smtp) == smtp;
-        if (!shown) {
+        if (!ShownOnRoute(RowOf(line.field), smtp)) {
             m_errorLinesSizer->AddSpacer(0);
             m_goToButtons.push_back(nullptr);
             continue;

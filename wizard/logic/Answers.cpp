@@ -50,6 +50,11 @@ Answer FieldSharedWith(const AnswerRow& row)
     return row.id;
 }
 
+bool ShownOnRoute(const AnswerRow& row, bool smtpRoute)
+{
+    return row.route == Route::Both || (row.route == Route::Smtp) == smtpRoute;
+}
+
 bool StoredOnRoute(const AnswerRow& row, bool mmsRoute)
 {
     if (FieldSharedWith(row) == row.id)

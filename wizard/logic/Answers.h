@@ -201,6 +201,8 @@ std::string CaptionText(const AnswerRow& row);
 // The answer whose record field `row` shares on the other route, as the MMS route's
 // recipient addresses share the e-mail route's; `row` itself when it shares none.
 Answer FieldSharedWith(const AnswerRow& row);
+// Whether the route shows the answer's control: a route's own answers, and those of both.
+bool ShownOnRoute(const AnswerRow& row, bool smtpRoute);
 // Whether storing takes the answer from its control: an answer that shares its field with
 // another route's is taken only on its own route (the e-mail route's when neither is chosen).
 bool StoredOnRoute(const AnswerRow& row, bool mmsRoute);

@@ -200,8 +200,7 @@ CheckOutcome CheckAnswers(const AnswersToCheck& a)
         if (field.check == Check::None)
             continue;
         const std::string& text = a[field.id];
-        const bool shown = field.route == Route::Both || (field.route == Route::Smtp) == a.smtpDelivery;
-        if (!shown) {
+        if (!ShownOnRoute(field, a.smtpDelivery)) {
             if (field.check == Check::Port)
                 checks.Check({field.id}, CheckPortText(text) == PortVerdict::OutOfRange,
                              PortRangeLine(field.reportName));
