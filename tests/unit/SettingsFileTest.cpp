@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -287,7 +288,11 @@ TEST(SettingsFile, AFileSetsTheAnswersItNamesAndLeavesTheOthers)
 {
     CellConfig record = FullRecord(0);
     CellConfig expected = record;
-    expected.simPlanId = 4;  // Verizon's plan, as choosing the carrier on its page gives
+    // Verizon's row, as choosing the carrier on its page gives: its plan and APN settings
+    expected.simPlanId = 4;
+    StoreAnswerText(expected, Answer::Apn, L"vzwinternet");
+    StoreAnswerText(expected, Answer::ApnUser, L"");
+    StoreAnswerText(expected, Answer::ApnPassword, L"");
     expected.smtpPort = 587;
     expected.smtpSecurity = 0;
     expected.deliveryFlags = kDeliverySmtpBit;
@@ -376,8 +381,9 @@ TEST(SettingsFile, AFileThatBreaksARuleIsRefusedAsAWhole)
         {"a plan that is not the carrier's",
          "format = 1\n[sim]\nplan = \"Other (Bring your own SIM)\"\ncarrier = \"Verizon\"\n", 3,
          "sim.plan", "is not the plan of \"Verizon\", which is \"Verizon (Bring your own SIM)\""},
-        {"a key twice", "format = 1\n[smtp]\nport = 25\nport = 26\n", 4, "", "'port'"},
-        {"a syntax error", "format = 1\n[smtp]\nport = \nserver = \"x\"\n", 3, "", "expected"},
+        {"a key twice", "format = 1\n[smtp]\nport = 25\nport = 26\n", 4, "", "\"port\" is given a second time"},
+        {"a syntax error", "format = 1\n[smtp]\nport = \nserver = \"x\"\n", 3, "",
+         "expected a value after '=': text in quotes, a whole number, true or false"},
         {"two problems", "format = 1\n[smtp]\nserver = 7\n[apn]\nname = \"caf\\u00e9\"\n", 3,
          "smtp.server", "\nLine 5, apn.name: can only hold"},
     };
@@ -397,6 +403,122 @@ TEST(SettingsFile, AFileThatBreaksARuleIsRefusedAsAWhole)
                                                                   << outcome.reason;
         EXPECT_EQ(Differences(record, before), std::vector<std::size_t>{}) << c.name;
     }
+}
+}  // namespace
+
+namespace
+{
+// A file with several problems tells them all, in the file's order, in plain words: lines the
+// parser cannot read are told and skipped, so that the lines after them are judged as well.
+TEST(SettingsFile, EveryProblemOfAFileIsToldInFileOrder)
+{
+    const std::string text =
+        "format = 1\n"                      // 1
+        "[sim]\n"                           // 2
+        "country = \"Narnia\"\n"            // 3: no such country
+        "[smtp]\n"                          // 4
+        "server \"smtp.example.com\"\n"     // 5: no '='
+        "port = 99999\n"                    // 6: no port
+        "# caf\u00e9\n"                     // 7: not ASCII
+        "user = \n"                         // 8: no value
+        "sender = 7\n";                     // 9: a number for a text
+    CellConfig record = FullRecord(1);
+    const CellConfig before = record;
+    const SettingsFileOutcome outcome = ApplySettingsFile(text, record);
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.line, 3);
+    EXPECT_EQ(outcome.key, "sim.country");
+    std::vector<std::string> lines;
+    std::istringstream in(outcome.reason);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line.substr(0, line.find(':')));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Line 3, sim.country", "Line 5", "Line 6, smtp.port", "Line 7",
+                                               "Line 8", "Line 9, smtp.sender"}))
+        << outcome.reason;
+    EXPECT_NE(outcome.reason.find("Line 5: expected '=' after the key"), std::string::npos) << outcome.reason;
+    EXPECT_EQ(outcome.reason.find("Error while parsing"), std::string::npos) << outcome.reason;
+    EXPECT_EQ(Differences(record, before), std::vector<std::size_t>{});
+}
+
+// The parser's own words never reach the user: each kind of line it cannot read is said
+// plainly.
+TEST(SettingsFile, TheParsersWordsOnALineItCannotReadArePlain)
+{
+    struct Case
+    {
+        const char* text;
+        int line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"[smtp\n", 1, "a table's name in brackets is not closed on its line"},
+        {"[smtp]\nserver = \"x\n", 2, "a text in quotes is not closed on its line"},
+        {"[smtp]\nserver = \"x\" y\n", 2, "something follows the value"},
+        {"[smtp]\nport = 0465\n", 2, "a number cannot start with 0"},
+        {"[smtp]\nport = 99999999999999999999\n", 2, "the number is too large"},
+        {"= 3\n", 1, "a line holds a setting (key = value)"},
+        {"[smtp]\nserver = \"\\q\"\n", 2, "backslash"},
+        {"[smtp]\nport = [1,\n", 2, "not closed before the file ends"},
+        {"[smtp]\n[smtp]\n", 2, "\"smtp\" is given a second time"},
+    };
+    for (const Case& c : cases) {
+        CellConfig record = FullRecord(1);
+        const SettingsFileOutcome outcome = ApplySettingsFile(std::string("format = 1\n") + c.text, record);
+        ASSERT_FALSE(outcome) << c.text;
+        const std::string start = "Line " + std::to_string(c.line + 1) + ": ";
+        EXPECT_EQ(outcome.reason.rfind(start, 0), 0u) << c.text << ": " << outcome.reason;
+        EXPECT_NE(outcome.reason.find(c.says), std::string::npos) << c.text << ": " << outcome.reason;
+        EXPECT_EQ(outcome.reason.find("Error while"), std::string::npos) << outcome.reason;
+    }
+}
+
+// A file that names a carrier brings the carrier's whole row, as choosing it on the page does:
+// nothing typed for another carrier stays. What the file gives itself wins; "Other" brings
+// nothing.
+TEST(SettingsFile, ANamedCarrierBringsItsRow)
+{
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        const wchar_t* apn;
+        const wchar_t* user;
+        const wchar_t* password;
+    };
+    const Case cases[] = {
+        {"a carrier alone", "[sim]\ncarrier = \"Verizon\"\n", L"vzwinternet", L"", L""},
+        {"a carrier with an APN of its own", "[sim]\ncarrier = \"Verizon\"\n[apn]\nname = \"my.apn\"\n",
+         L"my.apn", L"", L""},
+        {"a carrier with a user name", "[sim]\ncarrier = \"Verizon\"\n[apn]\nuser = \"me\"\n", L"vzwinternet",
+         L"me", L""},
+        {"Other", "[sim]\ncarrier = \"Other\"\n[apn]\nname = \"my.apn\"\nuser = \"me\"\n", L"my.apn", L"me",
+         L"typed"},
+        {"no carrier", "[apn]\nname = \"my.apn\"\n", L"my.apn", L"typed-user", L"typed"},
+    };
+    for (const Case& c : cases) {
+        CellConfig record = FactoryRecord();
+        StoreAnswerText(record, Answer::Apn, L"typed.apn");
+        StoreAnswerText(record, Answer::ApnUser, L"typed-user");
+        StoreAnswerText(record, Answer::ApnPassword, L"typed");
+        const SettingsFileOutcome outcome = ApplySettingsFile(std::string("format = 1\n") + c.text, record);
+        ASSERT_TRUE(outcome) << c.name << ": " << outcome.reason;
+        EXPECT_EQ(ShowAnswerText(record, Answer::Apn), c.apn) << c.name;
+        EXPECT_EQ(ShowAnswerText(record, Answer::ApnUser), c.user) << c.name;
+        EXPECT_EQ(ShowAnswerText(record, Answer::ApnPassword), c.password) << c.name;
+    }
+
+    // The carrier the record shows already is no change of carrier: a file written without
+    // secrets keeps the password set, as it promises.
+    CellConfig record = FactoryRecord();
+    record.simPlanId = presetAt(5).simPlanId;
+    StoreAnswerText(record, Answer::Apn, L"my.apn");
+    StoreAnswerText(record, Answer::ApnPassword, L"typed");
+    ASSERT_EQ(LabelsShownFor(record).carrier, "Verizon");
+    const SettingsFileOutcome outcome = ApplySettingsFile(
+        WriteSettingsFile(record, LabelsShownFor(record), false), record);
+    ASSERT_TRUE(outcome) << outcome.reason;
+    EXPECT_EQ(ShowAnswerText(record, Answer::Apn), L"my.apn");
+    EXPECT_EQ(ShowAnswerText(record, Answer::ApnPassword), L"typed");
 }
 }  // namespace
 

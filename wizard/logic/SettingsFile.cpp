@@ -163,6 +163,13 @@ std::vector<std::string> CarrierNames()
     return names;
 }
 
+int CarrierPosition(const std::string& label)
+{
+    const std::vector<std::string> names = CarrierNames();
+    const auto found = std::find(names.begin(), names.end(), label);
+    return found == names.end() ? 0 : static_cast<int>(found - names.begin());
+}
+
 // --- Writing ---
 
 template <typename Value>
@@ -220,6 +227,8 @@ struct Reading
     std::optional<Named> country;
     std::optional<Named> carrier;
     std::optional<Named> plan;
+    std::vector<Answer> given;  // the answers the file names, in its order
+    int carrierBefore = 0;      // the carrier the record showed before the file
 
     void Refuse(int line, std::string key, std::string why)
     {
@@ -359,6 +368,7 @@ void ReadKey(Reading& r, std::string_view group, const toml::key& key, const tom
                  FillIn(Tr("no such setting; [%s] holds %s"), {std::string(group), NamesIn(group)}));
         return;
     }
+    r.given.push_back(row->id);
     switch (row->kind) {
     case AnswerKind::Text:
     case AnswerKind::KeptText:
@@ -381,14 +391,28 @@ void ReadKey(Reading& r, std::string_view group, const toml::key& key, const tom
     }
 }
 
-// The carrier page offers a carrier only with its country, and a carrier brings its plan:
-// a named carrier with no plan sets it, a named plan must be the carrier's. "Other" stands
-// for settings typed by hand, on any plan, in any country.
+bool Given(const Reading& r, Answer a)
+{
+    return std::find(r.given.begin(), r.given.end(), a) != r.given.end();
+}
+
+// The carrier page offers a carrier only with its country, and a carrier brings its row, as
+// choosing it on the page does: its plan (a named plan must be the carrier's), and, when it
+// is another carrier than the record showed, its APN, user name and password for each of
+// them the file does not give, so that nothing typed for another carrier stays behind (the
+// carrier the record showed already keeps them, as a file without secrets promises). "Other"
+// stands for settings typed by hand, on any plan, in any country: it brings nothing.
 void ReadCarrier(Reading& r)
 {
     if (!r.carrier || r.carrier->position == 0)
         return;
     const CarrierPreset& carrier = presetAt(r.carrier->position);
+    const std::pair<Answer, const char*> rowAnswers[] = {
+        {Answer::Apn, carrier.apn}, {Answer::ApnUser, carrier.userName}, {Answer::ApnPassword, carrier.password}};
+    if (r.carrier->position != r.carrierBefore)
+        for (const auto& [answer, value] : rowAnswers)
+            if (!Given(r, answer))
+                StoreAnswerText(r.record, answer, WideOf(value));
     const std::string carrierKey = std::string(kSimGroup) + "." + std::string(kCarrierName);
     if (r.country &&
         !isPresetShownForCountry(r.carrier->position, CountryList[r.country->position].value))
@@ -426,11 +450,15 @@ void ReadFile(Reading& r, const toml::table& root)
     // problem then.
     const auto format = root.find(kFormatKey);
     if (format == root.end()) {
+        // A format line the parser could not read has been told already.
+        if (!r.problems.empty())
+            return;
         r.Refuse(0, std::string(kFormatKey), Tr("missing; a settings file begins with format = 1"));
         return;
     }
+    const std::size_t before = r.problems.size();
     ReadFormat(r, format->second, LineOf(format->first));
-    if (!r.problems.empty())
+    if (r.problems.size() != before)
         return;
 
     for (auto&& [key, node] : root) {
@@ -456,8 +484,119 @@ void ReadFile(Reading& r, const toml::table& root)
     ReadCarrier(r);
 }
 
+// --- Lines the parser cannot be given ---
+
+// Makes line `line` (from 1) of `text` blank, its line end kept; false when there is no such
+// line or it is blank already.
+bool BlankLine(std::string& text, int line)
+{
+    std::size_t start = 0;
+    for (int l = 1; l < line; ++l) {
+        start = text.find('\n', start);
+        if (start == std::string::npos)
+            return false;
+        ++start;
+    }
+    if (line < 1 || start > text.size())
+        return false;
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos)
+        end = text.size();
+    bool changed = false;
+    for (std::size_t i = start; i < end; ++i)
+        if (text[i] != ' ' && text[i] != '\r') {
+            text[i] = ' ';
+            changed = true;
+        }
+    return changed;
+}
+
+// Every answer the camera takes is plain ASCII, and so is every file this program writes; the
+// parser's tables of other characters are not trusted with text from anywhere. Each line
+// holding another character is a problem, and is not parsed.
+void BlankLinesOutsideAscii(Reading& r, std::string& text)
+{
+    int line = 1;
+    bool reported = false;
+    for (char& c : text) {
+        if (c == '\n') {
+            ++line;
+            reported = false;
+        } else if (static_cast<unsigned char>(c) >= 0x80) {
+            if (!reported)
+                r.Refuse(line, std::string(),
+                         Tr("a settings file holds plain ASCII text only: no accented letters or other signs, "
+                            "not even in a comment"));
+            reported = true;
+        }
+    }
+    for (const Problem& p : std::vector<Problem>(r.problems))
+        BlankLine(text, p.line);
+}
+
+// The name the parser quotes in its words ('port'), if any.
+std::string QuotedByParser(std::string_view words)
+{
+    const std::size_t open = words.find('\'');
+    const std::size_t close = open == std::string_view::npos ? open : words.find('\'', open + 1);
+    if (close == std::string_view::npos)
+        return {};
+    return std::string(words.substr(open + 1, close - open - 1));
+}
+
+// The parser's words on a line it cannot read, as a person says them: what the line should
+// hold. Its own text names its grammar's terms and is English.
+std::string PlainParserWords(std::string_view description)
+{
+    const std::size_t colon = description.find(": ");
+    const std::string_view what = description.substr(0, colon);  // "Error while parsing <what>"
+    const std::string_view words = colon == std::string_view::npos ? description : description.substr(colon + 2);
+    auto has = [](std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; };
+    const bool inText = has(what, "string");
+    const bool inList = has(what, "array") || has(what, "inline table");
+
+    if (has(words, "cannot redefine existing") || has(words, "cannot insert")) {
+        const std::string name = QuotedByParser(words);
+        // TRANSLATORS: %s is a key or table of the file, in quotes.
+        return name.empty() ? Tr("a key or table given a second time") : FillIn(Tr("%s is given a second time"), {Quoted(name)});
+    }
+    if (has(words, "encountered end-of-file"))
+        return inText ? Tr("a text in quotes is not closed before the file ends")
+               : inList ? Tr("a list in brackets or a table in braces is not closed before the file ends")
+                        : Tr("the file ends in the middle of a setting");
+    if (has(words, "control characters"))
+        return has(what, "comment") ? Tr("a comment holds a control character")
+                                    : Tr("a text in quotes is not closed on its line, or holds a control character");
+    if (has(words, "escape sequence"))
+        return Tr("a text in quotes holds a backslash that starts no known sign (write \\\\ for a backslash)");
+    if (has(words, "expected '='"))
+        return Tr("expected '=' after the key");
+    if (has(what, "table header") && has(words, "expected ']'"))
+        return Tr("a table's name in brackets is not closed on its line");
+    if (has(words, "expected a comment or whitespace") || has(words, "value-terminator"))
+        return Tr("something follows the value: each setting goes on a line of its own, a comment after #");
+    if (has(words, "expected keys, tables") || has(words, "bare key starting character") ||
+        has(words, "blank bare keys"))
+        return Tr("a line holds a setting (key = value), a [table] or a comment after #");
+    if (has(words, "expected value") || has(words, "as a value") || has(words, "value type") ||
+        has(what, "boolean"))
+        return Tr("expected a value after '=': text in quotes, a whole number, true or false");
+    if (has(words, "leading zero"))
+        return Tr("a number cannot start with 0");
+    if (has(words, "representable") || has(words, "too long") || has(words, "exceeds"))
+        return Tr("the number is too large");
+    if (inList)
+        return Tr("a list in brackets or a table in braces is not written as the format wants");
+    if (has(what, "integer") || has(what, "floating") || has(what, "date") || has(what, "time"))
+        return Tr("a number, date or time is not written as the format wants");
+    return Tr("this line cannot be read: a setting is written key = value");
+}
+
 std::string Describe(const Problem& p)
 {
+    // TRANSLATORS: a line number of the file, and what is wrong with the line.
+    if (p.line > 0 && p.key.empty())
+        return FillIn(Tr("Line %s: %s"), {std::to_string(p.line), p.why});
     // TRANSLATORS: a line number of the file, a key of it, and what is wrong with the key.
     if (p.line > 0)
         return FillIn(Tr("Line %s, %s: %s"), {std::to_string(p.line), p.key, p.why});
@@ -502,35 +641,33 @@ std::string WriteSettingsFile(const CellConfig& record, const CarrierLabels& lab
 SettingsFileOutcome ApplySettingsFile(const std::string& file, CellConfig& record)
 {
     SettingsFileOutcome outcome;
-    // Every answer the camera takes is plain ASCII, and so is every file this program writes;
-    // the parser's tables of other characters are not trusted with text from anywhere. A
-    // byte-order mark, which some editors put first, is no character of the file.
+    // A byte-order mark, which some editors put first, is no character of the file.
     const std::string_view bom = "\xEF\xBB\xBF";
-    const std::string_view text =
-        std::string_view(file).substr(std::string_view(file).compare(0, bom.size(), bom) == 0 ? bom.size() : 0);
-    if (const auto other = std::find_if(text.begin(), text.end(),
-                                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-        other != text.end()) {
-        outcome.line = 1 + static_cast<int>(std::count(text.begin(), other, '\n'));
-        outcome.reason = FillIn(Tr("Line %s: %s"),
-                                {std::to_string(outcome.line),
-                                 Tr("a settings file holds plain ASCII text only: no accented letters "
-                                    "or other signs, not even in a comment")});
-        return outcome;
-    }
-    toml::table root;
-    try {
-        root = toml::parse(text);
-    } catch (const toml::parse_error& error) {
-        outcome.line = static_cast<int>(error.source().begin.line);
-        // TRANSLATORS: a line number of the file, and the parser's own words on what is wrong.
-        outcome.reason = FillIn(Tr("Line %s: %s"),
-                                {std::to_string(outcome.line), std::string(error.description())});
-        return outcome;
-    }
+    std::string text = file.compare(0, bom.size(), bom) == 0 ? file.substr(bom.size()) : file;
 
-    Reading reading{record, {}, {}, {}, {}};
-    ReadFile(reading, root);
+    // Every problem is told, in the file's order: a line the parser cannot read is told and
+    // then read as blank, so that the lines after it are judged too.
+    Reading reading{record, {}, {}, {}, {}, {}, CarrierPosition(LabelsShownFor(record).carrier)};
+    BlankLinesOutsideAscii(reading, text);
+    toml::table root;
+    bool parsed = false;
+    for (;;) {
+        try {
+            root = toml::parse(text);
+            parsed = true;
+            break;
+        } catch (const toml::parse_error& error) {
+            const int line = static_cast<int>(error.source().begin.line);
+            reading.Refuse(line, std::string(), PlainParserWords(error.description()));
+            // A problem that blanking its line does not end (a text left open to the file's
+            // end) leaves the rest unjudged.
+            if (!BlankLine(text, line))
+                break;
+        }
+    }
+    if (parsed)
+        ReadFile(reading, root);
+
     if (!reading.problems.empty()) {
         std::stable_sort(reading.problems.begin(), reading.problems.end(),
                          [](const Problem& a, const Problem& b) { return a.line < b.line; });
