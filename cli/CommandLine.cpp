@@ -1,5 +1,6 @@
-// lp2cel's commands and options. The toolkit's parser reads each command's own options, so
-// that an option a command does not take is refused rather than ignored.
+// lp2cel's command line: the one table of its commands and their options, the words read
+// against it (an option a command does not take is refused rather than ignored, one given
+// twice too), each command's help made from it, and the command run.
 #include "cli/CommandLine.h"
 
 #include "cli/Commands.h"
@@ -8,131 +9,346 @@
 
 #include "lp2cel_version.h"
 
-#include <wx/cmdline.h>
-#include <wx/msgout.h>
-
+#include <algorithm>
 #include <ostream>
 
 namespace
 {
 const char* const kProgramName = "lp2cel";
 
-// Split into paragraphs of their own for the translators.
-const char* const kUsageText =
-    N_("Usage: lp2cel COMMAND [OPTIONS]\n"
-       "\n"
-       "Lists, shows, checks and writes the settings of Lumenpost 2 Cellular cameras on their\n"
-       "SD cards, as the setup wizard does, from settings files a person can read.\n"
-       "\n"
-       "Commands:\n"
-       "  list-cards\n"
-       "      The cards the wizard would offer, one a line: drive, label, file system, and\n"
-       "      \"configured\" or \"new\", separated by tabs.\n"
-       "  show CARD-OR-FILE [--with-secrets]\n"
-       "      The settings a card or a settings record (LP2CEL.CFG) holds, as a settings file.\n"
-       "  check SETTINGS-FILE [--card CARD]\n"
-       "      The wizard's checks before saving, on the file's answers over the factory\n"
-       "      settings (or over the card's); one problem a line, none when saving is allowed.\n"
-       "  write SETTINGS-FILE --card CARD [--eject] [--working-copy]\n"
-       "      The file's answers over the settings the card holds, checked, and saved on the\n"
-       "      card as the wizard saves them: only on a card the wizard would offer, never\n"
-       "      through a link, and read back.\n"
-       "\n"
-       "Options:\n"
-       "  --card CARD      the card: its drive as the wizard shows it (E:) or its label\n"
-       "  --with-secrets   show the SIM PIN and the passwords too (they are left out)\n"
-       "  --eject          take the card out once the settings are saved\n"
-       "  --working-copy   save the settings as this computer's working copy too\n"
-       "  -h, --help       show this help\n"
-       "  --version        show the program's version\n"
-       "\n"
-       "SETTINGS-FILE - reads standard input. The SIM PIN and the passwords come from the\n"
-       "settings file only, never from the command line; a file without them keeps the ones\n"
-       "the card holds.\n"
-       "\n"
-       "Exit status:\n"
-       "  0   done\n"
-       "  64  the command line is wrong\n"
-       "  65  a settings file or record breaks a rule, or the settings fail the checks\n"
-       "  66  no such card or file, or a label more than one card has\n"
-       "  74  a file or the card could not be read or written, or the card not ejected\n"
-       "  75  the card went away while the settings were written\n"
-       "\n"
-       "Environment:\n"
-       "  LP2CEL_SIMULATED_CARDS   folders that stand for cards, as for the wizard\n");
+// ---- The table ------------------------------------------------------------------------------
 
-// The parser's complaints, collected for the command's own error stream.
-class CollectedMessages : public wxMessageOutput
+// An option: a switch when it takes no value. Texts are translated where they are shown.
+struct OptionSpec
 {
-public:
-    CollectedMessages() : m_previous(wxMessageOutput::Set(this)) {}
-    ~CollectedMessages() override { wxMessageOutput::Set(m_previous); }
-    CollectedMessages(const CollectedMessages&) = delete;
-    CollectedMessages& operator=(const CollectedMessages&) = delete;
-
-    void Output(const wxString& text) override { m_text += text; }
-    const wxString& Text() const { return m_text; }
-
-private:
-    wxMessageOutput* m_previous;
-    wxString m_text;
+    const char* longName;
+    char shortName;         // 0: none
+    const char* valueName;  // the value's name in the help (N_); null for a switch
+    const char* help;       // N_
 };
 
-enum class Command
+struct OptionUse
 {
-    ListCards,
-    Show,
-    Check,
-    Write,
+    const OptionSpec* option;
+    bool required = false;
 };
 
-struct CommandName
+using CommandRun = int (*)(CommandContext&, const CommandArgs&);
+
+struct CommandSpec
 {
     const char* name;
-    Command command;
+    std::vector<const char*> params;  // the words it takes, all of them needed (N_)
+    std::vector<OptionUse> options;   // besides -h, --help
+    const char* summary;              // one or two lines for the list of commands (N_)
+    const char* description;          // its own help's paragraph (N_)
+    CommandRun run;
 };
 
-const CommandName kCommands[] = {
-    {"list-cards", Command::ListCards},
-    {"show", Command::Show},
-    {"check", Command::Check},
-    {"write", Command::Write},
-};
+const OptionSpec kHelpOption{"help", 'h', nullptr, N_("show this help")};
+const OptionSpec kCardOption{"card", 0, N_("CARD"),
+                             N_("the card: its drive as the wizard shows it (E:) or its label")};
+const OptionSpec kJsonOption{"json", 0, nullptr, N_("print the output as JSON, for programs")};
+const OptionSpec kQuietOption{"quiet", 'q', nullptr, N_("print nothing when all went well")};
+const OptionSpec kWithSecretsOption{"with-secrets", 0, nullptr,
+                                    N_("show the SIM PIN and the passwords too (they are left out)")};
+const OptionSpec kEjectOption{"eject", 0, nullptr, N_("take the card out once the settings are saved")};
+const OptionSpec kWorkingCopyOption{"working-copy", 0, nullptr,
+                                    N_("save the settings as this computer's working copy too")};
 
-void DescribeOptions(wxCmdLineParser& parser, Command command)
+// TRANSLATORS: the names of the words a command takes, in capitals, as its help shows them.
+const char* const kCardOrFileParam = N_("CARD-OR-FILE");
+const char* const kSettingsFileParam = N_("SETTINGS-FILE");
+
+// Each command, in the order the help lists them. A new command is one more entry here and its
+// function beside the others (Commands.h) or in a file of its own.
+const std::vector<CommandSpec>& Commands()
 {
-    parser.AddSwitch("h", "help", {}, wxCMD_LINE_OPTION_HELP);
-    switch (command) {
-    case Command::ListCards:
-        break;
-    case Command::Show:
-        parser.AddParam("CARD-OR-FILE");
-        parser.AddLongSwitch("with-secrets");
-        break;
-    case Command::Check:
-        parser.AddParam("SETTINGS-FILE");
-        parser.AddLongOption("card");
-        break;
-    case Command::Write:
-        parser.AddParam("SETTINGS-FILE");
-        parser.AddLongOption("card", {}, wxCMD_LINE_VAL_STRING, wxCMD_LINE_OPTION_MANDATORY);
-        parser.AddLongSwitch("eject");
-        parser.AddLongSwitch("working-copy");
-        break;
-    }
+    static const std::vector<CommandSpec> commands = {
+        {"list-cards",
+         {},
+         {{&kJsonOption}},
+         N_("The cards the wizard would offer, one a line: drive, label, file system, and\n"
+            "\"configured\" or \"new\", separated by tabs."),
+         N_("Lists the cards the wizard would offer, one a line: the drive, the label, the file\n"
+            "system and \"configured\" or \"new\", separated by tabs; with --json, a list of\n"
+            "objects with the keys drive, label, fileSystem and state."),
+         ListCards},
+        {"show",
+         {kCardOrFileParam},
+         {{&kWithSecretsOption}},
+         N_("The settings a card or a settings record (LP2CEL.CFG) holds, as a settings file."),
+         N_("Prints the settings a card or a settings record (LP2CEL.CFG) holds, as a settings\n"
+            "file. A file of that name is read first; otherwise it names a card."),
+         ShowSettings},
+        {"check",
+         {kSettingsFileParam},
+         {{&kCardOption}},
+         N_("The wizard's checks before saving, on the file's answers over the factory\n"
+            "settings (or over the card's); one problem a line, none when saving is allowed."),
+         N_("Makes the wizard's checks before saving on the file's answers over the factory\n"
+            "settings (over the settings the card holds with --card), and prints one problem a\n"
+            "line; nothing when saving would be allowed."),
+         CheckSettingsFile},
+        {"write",
+         {kSettingsFileParam},
+         {{&kCardOption, true}, {&kEjectOption}, {&kWorkingCopyOption}, {&kQuietOption}},
+         N_("The file's answers over the settings the card holds, checked, and saved on the\n"
+            "card as the wizard saves them."),
+         N_("Puts the file's answers over the settings the card holds, checks them as check\n"
+            "does, and saves them on the card as the wizard saves them: only on a card the\n"
+            "wizard would offer, never through a link, and read back."),
+         WriteSettings},
+    };
+    return commands;
 }
 
-int UsageError(std::ostream& err, const std::string& problem)
+const CommandSpec* FindCommand(const std::string& name)
 {
-    err << kProgramName << ": " << problem << '\n'
-        << Tr("Try \"lp2cel --help\" for the commands and their options.") << '\n';
+    for (const CommandSpec& command : Commands())
+        if (name == command.name)
+            return &command;
+    return nullptr;
+}
+
+// ---- Help -----------------------------------------------------------------------------------
+
+std::string OptionWords(const OptionSpec& option)
+{
+    std::string words = "--" + std::string(option.longName);
+    if (option.valueName)
+        words += " " + Tr(option.valueName);
+    return words;
+}
+
+// "write SETTINGS-FILE --card CARD [--eject] [-q]": an option by its short name where it has one.
+std::string Synopsis(const CommandSpec& command)
+{
+    std::string text = command.name;
+    for (const char* param : command.params)
+        text += " " + Tr(param);
+    for (const OptionUse& use : command.options) {
+        const std::string words =
+            use.option->shortName ? std::string("-") + use.option->shortName : OptionWords(*use.option);
+        text += use.required ? " " + words : " [" + words + "]";
+    }
+    return text;
+}
+
+// How wide a text is on a terminal: its characters, not its UTF-8 bytes.
+std::size_t Width(const std::string& utf8)
+{
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+}
+
+// Each line of `text` indented by `indent`.
+std::string Indented(const std::string& text, const std::string& indent)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        out += indent + text.substr(start, end - start) + "\n";
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string ExitStatusHelp()
+{
+    return Tr(N_("Exit status:\n"
+                 "  0   done\n"
+                 "  64  the command line is wrong\n"
+                 "  65  a settings file or record breaks a rule, or the settings fail the checks\n"
+                 "  66  no such card or file, or a name more than one card answers to\n"
+                 "  74  a file, the card or the output could not be read or written, or the card\n"
+                 "      not ejected\n"
+                 "  75  the card went away while the settings were written\n"));
+}
+
+std::string ProgramHelp()
+{
+    std::string text = Tr(N_("Usage: lp2cel COMMAND [OPTIONS]\n"
+                             "\n"
+                             "Lists, shows, checks and writes the settings of Lumenpost 2 Cellular cameras on their\n"
+                             "SD cards, as the setup wizard does, from settings files a person can read.\n"));
+    text += "\n" + Tr(N_("Commands:")) + "\n";
+    for (const CommandSpec& command : Commands())
+        text += "  " + Synopsis(command) + "\n" + Indented(Tr(command.summary), "      ");
+    // TRANSLATORS: "help" and COMMAND's values stay in English; COMMAND may be translated.
+    text += "  " + Tr(N_("help [COMMAND]")) + "\n" +
+            Indented(Tr(N_("This help, or a command's own with its options (as COMMAND --help).")), "      ");
+    text += "\n" + Tr(N_("Options of every command:\n"
+                         "  -h, --help       show the command's own help\n"
+                         "  --version        show the program's version (alone)\n"));
+    text += "\n" + Tr(N_("SETTINGS-FILE - reads standard input. The SIM PIN and the passwords come from the\n"
+                         "settings file only, never from the command line; a file without them keeps the ones\n"
+                         "the card holds.\n"));
+    text += "\n" + ExitStatusHelp();
+    text += "\n" + Tr(N_("Environment:\n"
+                         "  LP2CEL_SIMULATED_CARDS   folders that stand for cards, as for the wizard\n"));
+    return text;
+}
+
+std::string CommandHelp(const CommandSpec& command)
+{
+    // TRANSLATORS: %s is a command with its words and options, as in
+    // "write SETTINGS-FILE --card CARD [--eject]".
+    std::string text = FillIn(Tr(N_("Usage: lp2cel %s")), {Synopsis(command)}) + "\n\n" +
+                       Tr(command.description) + "\n\n" + Tr(N_("Options:")) + "\n";
+    std::vector<const OptionSpec*> options;
+    for (const OptionUse& use : command.options)
+        options.push_back(use.option);
+    options.push_back(&kHelpOption);
+    std::vector<std::string> words;
+    std::size_t widest = 0;
+    for (const OptionSpec* option : options) {
+        std::string w = option->shortName ? std::string("-") + option->shortName + ", " : std::string();
+        w += OptionWords(*option);
+        widest = std::max(widest, Width(w));
+        words.push_back(w);
+    }
+    for (std::size_t i = 0; i < options.size(); ++i)
+        text += "  " + words[i] + std::string(widest + 3 - Width(words[i]), ' ') + Tr(options[i]->help) + "\n";
+    text += "\n" + ExitStatusHelp();
+    return text;
+}
+
+// ---- Reading the words ----------------------------------------------------------------------
+
+struct Parsed
+{
+    CommandArgs args;
+    bool help = false;
+    std::string problem;  // empty when the words fit the command
+};
+
+const OptionSpec* FindOption(const CommandSpec& command, const std::string& longName, char shortName)
+{
+    if ((shortName && shortName == kHelpOption.shortName) || longName == kHelpOption.longName)
+        return &kHelpOption;
+    for (const OptionUse& use : command.options)
+        if ((shortName && shortName == use.option->shortName) || (!longName.empty() && longName == use.option->longName))
+            return use.option;
+    return nullptr;
+}
+
+// GNU style: --name, --name=value, --name value, -x, -xvalue, -x value; "--" ends the options,
+// and "-" alone is a word (standard input).
+Parsed ReadWords(const CommandSpec& command, const std::vector<std::string>& words)
+{
+    Parsed parsed;
+    auto problem = [&parsed](const std::string& text) {
+        if (parsed.problem.empty())
+            parsed.problem = text;
+    };
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (optionsEnded || word.size() < 2 || word[0] != '-') {
+            parsed.args.params.push_back(word);
+            continue;
+        }
+        if (word == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const bool isLong = word[1] == '-';
+        std::string name;
+        std::string given;
+        bool hasValue = false;
+        const OptionSpec* option = nullptr;
+        if (isLong) {
+            const std::size_t equals = word.find('=');
+            name = word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+            if (equals != std::string::npos) {
+                given = word.substr(equals + 1);
+                hasValue = true;
+            }
+            option = FindOption(command, name, 0);
+        } else {
+            option = FindOption(command, {}, word[1]);
+            if (word.size() > 2) {
+                given = word.substr(2);
+                hasValue = true;
+            }
+        }
+        const std::string shown = isLong ? "--" + name : word.substr(0, 2);
+        if (!option) {
+            // TRANSLATORS: the first %s is an option as given ("--pin"), the second a command.
+            problem(FillIn(Tr(N_("%s is no option of %s")), {shown, command.name}));
+            continue;
+        }
+        if (option == &kHelpOption) {
+            parsed.help = true;
+            continue;
+        }
+        if (!option->valueName) {
+            if (hasValue && isLong)
+                // TRANSLATORS: %s is an option ("--eject").
+                problem(FillIn(Tr(N_("%s takes no value")), {shown}));
+            else if (hasValue)  // "-qx": not a value, another switch; none is taken together
+                problem(FillIn(Tr(N_("%s is no option of %s")), {word, command.name}));
+        } else if (!hasValue) {
+            if (i + 1 < words.size()) {
+                given = words[++i];
+            } else {
+                // TRANSLATORS: the first %s is an option ("--card"), the second its value's name.
+                problem(FillIn(Tr(N_("%s needs its value: %s")), {shown, Tr(option->valueName)}));
+                continue;
+            }
+        }
+        if (parsed.args.Has(option->longName)) {
+            // TRANSLATORS: %s is an option ("--card").
+            problem(FillIn(Tr(N_("%s is given more than once")), {"--" + std::string(option->longName)}));
+            continue;
+        }
+        parsed.args.options[option->longName] = given;
+    }
+    if (parsed.args.params.size() < command.params.size())
+        // TRANSLATORS: %s is the name of a word the command needs ("SETTINGS-FILE").
+        problem(FillIn(Tr(N_("%s is missing")), {Tr(command.params[parsed.args.params.size()])}));
+    else if (parsed.args.params.size() > command.params.size())
+        // TRANSLATORS: the first %s is a word given, the second a command.
+        problem(FillIn(Tr(N_("\"%s\" is one word too many for %s")),
+                       {parsed.args.params[command.params.size()], command.name}));
+    for (const OptionUse& use : command.options)
+        if (use.required && !parsed.args.Has(use.option->longName))
+            problem(FillIn(Tr(N_("%s is missing")), {OptionWords(*use.option)}));
+    return parsed;
+}
+
+int UsageError(std::ostream& err, const std::string& problem, const CommandSpec* command)
+{
+    err << kProgramName << ": " << problem << '\n';
+    if (command)
+        // TRANSLATORS: %s is the command as typed ("lp2cel write --help").
+        err << FillIn(Tr(N_("Try \"%s\" for its words and options.")),
+                      {std::string(kProgramName) + " " + command->name + " --help"})
+            << '\n';
+    else
+        err << Tr(N_("Try \"lp2cel --help\" for the commands and their options.")) << '\n';
     return kExitUsage;
 }
 
-std::string OptionText(const wxCmdLineParser& parser, const char* name)
+std::string CommandNames()
 {
-    wxString value;
-    return parser.Found(name, &value) ? value.utf8_string() : std::string();
+    std::string names;
+    for (const CommandSpec& command : Commands())
+        names += (names.empty() ? "" : ", ") + std::string(command.name);
+    return names;
+}
+
+// The output is the caller's only record of what was done: a write that failed is a failure.
+int CheckedOutput(std::ostream& out, std::ostream& err, int status)
+{
+    out.flush();
+    if (out)
+        return status;
+    // TRANSLATORS: what could not be written was the program's output.
+    err << kProgramName << ": " << Tr(N_("standard output: could not be written")) << '\n';
+    return kExitReadWrite;
 }
 }  // namespace
 
@@ -140,73 +356,43 @@ int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::
                    std::ostream& err, HostVolumes& volumes, const std::string& programFolder)
 {
     if (args.empty())
-        return UsageError(err, Tr("a command is missing"));
+        return UsageError(err, Tr(N_("a command is missing")), nullptr);
     const std::string& first = args.front();
-    if (first == "-h" || first == "--help" || first == "help") {
-        out << Tr(kUsageText);
-        return kExitDone;
+    if (first == "-h" || first == "--help" || (first == "help" && args.size() == 1)) {
+        out << ProgramHelp();
+        return CheckedOutput(out, err, kExitDone);
     }
-    if (first == "--version") {
+    if (first == "--version" && args.size() == 1) {
         out << kProgramName << ' ' << LP2CEL_VERSION_TEXT << '\n';
-        return kExitDone;
+        return CheckedOutput(out, err, kExitDone);
     }
-    const CommandName* named = nullptr;
-    for (const CommandName& candidate : kCommands)
-        if (first == candidate.name)
-            named = &candidate;
-    if (!named)
-        // TRANSLATORS: %s is the word given as a command; the command names stay in English.
-        return UsageError(err, FillIn(Tr("no command \"%s\"; the commands are list-cards, show, "
-                                         "check and write"),
-                                      {first}));
+    if (first == "help") {
+        const CommandSpec* command = args.size() == 2 ? FindCommand(args[1]) : nullptr;
+        if (!command)
+            // TRANSLATORS: the first %s is what was asked about, the second the commands.
+            return UsageError(err, FillIn(Tr(N_("no command \"%s\"; the commands are %s")),
+                                          {args[1], CommandNames()}),
+                              nullptr);
+        out << CommandHelp(*command);
+        return CheckedOutput(out, err, kExitDone);
+    }
+    const CommandSpec* command = FindCommand(first);
+    if (!command)
+        // TRANSLATORS: the first %s is the word given as a command, the second the commands;
+        // the command names stay in English.
+        return UsageError(err, FillIn(Tr(N_("no command \"%s\"; the commands are %s")), {first, CommandNames()}),
+                          nullptr);
 
-    wxCmdLineParser parser;
-    parser.SetSwitchChars("-");
-    DescribeOptions(parser, named->command);
-    // The parser takes the words as a C program gets them, the program's name first.
-    std::vector<std::vector<wxChar>> words;
-    auto addWord = [&words](const std::string& utf8) {
-        const wxString word = wxString::FromUTF8(utf8);
-        words.emplace_back(word.wc_str(), word.wc_str() + word.length() + 1);
-    };
-    addWord(std::string(kProgramName) + " " + named->name);
-    for (std::size_t i = 1; i < args.size(); ++i)
-        addWord(args[i]);
-    std::vector<wxChar*> argv;
-    for (std::vector<wxChar>& word : words)
-        argv.push_back(word.data());
-    parser.SetCmdLine(static_cast<int>(argv.size()), argv.data());
-
-    int parsed = 0;
-    wxString complaints;
-    {
-        const CollectedMessages messages;
-        parsed = parser.Parse(false);
-        complaints = messages.Text();
+    const Parsed parsed = ReadWords(*command, std::vector<std::string>(args.begin() + 1, args.end()));
+    if (parsed.help) {
+        out << CommandHelp(*command);
+        return CheckedOutput(out, err, kExitDone);
     }
-    if (parsed == -1) {
-        out << Tr(kUsageText);
-        return kExitDone;
-    }
-    if (parsed != 0) {
-        complaints.Trim();
-        return UsageError(err, complaints.utf8_string());
-    }
+    if (!parsed.problem.empty())
+        return UsageError(err, parsed.problem, command);
 
     CommandContext context{in, out, err, volumes, programFolder};
-    const std::string param =
-        parser.GetParamCount() > 0 ? parser.GetParam(0).utf8_string() : std::string();
-    switch (named->command) {
-    case Command::ListCards:
-        return ListCards(context);
-    case Command::Show:
-        return ShowSettings(context, param, parser.Found("with-secrets"));
-    case Command::Check:
-        return CheckSettingsFile(context, param, OptionText(parser, "card"));
-    case Command::Write:
-        return WriteSettings(context, WriteRequest{param, OptionText(parser, "card"),
-                                                   parser.Found("eject"),
-                                                   parser.Found("working-copy")});
-    }
-    return kExitUsage;
+    context.quiet = parsed.args.Has(kQuietOption.longName);
+    context.json = parsed.args.Has(kJsonOption.longName);
+    return CheckedOutput(out, err, command->run(context, parsed.args));
 }

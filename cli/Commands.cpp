@@ -8,6 +8,7 @@
 #include "card/DriveScan.h"
 #include "card/HostVolumes.h"
 #include "cli/ExitStatus.h"
+#include "cli/Json.h"
 #include "config/CellConfig.h"
 #include "config/FileSystem.h"
 #include "config/HostPaths.h"
@@ -39,12 +40,6 @@ struct Result
 
     explicit operator bool() const { return status == kExitDone; }
 };
-
-int Fail(CommandContext& c, int status, const std::string& message)
-{
-    c.err << kProgram << message << '\n';
-    return status;
-}
 
 Result<std::string> ReadSettingsText(CommandContext& c, const std::string& path)
 {
@@ -187,24 +182,50 @@ int ApplyFile(CommandContext& c, const std::string& path, const std::string& tex
 }
 }  // namespace
 
-int ListCards(CommandContext& c)
+int Fail(CommandContext& c, int status, const std::string& message)
+{
+    c.err << kProgram << message << '\n';
+    return status;
+}
+
+void Say(CommandContext& c, const std::string& line)
+{
+    if (!c.quiet)
+        c.out << line << '\n';
+}
+
+int ListCards(CommandContext& c, const CommandArgs&)
 {
     const std::vector<CardOnHost> cards = UsableCards(c.volumes);
     if (cards.empty())
         c.err << kProgram << Tr("no usable card: put an SD card in a card reader") << '\n';
+    JsonValue list = JsonValue::Array();
     for (const CardOnHost& card : cards) {
         const std::optional<VolumeInfo> info = c.volumes.QueryVolume(card.drive);
         const bool configured = c.volumes.FileExists(MainCfgPath(card.drive)) ||
                                 c.volumes.FileExists(CellCfgPath(card.drive));
-        // Tab-separated, with words that stay the same in every language, for scripts.
-        c.out << card.drive << '\t' << card.label << '\t' << (info ? info->fileSystem : "") << '\t'
-              << (configured ? "configured" : "new") << '\n';
+        const std::string fileSystem = info ? info->fileSystem : "";
+        // Words that stay the same in every language, for scripts.
+        const char* const state = configured ? "configured" : "new";
+        if (c.json) {
+            list.Add(JsonValue::Object()
+                         .Set("drive", JsonValue::Text(card.drive))
+                         .Set("label", JsonValue::Text(card.label))
+                         .Set("fileSystem", JsonValue::Text(fileSystem))
+                         .Set("state", JsonValue::Text(state)));
+            continue;
+        }
+        c.out << card.drive << '\t' << card.label << '\t' << fileSystem << '\t' << state << '\n';
     }
+    if (c.json)
+        c.out << list.Written();
     return kExitDone;
 }
 
-int ShowSettings(CommandContext& c, const std::string& cardOrFile, bool withSecrets)
+int ShowSettings(CommandContext& c, const CommandArgs& args)
 {
+    const std::string cardOrFile = args.Param(0);
+    const bool withSecrets = args.Has("with-secrets");
     Result<CellConfig> record;
     if (ActiveFileSystem().KindOf(cardOrFile, Links::Follow) == EntryKind::RegularFile) {
         record = ReadRecord(c, cardOrFile, cardOrFile, Links::Follow);
@@ -221,8 +242,10 @@ int ShowSettings(CommandContext& c, const std::string& cardOrFile, bool withSecr
     return kExitDone;
 }
 
-int CheckSettingsFile(CommandContext& c, const std::string& settingsFile, const std::string& cardName)
+int CheckSettingsFile(CommandContext& c, const CommandArgs& args)
 {
+    const std::string settingsFile = args.Param(0);
+    const std::string cardName = args.Value("card");
     const Result<std::string> text = ReadSettingsText(c, settingsFile);
     if (!text)
         return text.status;
@@ -242,8 +265,15 @@ int CheckSettingsFile(CommandContext& c, const std::string& settingsFile, const 
     return lines.empty() ? kExitDone : kExitBreaksRule;
 }
 
-int WriteSettings(CommandContext& c, const WriteRequest& request)
+int WriteSettings(CommandContext& c, const CommandArgs& args)
 {
+    struct
+    {
+        std::string settingsFile;
+        std::string card;
+        bool eject;
+        bool workingCopy;
+    } const request{args.Param(0), args.Value("card"), args.Has("eject"), args.Has("working-copy")};
     const Result<std::string> text = ReadSettingsText(c, request.settingsFile);
     if (!text)
         return text.status;
@@ -280,13 +310,13 @@ int WriteSettings(CommandContext& c, const WriteRequest& request)
         return Fail(c, saved.reason == kCardGoneReason ? kExitCardWentAway : kExitReadWrite,
                     card.value.entry + ": " + saved.reason);
     // TRANSLATORS: %s is the card's label and drive, as in "CAMERA (E:)".
-    c.out << FillIn(Tr("The settings have been saved on %s."), {card.value.entry}) << '\n';
+    Say(c, FillIn(Tr("The settings have been saved on %s."), {card.value.entry}));
 
     if (request.eject) {
         const EjectOutcome ejected = EjectSavedCard(c.volumes, volume.cfgPath);
         if (!ejected.ejected)
-            return Fail(c, kExitReadWrite, kCardNotEjectedText + ejected.reason);
-        c.out << kCardEjectedText << '\n';
+            return Fail(c, kExitReadWrite, Tr(kCardNotEjectedText) + Tr(ejected.reason.c_str()));
+        Say(c, Tr(kCardEjectedText));
     }
     return status;
 }

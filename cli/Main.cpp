@@ -4,17 +4,35 @@
 #include "base/Language.h"
 #include "card/HostVolumes.h"
 #include "cli/CommandLine.h"
+#include "cli/ExitStatus.h"
+#include "config/Translate.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
 namespace
 {
+// What is still in standard output's buffer, and its closing, can fail too (a full disk, a
+// closed pipe): then the output is not what it should be, whatever the command did. A failure
+// the command saw has been told already.
+bool StandardOutputClosed()
+{
+    if (!std::cout)
+        return true;
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    const bool closed = std::fclose(stdout) == 0;
+    if (written && closed)
+        return true;
+    std::cerr << "lp2cel: " << Tr(N_("standard output: could not be written")) << std::endl;
+    return false;
+}
+
 class CLp2celApp : public wxAppConsole
 {
 public:
@@ -36,8 +54,7 @@ public:
         const wxString folder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
         const int status = RunCommandLine(args, std::cin, std::cout, std::cerr, *volumes,
                                           folder.utf8_string());
-        std::cout.flush();
-        return status;
+        return StandardOutputClosed() || status != kExitDone ? status : kExitReadWrite;
     }
 };
 }  // namespace

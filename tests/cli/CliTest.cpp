@@ -193,8 +193,22 @@ TEST_F(CliTest, UsageHelpAndVersion)
         {{"write", file, "--card", "E:", "--pin", "1234"}, 64, "pin"},
         {{"write", file, "--card", "E:", "--password=x"}, 64, "password"},
         {{"--help"}, 0, "Exit status:"},
-        {{"write", "--help"}, 0, "write SETTINGS-FILE --card CARD [--eject] [--working-copy]"},
+        {{"write", "--help"}, 0, "write SETTINGS-FILE --card CARD [--eject] [--working-copy] [-q]"},
         {{"--version"}, 0, "lp2cel 2."},
+        // Each command's own help, either way; the program's lists them all.
+        {{"help", "write"}, 0, "Usage: lp2cel write SETTINGS-FILE --card CARD"},
+        {{"help", "show"}, 0, "--with-secrets"},
+        {{"check", "-h"}, 0, "Usage: lp2cel check SETTINGS-FILE [--card CARD]"},
+        {{"help"}, 0, "list-cards [--json]"},
+        {{"help", "frobnicate"}, 64, "no command \"frobnicate\""},
+        // A card named twice is no card named.
+        {{"write", file, "--card", "E:", "--card", "F:"}, 64, "--card is given more than once"},
+        {{"check", file, "--card=E:", "--card", "E:"}, 64, "--card is given more than once"},
+        {{"write", file, "--card"}, 64, "--card needs its value: CARD"},
+        {{"write", file}, 64, "--card CARD is missing"},
+        {{"show", "E:", "F:"}, 64, "\"F:\" is one word too many for show"},
+        {{"write", file, "--eject=yes", "--card", "E:"}, 64, "--eject takes no value"},
+        {{"list-cards", "-x"}, 64, "-x is no option of list-cards"},
     };
     for (const Case& c : cases) {
         const Outcome run = Lp2cel(c.args);
@@ -205,7 +219,7 @@ TEST_F(CliTest, UsageHelpAndVersion)
         EXPECT_NE((c.status == 0 ? run.out : run.err).find(c.says), std::string::npos)
             << args << "\n" << run.out << run.err;
         if (c.status != 0)
-            EXPECT_NE(run.err.find("lp2cel --help"), std::string::npos) << args;
+            EXPECT_NE(run.err.find("--help\" for"), std::string::npos) << args << run.err;
     }
     EXPECT_FALSE(fs::exists(CfgOn(cardE())));
 }
@@ -287,6 +301,54 @@ TEST_F(CliTest, ShowThenWriteGivesTheSame878Bytes)
             ASSERT_EQ(written.status, 0) << written.err << shown.out;
             EXPECT_EQ(ReadBytes(CfgOn(cardF())), record) << shown.out;
         }
+    }
+}
+
+// -q leaves out the line saying what was done, and nothing else; --json gives programs the
+// same facts with stable keys.
+TEST_F(CliTest, QuietAndJson)
+{
+    const Outcome quiet = Lp2cel({"write", SettingsFile(kGoodFile), "--card", "E:", "-q"});
+    EXPECT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.out, "");
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(ReadBytes(CfgOn(cardE())).size(), 878u);
+
+    const Outcome json = Lp2cel({"list-cards", "--json"});
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out,
+              "[\n"
+              "  {\n    \"drive\": \"E:\",\n    \"label\": \"SDCARD\",\n    \"fileSystem\": \"FAT32\",\n"
+              "    \"state\": \"configured\"\n  },\n"
+              "  {\n    \"drive\": \"F:\",\n    \"label\": \"TRAIL\",\n    \"fileSystem\": \"FAT32\",\n"
+              "    \"state\": \"new\"\n  }\n"
+              "]\n");
+    const std::unique_ptr<HostVolumes> none = Cards({File("no-card-here")});
+    EXPECT_EQ(Lp2cel({"list-cards", "--json"}, {}, none.get()).out, "[]\n");
+}
+
+// Output that does not reach its place (a full disk, a closed pipe) is a failed command, as
+// with cat and git: nothing says "done" for a backup that was never written.
+class RefusingBuffer : public std::streambuf
+{
+protected:
+    int overflow(int) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(CliTest, OutputThatCannotBeWrittenIs74)
+{
+    ASSERT_EQ(Lp2cel({"write", SettingsFile(kGoodFile), "--card", "E:"}).status, 0);
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"list-cards"}, {"show", "E:", "--with-secrets"}, {"--help"},
+                                               {"help", "show"}, {"--version"}, {"list-cards", "--json"}}) {
+        RefusingBuffer refusing;
+        std::ostream out(&refusing);
+        std::istringstream in;
+        std::ostringstream err;
+        const std::unique_ptr<HostVolumes> cards = Cards();
+        EXPECT_EQ(RunCommandLine(args, in, out, err, *cards, programFolder().u8string()), 74) << args[0];
+        EXPECT_EQ(err.str(), "lp2cel: standard output: could not be written\n") << args[0];
     }
 }
 
@@ -453,6 +515,24 @@ TEST_F(CliProgramTest, EachCommandAsAScriptRunsIt)
     EXPECT_NE(check.err.find("Line 3, smtp.port"), std::string::npos) << check.err;
 
     EXPECT_EQ(Program({"show", "G:"}).status, 66);
+}
+
+// The real standard output: a full device, a closed one.
+TEST_F(CliProgramTest, AFullOrClosedStandardOutputIs74)
+{
+    if (HostPathStyle() == PathStyle::Windows)
+        GTEST_SKIP() << "the program is run by the CliProgram.* tests on Windows";
+    ASSERT_EQ(Program({"write", SettingsFile(kGoodFile), "--card", "E:"}).status, 0);
+    const std::string cards = "LP2CEL_SIMULATED_CARDS='" + cardE().u8string() + "' ";
+    const fs::path err = File("err.txt");
+    for (const char* command : {"list-cards", "show E: --with-secrets", "--help", "list-cards --json"})
+        for (const char* output : {"> /dev/full", ">&-"}) {
+            const std::string line = cards + LP2CEL_CLI_PROGRAM + std::string(" ") + command + " " + output +
+                                     " 2> '" + err.u8string() + "'";
+            const char* const shell[] = {"/bin/sh", "-c", line.c_str(), nullptr};
+            EXPECT_EQ(wxExecute(shell, wxEXEC_SYNC | wxEXEC_NODISABLE), 74) << line;
+            EXPECT_NE(ReadText(err).find("could not be written"), std::string::npos) << line << ReadText(err);
+        }
 }
 
 // A text in French as the build's catalogue has it (the one the program finds beside it),
