@@ -14,7 +14,8 @@
 #include <vector>
 
 // The port of a kind of server ("plain", "starttls", "implicit", "nostarttls", "silent",
-// "rogue", "closed"); 0 when the tests do not run under the stand-ins.
+// "rogue", "roguestarttls", "ipasname", "closed", or one that refuses with a provider's
+// words); 0 when the tests do not run under the stand-ins.
 inline unsigned StandInPort(const std::string& kind)
 {
     const char* list = std::getenv("LP2CEL_TEST_SMTP");
@@ -80,6 +81,16 @@ inline ReceivedMail ReadReceived(const std::filesystem::path& file)
             mail.tls = value("TLS: ") == "yes";
     }
     return mail;
+}
+
+// How many sign-ins a kind of server has been given so far (the user names, one a line).
+inline size_t SignInsGiven(const std::string& kind)
+{
+    std::ifstream in(Spool() / ("auth-" + kind + ".log"));
+    size_t lines = 0;
+    for (std::string line; std::getline(in, line);)
+        ++lines;
+    return lines;
 }
 
 // The one message that arrived at `kind` since `before` files were there (the server writes

@@ -33,7 +33,7 @@ protected:
                                       const std::string& password = "")
     {
         TestEmailSettings s;
-        // The name the test certificates were made for (Windows' Schannel matches names only).
+        // The name the test certificates were made for (by name and by address).
         s.server = "localhost";
         s.port = static_cast<std::uint16_t>(StandInPort(kind));
         s.security = static_cast<std::uint16_t>(security);
@@ -187,6 +187,86 @@ INSTANTIATE_TEST_SUITE_P(EachCase, FailureTest, testing::ValuesIn(kFailures),
                          [](const testing::TestParamInfo<FailureCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// ---- Certificates: chain and name checked by the program itself, on every system -------------
+
+struct CertificateCase
+{
+    const char* name;
+    const char* server;
+    const char* kind;
+    MailSecurity security;
+    bool trusted;
+};
+
+class CertificateTest : public TestEmailTest, public testing::WithParamInterface<CertificateCase>
+{
+};
+
+// A server named by its IP address is checked against the certificate's IP address entries
+// (a DNS name spelled like the address does not count); a certificate from an authority
+// nobody trusts is refused after STARTTLS as from the first byte, before any sign-in.
+TEST_P(CertificateTest, OnlyAVerifiedServerIsGivenThePasswordAndTheMessage)
+{
+    const CertificateCase& c = GetParam();
+    TestEmailSettings s = Settings(c.kind, c.security, kRightPassword);
+    s.server = c.server;
+    const size_t before = SpoolFiles(c.kind).size();
+    const size_t signInsBefore = SignInsGiven(c.kind);
+
+    const TestEmailResult r = Send(s);
+    if (c.trusted) {
+        EXPECT_EQ(r.outcome, TestEmailOutcome::Sent) << r.text;
+        ReceivedMail mail;
+        EXPECT_TRUE(WaitForNewMail(c.kind, before, mail));
+        return;
+    }
+    EXPECT_EQ(r.outcome, TestEmailOutcome::CertificateNotVerified) << r.text;
+    EXPECT_NE(r.text.find("The server's certificate could not be verified"), std::string::npos) << r.text;
+    EXPECT_EQ(SignInsGiven(c.kind), signInsBefore) << "the password went to an unverified server";
+    EXPECT_EQ(SpoolFiles(c.kind).size(), before) << "a message went to an unverified server";
+}
+
+const CertificateCase kCertificates[] = {
+    {"AddressInTheCertificatesAddressEntries", "127.0.0.1", "starttls", MailSecurity::Tls, true},
+    {"AddressOnlyAsADnsName", "127.0.0.1", "ipasname", MailSecurity::Ssl, false},
+    {"UnknownAuthorityAfterStartTls", "localhost", "roguestarttls", MailSecurity::Tls, false},
+    {"UnknownAuthorityByAddress", "127.0.0.1", "rogue", MailSecurity::Ssl, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachCase, CertificateTest, testing::ValuesIn(kCertificates),
+                         [](const testing::TestParamInfo<CertificateCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Run without LP2CEL_TEST_CA_FILE (smtp_standins.py --no-test-authority): only the system's
+// authorities are trusted, so the test authority's servers are refused as well as the
+// unknown one's, and none of them is given the password or the message.
+class NoTestAuthorityTest : public TestEmailTest
+{
+};
+
+TEST_F(NoTestAuthorityTest, EveryServerOfAnAuthorityTheSystemDoesNotTrustIsRefused)
+{
+    ASSERT_EQ(std::getenv(kTestCaFileVariable), nullptr) << "run with --no-test-authority";
+    const CertificateCase cases[] = {
+        {"UnknownAuthorityAfterStartTls", "localhost", "roguestarttls", MailSecurity::Tls, false},
+        {"UnknownAuthority", "localhost", "rogue", MailSecurity::Ssl, false},
+        {"TestAuthorityAfterStartTls", "localhost", "starttls", MailSecurity::Tls, false},
+        {"TestAuthorityByAddress", "127.0.0.1", "implicit", MailSecurity::Ssl, false},
+    };
+    for (const CertificateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestEmailSettings s = Settings(c.kind, c.security, kRightPassword);
+        s.server = c.server;
+        const size_t before = SpoolFiles(c.kind).size();
+        const size_t signInsBefore = SignInsGiven(c.kind);
+        const TestEmailResult r = Send(s);
+        EXPECT_EQ(r.outcome, TestEmailOutcome::CertificateNotVerified) << r.text;
+        EXPECT_EQ(SignInsGiven(c.kind), signInsBefore) << "the password went to an unverified server";
+        EXPECT_EQ(SpoolFiles(c.kind).size(), before) << "a message went to an unverified server";
+    }
+}
 
 TEST_F(TestEmailTest, WrongPasswordWithoutSecurityIsRefusedAndSaidToHaveTravelledUnencrypted)
 {

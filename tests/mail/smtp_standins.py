@@ -18,7 +18,13 @@ Windows program under wine reads them (Z:\\...).
 Kinds: plain (no TLS; sign-in accepted but not required), starttls (STARTTLS required before
 sign-in and mail), implicit (TLS from the first byte), nostarttls (no STARTTLS, sign-in
 required), silent (takes the connection, never says a word), rogue (TLS from the first byte
-with a certificate from an unknown authority), closed (nothing listens).
+with a certificate from an unknown authority), roguestarttls (the same after STARTTLS),
+ipasname (TLS from the first byte, the test authority's certificate naming 127.0.0.1 as a
+DNS name only, not as an IP address), closed (nothing listens); and servers that refuse every
+sign-in with a large provider's own words (REFUSALS below), after STARTTLS. Every sign-in a
+server is given is noted in auth-KIND.log in the spool folder.
+
+--no-test-authority leaves LP2CEL_TEST_CA_FILE out: only the system's authorities are trusted.
 """
 import asyncio
 import logging
@@ -36,6 +42,20 @@ USER = b"camera@example.net"
 PASSWORD = b"right-password"
 REFUSED_SENDER = "refused@example.net"
 
+# What the large providers answer a refused sign-in, as their servers word it.
+REFUSALS = {
+    "gmailpassword": "535-5.7.8 Username and Password not accepted. Learn more at\r\n"
+                     "535 5.7.8  https://support.google.com/mail/?p=BadCredentials",
+    "gmailapppassword": "534-5.7.9 Application-specific password required. Learn more at\r\n"
+                        "534 5.7.9  https://support.google.com/mail/?p=InvalidSecondFactor",
+    "outlookbasic": "535 5.7.139 Authentication unsuccessful, basic authentication is disabled.",
+    "office365tenant": "535 5.7.139 Authentication unsuccessful, SmtpClientAuthentication is "
+                       "disabled for the Tenant. Visit https://aka.ms/smtp_auth_disabled for more "
+                       "information.",
+    "office365retired": "550 5.7.30 Basic authentication is not supported for Client Submission",
+    "yahoo": "535 5.7.0 (#AUTH005) Too many bad auth attempts.",
+}
+
 
 def openssl(*args, cwd):
     subprocess.run(["openssl", *args], cwd=cwd, check=True, capture_output=True)
@@ -49,15 +69,18 @@ def make_certificates(folder):
                 "-subj", f"/CN=Lumenpost test {ca}", "-keyout", f"{ca}.key", "-out", f"{ca}.pem",
                 "-addext", "basicConstraints=critical,CA:TRUE",
                 "-addext", "keyUsage=critical,keyCertSign,cRLSign", cwd=folder)
+    rest = ("basicConstraints=CA:FALSE\nkeyUsage=digitalSignature,keyEncipherment\n"
+            "extendedKeyUsage=serverAuth\n")
     with open(os.path.join(folder, "server.ext"), "w") as ext:
-        ext.write("subjectAltName=DNS:localhost,IP:127.0.0.1\n"
-                  "basicConstraints=CA:FALSE\nkeyUsage=digitalSignature,keyEncipherment\n"
-                  "extendedKeyUsage=serverAuth\n")
-    for server, ca in (("server", "ca"), ("rogue", "rogue-ca")):
+        ext.write("subjectAltName=DNS:localhost,IP:127.0.0.1\n" + rest)
+    with open(os.path.join(folder, "ipasname.ext"), "w") as ext:
+        ext.write("subjectAltName=DNS:127.0.0.1\n" + rest)
+    for server, ca, ext in (("server", "ca", "server"), ("rogue", "rogue-ca", "server"),
+                            ("ipasname", "ca", "ipasname")):
         openssl("req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=localhost",
                 "-keyout", f"{server}.key", "-out", f"{server}.csr", cwd=folder)
         openssl("x509", "-req", "-in", f"{server}.csr", "-CA", f"{ca}.pem", "-CAkey", f"{ca}.key",
-                "-CAcreateserial", "-days", "2", "-extfile", "server.ext", "-out", f"{server}.pem",
+                "-CAcreateserial", "-days", "2", "-extfile", f"{ext}.ext", "-out", f"{server}.pem",
                 cwd=folder)
 
 
@@ -97,10 +120,17 @@ class Recorder:
         return "250 Message accepted for delivery"
 
 
-def authenticator(server, session, envelope, mechanism, auth_data):
-    ok = isinstance(auth_data, LoginPassword) and auth_data.login == USER and \
-        auth_data.password == PASSWORD
-    return AuthResult(success=ok, handled=False, auth_data=auth_data if ok else None)
+def authenticator_for(kind, spool):
+    def authenticator(server, session, envelope, mechanism, auth_data):
+        login = auth_data.login if isinstance(auth_data, LoginPassword) else b""
+        with open(os.path.join(spool, f"auth-{kind}.log"), "a") as log:
+            log.write(login.decode("ascii", "replace") + "\n")
+        if kind in REFUSALS:
+            return AuthResult(success=False, handled=False, message=REFUSALS[kind])
+        ok = isinstance(auth_data, LoginPassword) and auth_data.login == USER and \
+            auth_data.password == PASSWORD
+        return AuthResult(success=ok, handled=False, auth_data=auth_data if ok else None)
+    return authenticator
 
 
 class Silent(asyncio.Protocol):
@@ -115,7 +145,8 @@ async def start(kind, spool, folder):
     recorder = Recorder(kind, spool)  # one for every connection: it numbers the messages
 
     def smtp(**options):
-        return lambda: SMTP(recorder, hostname="mail.test", authenticator=authenticator, **options)
+        return lambda: SMTP(recorder, hostname="mail.test",
+                            authenticator=authenticator_for(kind, spool), **options)
 
     if kind == "plain":
         factory, socket_tls = smtp(auth_require_tls=False), None
@@ -128,6 +159,14 @@ async def start(kind, spool, folder):
     elif kind == "rogue":
         factory, socket_tls = smtp(auth_required=True, auth_require_tls=False), \
             server_context(folder, "rogue")
+    elif kind == "roguestarttls":
+        factory, socket_tls = smtp(tls_context=server_context(folder, "rogue"),
+                                   require_starttls=True, auth_required=True), None
+    elif kind == "ipasname":
+        factory, socket_tls = smtp(auth_required=True, auth_require_tls=False), \
+            server_context(folder, "ipasname")
+    elif kind in REFUSALS:
+        factory, socket_tls = smtp(tls_context=tls, require_starttls=True, auth_required=True), None
     elif kind == "silent":
         factory, socket_tls = Silent, None
     server = await loop.create_server(factory, host="127.0.0.1", port=0, ssl=socket_tls)
@@ -148,9 +187,11 @@ async def main(argv):
     # The servers are made to be lax where the tests need it; their warnings say nothing new.
     warnings.simplefilter("ignore")
     logging.getLogger("mail.log").setLevel(logging.ERROR)
-    windows = argv and argv[0] == "--windows-paths"
-    if windows:
-        argv = argv[1:]
+    options = set()
+    while argv and argv[0] in ("--windows-paths", "--no-test-authority"):
+        options.add(argv.pop(0))
+    windows = "--windows-paths" in options
+    trust_test_authority = "--no-test-authority" not in options
     if not argv or argv[0] != "--" or len(argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
@@ -160,7 +201,8 @@ async def main(argv):
         spool = os.path.join(folder, "spool")
         os.mkdir(spool)
         servers, ports = [], {}
-        for kind in ("plain", "starttls", "implicit", "nostarttls", "silent", "rogue"):
+        for kind in ("plain", "starttls", "implicit", "nostarttls", "silent", "rogue",
+                     "roguestarttls", "ipasname", *REFUSALS):
             server, port = await start(kind, spool, folder)
             servers.append(server)
             ports[kind] = port
@@ -169,7 +211,9 @@ async def main(argv):
         env["LP2CEL_TEST_SMTP"] = ";".join(f"{k}={v}" for k, v in ports.items())
         ca = os.path.join(folder, "ca.pem")
         env["LP2CEL_TEST_SMTP_SPOOL"] = windows_path(spool) if windows else spool
-        env["LP2CEL_TEST_CA_FILE"] = windows_path(ca) if windows else ca
+        env.pop("LP2CEL_TEST_CA_FILE", None)
+        if trust_test_authority:
+            env["LP2CEL_TEST_CA_FILE"] = windows_path(ca) if windows else ca
         process = await asyncio.create_subprocess_exec(*command, env=env)
         status = await process.wait()
         for server in servers:

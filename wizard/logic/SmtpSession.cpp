@@ -2,6 +2,8 @@
 // timed from outside: the loop looks at the cancel flag and the clock between short waits.
 #include "wizard/logic/SmtpSession.h"
 
+#include "mail/TrustedAuthorities.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -245,8 +247,14 @@ SmtpExchange RunSmtp(const SmtpTarget& target, const SmtpMail* mail, const std::
     // against the certificate; a test authority may be added, never the checks dropped.
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!extraCaFile.empty())
-        curl_easy_setopt(e, CURLOPT_CAINFO, extraCaFile.c_str());
+    const TrustedAuthorities trusted = LoadTrustedAuthorities(extraCaFile);
+    if (trusted.useBundle) {
+        curl_blob bundle{const_cast<char*>(trusted.pemBundle.data()), trusted.pemBundle.size(),
+                         CURL_BLOB_COPY};
+        curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &bundle);
+    } else if (!trusted.extraCaFile.empty()) {
+        curl_easy_setopt(e, CURLOPT_CAINFO, trusted.extraCaFile.c_str());
+    }
     if (target.requireStartTls)
         curl_easy_setopt(e, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     // The conversation is watched through the debug hook; curl writes nothing itself.
