@@ -14,19 +14,32 @@ std::string AsDriveName(const std::string& name)
         drive += ':';
     return drive;
 }
+
+std::string WithoutTrailingSeparator(std::string path)
+{
+    while (path.size() > 1 && (path.back() == '/' || path.back() == '\\'))
+        path.pop_back();
+    return path;
+}
+
+bool AnswersTo(const CardOnHost& card, const std::string& name)
+{
+    if (name.empty())
+        return false;
+    const std::string upper = UpperAscii(name);
+    return card.drive == AsDriveName(name) || UpperAscii(card.label) == upper ||
+           (!card.root.empty() && WithoutTrailingSeparator(card.root) == WithoutTrailingSeparator(name)) ||
+           (!card.names.device.empty() &&
+            WithoutTrailingSeparator(card.names.device) == WithoutTrailingSeparator(name)) ||
+           (!card.names.uuid.empty() && UpperAscii(card.names.uuid) == upper);
+}
 }  // namespace
 
 NamedCard FindCardByName(const std::vector<CardOnHost>& cards, const std::string& name)
 {
-    const std::string drive = AsDriveName(name);
-    for (const CardOnHost& card : cards)
-        if (card.drive == drive)
-            return {NamedCard::Found, card};
-
     NamedCard found;
-    const std::string label = UpperAscii(name);
     for (const CardOnHost& card : cards) {
-        if (UpperAscii(card.label) != label)
+        if (!AnswersTo(card, name))
             continue;
         if (found.card)
             return {NamedCard::Ambiguous, std::nullopt};

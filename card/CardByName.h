@@ -1,5 +1,6 @@
 #pragma once
-// The card a user names in a command: by the drive name the drive list shows, or by its label.
+// The card a user names in a command: by any of the names it answers to, and only when no
+// other card answers to the same.
 
 #include "card/CardIdentity.h"
 
@@ -13,13 +14,15 @@ struct NamedCard
     {
         Found,
         NotFound,
-        Ambiguous,  // a label two cards share
+        Ambiguous,  // more than one card answers to the name
     };
     Status status = NotFound;
     std::optional<CardOnHost> card;  // when Found
 };
 
-// A drive name matches in any case, with or without its colon ("E:", "e", "E:\"); a label
-// matches as the drive list shows it, ignoring the case of English letters. A drive name wins
-// over a label that reads the same.
+// A card answers to its drive name in any case, with or without its colon ("E:", "e", "E:\");
+// to its label as the drive list shows it, ignoring the case of English letters; to the folder
+// the host has it in ("/media/ann/SDCARD"); to its device ("/dev/sdb1", or on Windows its
+// volume GUID path) and to its file system's serial number in any case ("1A2B-3C4D"). A name
+// two cards answer to, be it one's drive and the other's label, names neither.
 NamedCard FindCardByName(const std::vector<CardOnHost>& cards, const std::string& name);

@@ -9,7 +9,7 @@ std::vector<CardOnHost> CardsOnHost(HostVolumes& volumes, const std::vector<std:
         // The line is the label, " (", the drive and ")".
         const std::size_t labelLength = entry.text.size() - entry.drive.size() - 3;
         cards.push_back(CardOnHost{entry.text, entry.drive, volumes.RealPath(entry.drive),
-                                   entry.text.substr(0, labelLength)});
+                                   entry.text.substr(0, labelLength), volumes.NamesOf(entry.drive)});
     }
     return cards;
 }

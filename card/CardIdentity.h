@@ -13,6 +13,7 @@ struct CardOnHost
     std::string drive;  // "E:"
     std::string root;   // where the host has it: "E:" on Windows, "/media/ann/SDCARD" elsewhere
     std::string label;  // as the line shows it: "SDCARD", "Removable Disk"
+    VolumeNames names;  // its device and serial number, where the host has them
 
     // Drive letters may move as other cards come and go; the place and the label stay.
     bool IsSameCard(const CardOnHost& other) const

@@ -15,6 +15,14 @@ struct EjectOutcome
     std::string reason;  // why not, for the user, without a final full stop
 };
 
+// The names a volume answers to besides its drive and label, which stay the same while it is
+// in: its device and its file system's serial number; empty where the host has none.
+struct VolumeNames
+{
+    std::string device;  // "/dev/sdb1"; on Windows the volume GUID path "\\?\Volume{...}\"
+    std::string uuid;    // "1A2B-3C4D"
+};
+
 // How making a chosen card ready to be written went.
 struct MountOutcome
 {
@@ -41,6 +49,13 @@ public:
     // Names the volume now at `root` (a drive's root as RealPath gives it), the same name for
     // the same card when it is put back; empty when no volume is there.
     virtual std::string VolumeIdentity(const std::string& root) = 0;
+
+    // The other names of a drive of the last scan (nothing by default).
+    virtual VolumeNames NamesOf(const std::string& drive)
+    {
+        (void)drive;
+        return {};
+    }
 
     // Makes a drive of the last scan ready to be written, mounting a card the system has not
     // mounted yet; the outcome says why it could not.

@@ -36,8 +36,9 @@ struct MountedVolume
     std::string label;
     std::string fileSystem;
     bool removable = false;
-    std::string device;        // "/dev/sdb1", from the disk service
+    std::string device;        // "/dev/sdb1"
     std::string udisksObject;  // its block device object there; empty from the mount table
+    std::string uuid;          // its file system's serial number, when known
 };
 
 std::string ReadFirstLine(const fs::path& file)
@@ -124,7 +125,7 @@ std::vector<MountedVolume> ReadUDisksVolumes(const UDisksSnapshot& snapshot)
 {
     std::vector<MountedVolume> volumes;
     for (const UDisksVolume& v : VolumesFromUDisks(snapshot))
-        volumes.push_back({v.mountFolder, v.label, v.fileSystem, v.removable, v.device, v.object});
+        volumes.push_back({v.mountFolder, v.label, v.fileSystem, v.removable, v.device, v.object, v.uuid});
     return volumes;
 }
 
@@ -146,6 +147,7 @@ std::vector<MountedVolume> ReadMountedVolumes(const LinuxRoots& roots)
     std::vector<MountedVolume> volumes;
     std::set<std::string> seenDevices;
     const std::map<std::string, std::string> labels = ReadDeviceLinks(roots.byLabel);
+    const std::map<std::string, std::string> uuids = ReadDeviceLinks(roots.byUuid);
 
     for (const MountEntry& mount : ReadMountTable(roots)) {
         if (seenDevices.count(mount.device))
@@ -162,6 +164,9 @@ std::vector<MountedVolume> ReadMountedVolumes(const LinuxRoots& roots)
         volume.removable = IsRemovable(*deviceDir);
         const auto label = labels.find(deviceDir->filename().string());
         volume.label = label != labels.end() ? label->second : LastComponent(volume.mountFolder);
+        volume.device = (fs::path(roots.dev) / deviceDir->filename()).string();
+        if (const auto uuid = uuids.find(deviceDir->filename().string()); uuid != uuids.end())
+            volume.uuid = uuid->second;
         volumes.push_back(volume);
     }
     return volumes;
@@ -240,6 +245,12 @@ public:
                         !fs::is_directory(fs::u8path(volume->mountFolder), ec)))
             return std::nullopt;
         return VolumeInfo{volume->label, volume->fileSystem};
+    }
+
+    VolumeNames NamesOf(const std::string& drive) override
+    {
+        const MountedVolume* volume = VolumeOfDriveOrRoot(drive);
+        return volume ? VolumeNames{volume->device, volume->uuid} : VolumeNames{};
     }
 
     MountOutcome MakeReady(const std::string& drive) override

@@ -126,6 +126,25 @@ public:
         return text;
     }
 
+    // The volume GUID path names the volume whatever letter it has; the serial number as the
+    // system shows it ("1A2B-3C4D").
+    VolumeNames NamesOf(const std::string& drive) override
+    {
+        QuietDriveErrors quiet;
+        VolumeNames names;
+        wchar_t guidPath[64] = {};
+        if (GetVolumeNameForVolumeMountPointW(RootOf(drive).c_str(), guidPath, 64))
+            names.device = Narrow(guidPath);
+        DWORD serial = 0;
+        if (GetVolumeInformationW(RootOf(drive).c_str(), nullptr, 0, &serial, nullptr, nullptr, nullptr, 0)) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%04lX-%04lX", static_cast<unsigned long>(serial >> 16),
+                          static_cast<unsigned long>(serial & 0xFFFF));
+            names.uuid = text;
+        }
+        return names;
+    }
+
     // Drive paths are real Windows paths.
     std::string RealPath(const std::string& drivePath) const override { return drivePath; }
 

@@ -14,6 +14,7 @@ struct UDisksVolume
 {
     std::string object;       // its block device object
     std::string device;       // "/dev/sdb1"
+    std::string uuid;         // the file system's serial number, when known
     std::string mountFolder;  // empty when not mounted
     std::string label;
     std::string fileSystem;   // as the card rules name it: "FAT32", "EXFAT", "NTFS", ...

@@ -69,6 +69,7 @@ std::vector<UDisksVolume> VolumesFromUDisks(const UDisksSnapshot& snapshot)
         UDisksVolume volume;
         volume.object = block.object;
         volume.device = block.device;
+        volume.uuid = block.idUuid;
         volume.label = block.idLabel;
         volume.fileSystem = UDisksFileSystemName(block.idType, block.idVersion);
         volume.removable = drive && IsRemovable(*drive, block);

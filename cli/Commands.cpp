@@ -144,10 +144,11 @@ Result<CardOnHost> FindCard(CommandContext& c, const std::string& name)
                             {name, CardNames(cards)})),
                 {}};
     case NamedCard::Ambiguous:
-        // TRANSLATORS: the first %s is a card's label, the second the list of the cards'
-        // drives and labels, separated by commas.
+        // TRANSLATORS: the first %s is the name given for a card, the second the list of the
+        // cards' drives and labels, separated by commas.
         return {Fail(c, kExitNoSuchInput,
-                     FillIn(Tr("more than one card is labelled \"%s\": name it by its drive (%s)"),
+                     FillIn(Tr("more than one card answers to \"%s\": name it by a name only one has, "
+                               "as list-cards shows them (%s)"),
                             {name, CardNames(cards)})),
                 {}};
     }
@@ -212,10 +213,15 @@ int ListCards(CommandContext& c, const CommandArgs&)
                          .Set("drive", JsonValue::Text(card.drive))
                          .Set("label", JsonValue::Text(card.label))
                          .Set("fileSystem", JsonValue::Text(fileSystem))
-                         .Set("state", JsonValue::Text(state)));
+                         .Set("state", JsonValue::Text(state))
+                         .Set("mountFolder", JsonValue::Text(card.root))
+                         .Set("device", JsonValue::Text(card.names.device))
+                         .Set("uuid", JsonValue::Text(card.names.uuid)));
             continue;
         }
-        c.out << card.drive << '\t' << card.label << '\t' << fileSystem << '\t' << state << '\n';
+        // The names that stay while the card is in follow the drive, which may move.
+        c.out << card.drive << '\t' << card.label << '\t' << fileSystem << '\t' << state << '\t' << card.root
+              << '\t' << card.names.device << '\t' << card.names.uuid << '\n';
     }
     if (c.json)
         c.out << list.Written();

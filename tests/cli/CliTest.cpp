@@ -135,6 +135,11 @@ protected:
     fs::path programFolder() const { return dir_.path() / "program"; }
     fs::path CfgOn(const fs::path& card) const { return card / "BRANTEL" / "LP2CEL.CFG"; }
     fs::path File(const std::string& name) const { return dir_.path() / name; }
+    // A line of list-cards for a simulated card: no device, no serial number.
+    static std::string CardLine(const std::string& drive, const fs::path& card, const std::string& state)
+    {
+        return drive + "\t" + card.filename().u8string() + "\tFAT32\t" + state + "\t" + card.u8string() + "\t\t\n";
+    }
     std::string WorkingCopy() const
     {
         return WorkingCopyPath(HostPathStyle(), programFolder().u8string(), HostUserConfigDir());
@@ -230,7 +235,7 @@ TEST_F(CliTest, ListCardsGivesDriveLabelFileSystemAndWhetherConfigured)
     WriteText(cardF() / "BRANTEL" / "LUMEN2.CFG", "x");
     const Outcome run = Lp2cel({"list-cards"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "E:\tSDCARD\tFAT32\tnew\nF:\tTRAIL\tFAT32\tconfigured\n");
+    EXPECT_EQ(run.out, CardLine("E:", cardE(), "new") + CardLine("F:", cardF(), "configured"));
 
     // A reader without a card, and no card at all.
     const std::unique_ptr<HostVolumes> none = Cards({File("no-card-here")});
@@ -319,9 +324,11 @@ TEST_F(CliTest, QuietAndJson)
     EXPECT_EQ(json.out,
               "[\n"
               "  {\n    \"drive\": \"E:\",\n    \"label\": \"SDCARD\",\n    \"fileSystem\": \"FAT32\",\n"
-              "    \"state\": \"configured\"\n  },\n"
+              "    \"state\": \"configured\",\n    \"mountFolder\": \"" + cardE().u8string() + "\",\n"
+              "    \"device\": \"\",\n    \"uuid\": \"\"\n  },\n"
               "  {\n    \"drive\": \"F:\",\n    \"label\": \"TRAIL\",\n    \"fileSystem\": \"FAT32\",\n"
-              "    \"state\": \"new\"\n  }\n"
+              "    \"state\": \"new\",\n    \"mountFolder\": \"" + cardF().u8string() + "\",\n"
+              "    \"device\": \"\",\n    \"uuid\": \"\"\n  }\n"
               "]\n");
     const std::unique_ptr<HostVolumes> none = Cards({File("no-card-here")});
     EXPECT_EQ(Lp2cel({"list-cards", "--json"}, {}, none.get()).out, "[]\n");
@@ -385,6 +392,8 @@ TEST_F(CliTest, RefusalsAndTheirExitStatuses)
     fs::create_directories(dir_.path() / "g" / "SDCARD");
     const std::unique_ptr<HostVolumes> sameLabels =
         Cards({cardE(), cardF(), dir_.path() / "g" / "SDCARD"});
+    fs::create_directories(dir_.path() / "h" / "F");
+    const std::unique_ptr<HostVolumes> driveLabel = Cards({cardE(), cardF(), dir_.path() / "h" / "F"});
     WriteText(File("short.cfg"), "0123456789");
     struct Case
     {
@@ -406,6 +415,7 @@ TEST_F(CliTest, RefusalsAndTheirExitStatuses)
         {"no such label", {"show", "CAMERA"}, 66, "the cards are SDCARD (E:), TRAIL (F:)"},
         {"nothing on the card", {"show", "E:"}, 66, "holds no camera settings"},
         {"a label two cards have", {"write", good, "--card", "SDCARD"}, 66, "more than one card", sameLabels.get()},
+        {"one card's drive, another's label", {"show", "F"}, 66, "more than one card answers to \"F\"", driveLabel.get()},
     };
     for (const Case& c : cases) {
         const Outcome run = Lp2cel(c.args, {}, c.volumes);
@@ -414,8 +424,10 @@ TEST_F(CliTest, RefusalsAndTheirExitStatuses)
         EXPECT_EQ(run.out, "") << c.name;
         EXPECT_FALSE(fs::exists(CfgOn(cardE()))) << c.name;
     }
-    // The label named by its drive instead works.
+    // The label named by its drive instead works, or by its folder.
     EXPECT_EQ(Lp2cel({"write", good, "--card", "G:"}, {}, sameLabels.get()).status, 0);
+    EXPECT_EQ(Lp2cel({"write", good, "--card", cardE().u8string()}, {}, sameLabels.get()).status, 0);
+    EXPECT_EQ(RecordOf(ReadBytes(CfgOn(cardE()))).simPlanId, 4);
 }
 
 TEST_F(CliTest, AFailedWriteIs74AndACardGoneIs75)
@@ -497,7 +509,7 @@ TEST_F(CliProgramTest, EachCommandAsAScriptRunsIt)
 
     const Outcome list = Program({"list-cards"});
     EXPECT_EQ(list.status, 0) << list.err;
-    EXPECT_EQ(list.out, "E:\tSDCARD\tFAT32\tnew\nF:\tTRAIL\tFAT32\tnew\n");
+    EXPECT_EQ(list.out, CardLine("E:", cardE(), "new") + CardLine("F:", cardF(), "new"));
 
     const std::string file = SettingsFile(kGoodFile);
     const Outcome write = Program({"write", file, "--card", "TRAIL"});
@@ -586,7 +598,7 @@ TEST_F(CliProgramTest, SpeaksTheSystemsOrTheRememberedLanguage)
     EXPECT_EQ(write.status, 0) << write.err;
     EXPECT_EQ(write.out, FillIn(saved, {"TRAIL (F:)"}) + "\n");
     const Outcome list = Program({"list-cards"}, "fr_CA.UTF-8");
-    EXPECT_EQ(list.out, "E:\tSDCARD\tFAT32\tnew\nF:\tTRAIL\tFAT32\tconfigured\n");
+    EXPECT_EQ(list.out, CardLine("E:", cardE(), "new") + CardLine("F:", cardF(), "configured"));
     const Outcome show = Program({"show", "F:"}, "fr_CA.UTF-8");
     EXPECT_EQ(show.out, Program({"show", "F:"}).out);
 }

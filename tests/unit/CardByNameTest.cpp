@@ -1,19 +1,24 @@
-// Naming a card in a command: by its drive in any spelling, or by a label only one card has.
+// Naming a card in a command: by any name it answers to (drive in any spelling, label, mount
+// folder, device, serial number), and never by a name another card answers to as well.
 #include "card/CardByName.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-CardOnHost Card(const std::string& drive, const std::string& label)
+CardOnHost Card(const std::string& drive, const std::string& label, const std::string& device = {},
+                const std::string& uuid = {})
 {
-    return {label + " (" + drive + ")", drive, "/media/" + label, label};
+    return {label + " (" + drive + ")", drive, "/media/ann/" + label + drive.substr(0, 1), label,
+            VolumeNames{device, uuid}};
 }
 
-TEST(CardByName, ByDriveOrByALabelOnlyOneCardHas)
+TEST(CardByName, ByAnyOfItsNamesWhenNoOtherCardAnswersToIt)
 {
-    const std::vector<CardOnHost> cards = {Card("E:", "SDCARD"), Card("F:", "TRAIL"),
-                                           Card("G:", "TRAIL"), Card("H:", "E:")};
+    const std::vector<CardOnHost> cards = {Card("E:", "SDCARD", "/dev/sdb1", "1A2B-3C4D"), Card("F:", "TRAIL"),
+                                           Card("G:", "TRAIL"), Card("H:", "E:"), Card("I:", "K"),
+                                           Card("J:", "CAM", "\\\\?\\Volume{0f2e}\\", "9999-0000"),
+                                           Card("K:", "OTHER")};
     struct Case
     {
         const char* name;
@@ -21,11 +26,25 @@ TEST(CardByName, ByDriveOrByALabelOnlyOneCardHas)
         const char* drive;
     };
     const Case cases[] = {
-        {"E:", NamedCard::Found, "E:"},     {"e:", NamedCard::Found, "E:"},
-        {"E", NamedCard::Found, "E:"},      {"E:\\", NamedCard::Found, "E:"},
-        {"SDCARD", NamedCard::Found, "E:"}, {"sdCard", NamedCard::Found, "E:"},
-        {"G:", NamedCard::Found, "G:"},     {"TRAIL", NamedCard::Ambiguous, ""},
-        {"K:", NamedCard::NotFound, ""},    {"SDCAR", NamedCard::NotFound, ""},
+        {"e", NamedCard::Found, "E:"},
+        {"E:\\", NamedCard::Found, "E:"},
+        {"SDCARD", NamedCard::Found, "E:"},
+        {"sdCard", NamedCard::Found, "E:"},
+        {"G:", NamedCard::Found, "G:"},
+        {"/media/ann/SDCARDE", NamedCard::Found, "E:"},
+        {"/media/ann/SDCARDE/", NamedCard::Found, "E:"},
+        {"/media/ann/sdcarde", NamedCard::NotFound, ""},  // folders keep their case
+        {"/dev/sdb1", NamedCard::Found, "E:"},
+        {"1a2b-3c4d", NamedCard::Found, "E:"},
+        {"\\\\?\\Volume{0f2e}\\", NamedCard::Found, "J:"},
+        {"\\\\?\\Volume{0f2e}", NamedCard::Found, "J:"},
+        {"9999-0000", NamedCard::Found, "J:"},
+        {"TRAIL", NamedCard::Ambiguous, ""},  // two cards' label
+        {"E:", NamedCard::Ambiguous, ""},     // one card's drive, another's label
+        {"k", NamedCard::Ambiguous, ""},      // the same, without its colon
+        {"i", NamedCard::Found, "I:"},
+        {"SDCAR", NamedCard::NotFound, ""},
+        {"/dev/sdb", NamedCard::NotFound, ""},
         {"", NamedCard::NotFound, ""},
     };
     for (const Case& c : cases) {
@@ -33,7 +52,5 @@ TEST(CardByName, ByDriveOrByALabelOnlyOneCardHas)
         EXPECT_EQ(found.status, c.status) << c.name;
         EXPECT_EQ(found.card ? found.card->drive : "", c.drive) << c.name;
     }
-    // A drive name wins over a label that reads the same.
-    EXPECT_EQ(FindCardByName(cards, "e:").card->label, "SDCARD");
 }
 }  // namespace

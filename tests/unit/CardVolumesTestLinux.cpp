@@ -383,6 +383,13 @@ TEST(CardLinuxVolumes, AChosenCardIsKnownByItsSerialNumberWhileItIsMounted)
     EXPECT_EQ(volumes->VolumeIdentity(folder), "uuid 1234-ABCD");
     EXPECT_EQ(volumes->VolumeIdentity(folder + "/"), "uuid 1234-ABCD");
     EXPECT_EQ(volumes->VolumeIdentity(host.Folder("media/ann/OTHER")), "") << "nothing mounted there";
+    // Its other names, for a command that names it without doubt.
+    const DriveScanResult scan = ScanDrives(*volumes);
+    ASSERT_EQ(scan.drives.size(), 1u);
+    const VolumeNames names = volumes->NamesOf(scan.drives[0]);
+    EXPECT_EQ(names.device, (fs::path(host.Roots().dev) / "sdb1").string());
+    EXPECT_EQ(names.uuid, "1234-ABCD");
+    EXPECT_EQ(volumes->NamesOf("Q:").device, "");
 
     host.Mount("8:99", folder, "vfat");  // another volume mounted over it
     EXPECT_EQ(volumes->VolumeIdentity(folder), "");
