@@ -313,6 +313,13 @@ TEST_F(CliTest, ShowThenWriteGivesTheSame878Bytes)
 // same facts with stable keys.
 TEST_F(CliTest, QuietAndJson)
 {
+    // A path within a JSON string: its backslashes (Windows) escaped.
+    const auto InJson = [](const fs::path& path) {
+        std::string escaped;
+        for (const char ch : path.u8string())
+            escaped += ch == '\\' ? std::string("\\\\") : std::string(1, ch);
+        return escaped;
+    };
     const Outcome quiet = Lp2cel({"write", SettingsFile(kGoodFile), "--card", "E:", "-q"});
     EXPECT_EQ(quiet.status, 0) << quiet.err;
     EXPECT_EQ(quiet.out, "");
@@ -324,10 +331,10 @@ TEST_F(CliTest, QuietAndJson)
     EXPECT_EQ(json.out,
               "[\n"
               "  {\n    \"drive\": \"E:\",\n    \"label\": \"SDCARD\",\n    \"fileSystem\": \"FAT32\",\n"
-              "    \"state\": \"configured\",\n    \"mountFolder\": \"" + cardE().u8string() + "\",\n"
+              "    \"state\": \"configured\",\n    \"mountFolder\": \"" + InJson(cardE()) + "\",\n"
               "    \"device\": \"\",\n    \"uuid\": \"\"\n  },\n"
               "  {\n    \"drive\": \"F:\",\n    \"label\": \"TRAIL\",\n    \"fileSystem\": \"FAT32\",\n"
-              "    \"state\": \"new\",\n    \"mountFolder\": \"" + cardF().u8string() + "\",\n"
+              "    \"state\": \"new\",\n    \"mountFolder\": \"" + InJson(cardF()) + "\",\n"
               "    \"device\": \"\",\n    \"uuid\": \"\"\n  }\n"
               "]\n");
     const std::unique_ptr<HostVolumes> none = Cards({File("no-card-here")});
