@@ -5,13 +5,13 @@
 #include "base/Language.h"
 #include "app/SingleInstance.h"
 #include "config/WorkingCopy.h"
-#include "card/NoMediaDialog.h"
-#include "card/SelectDriveDialog.h"
+#include "card/dialogs/NoMediaDialog.h"
+#include "card/dialogs/SelectDriveDialog.h"
 #include "config/CellConfig.h"
 #include "config/RecordFile.h"
-#include "config/Report.h"
+#include "host/Report.h"
 #include "config/StartingRecord.h"
-#include "config/Translate.h"
+#include "host/Translate.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>

@@ -2,12 +2,12 @@
 
 #include "app/App.h"
 #include "card/CardSession.h"
-#include "card/NoMediaDialog.h"
+#include "card/dialogs/NoMediaDialog.h"
 #include "config/CellConfig.h"
 #include "config/RecordFile.h"
 #include "resources/Pictures.h"
 #include "wizard/AdvancedCellPage.h"
-#include "wizard/logic/CardDifference.h"
+#include "answers/CardDifference.h"
 
 #include "lp2cel_version.h"
 

@@ -1,7 +1,7 @@
 #include "base/Language.h"
 
 #include "base/SettingsStore.h"
-#include "config/Translate.h"
+#include "host/Translate.h"
 
 #include <wx/confbase.h>
 #include <wx/intl.h>

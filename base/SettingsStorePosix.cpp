@@ -4,7 +4,7 @@
 // machine-wide file to fall back to.
 #include "base/SettingsStore.h"
 
-#include "config/HostPaths.h"
+#include "host/HostPaths.h"
 
 #include <wx/fileconf.h>
 #include <wx/filename.h>

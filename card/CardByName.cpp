@@ -1,6 +1,6 @@
 #include "card/CardByName.h"
 
-#include "config/Host.h"
+#include "host/Host.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "card/CardEject.h"
 
-#include "config/Translate.h"
+#include "host/Translate.h"
 
 const char* const kCardEjectedText = N_("The card has been ejected and can now be removed.");
 const char* const kCardNotEjectedText = N_("The card could not be ejected: ");

@@ -1,7 +1,7 @@
 #include "card/DriveFindings.h"
 
 #include "card/DriveScan.h"
-#include "config/Host.h"
+#include "host/Host.h"
 
 #include <algorithm>
 

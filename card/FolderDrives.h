@@ -4,7 +4,7 @@
 // path under its drive's folder.
 
 #include "card/HostVolumes.h"
-#include "config/FileSystem.h"
+#include "host/FileSystem.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "card/HostVolumes.h"
 
 #include "card/SimulatedVolumes.h"
-#include "config/Host.h"
-#include "config/HostPaths.h"
-#include "config/Translate.h"
+#include "host/Host.h"
+#include "host/HostPaths.h"
+#include "host/Translate.h"
 
 const char* const kMountFailedText = N_("The card could not be mounted: ");
 

@@ -6,8 +6,8 @@
 #include "card/FolderDrives.h"
 #include "card/MountTable.h"
 #include "card/UDisksCards.h"
-#include "config/FileSystem.h"
-#include "config/Translate.h"
+#include "host/FileSystem.h"
+#include "host/Translate.h"
 
 #include <algorithm>
 #include <cctype>

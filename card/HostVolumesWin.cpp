@@ -1,7 +1,7 @@
 // The Windows volume services, straight from the Win32 API.
 #include "card/HostVolumes.h"
-#include "config/HostWin.h"
-#include "config/Translate.h"
+#include "host/HostWin.h"
+#include "host/Translate.h"
 
 #include <winioctl.h>
 

@@ -1,8 +1,8 @@
 #include "card/SimulatedVolumes.h"
 
 #include "card/FolderDrives.h"
-#include "config/FileSystem.h"
-#include "config/Translate.h"
+#include "host/FileSystem.h"
+#include "host/Translate.h"
 
 #include <filesystem>
 #include <vector>

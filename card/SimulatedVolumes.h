@@ -1,7 +1,7 @@
 #pragma once
 // Folders that stand in for SD cards, for trying the program without hardware.
 
-#include "config/HostPaths.h"
+#include "host/HostPaths.h"
 #include "card/HostVolumes.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #include "card/UDisksCards.h"
 
 #include "card/FileSystemNames.h"
-#include "config/Translate.h"
+#include "host/Translate.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 // The names the user sees are marked for the text extractor; the windows translate them when
 // they show them, and everything else (the settings store, the settings file) keeps them as
-// written. Spelled as config/Translate.h and the toolkit spell it.
+// written. Spelled as host/Translate.h and the toolkit spell it.
 #ifndef N_
 #define N_(s) (s)
 #endif

@@ -5,7 +5,7 @@
 
 #include "cli/Commands.h"
 #include "cli/ExitStatus.h"
-#include "config/Translate.h"
+#include "host/Translate.h"
 
 #include "lp2cel_version.h"
 

@@ -1,4 +1,4 @@
-// The commands: each reads what it needs through the core library, as the wizard does, and
+// The commands: each reads what it needs through the core's libraries, as the wizard does, and
 // says in one line per problem why it could not do what was asked.
 #include "cli/Commands.h"
 
@@ -10,13 +10,13 @@
 #include "cli/ExitStatus.h"
 #include "cli/Json.h"
 #include "config/CellConfig.h"
-#include "config/FileSystem.h"
-#include "config/HostPaths.h"
+#include "host/FileSystem.h"
+#include "host/HostPaths.h"
 #include "config/RecordFile.h"
-#include "config/Translate.h"
+#include "host/Translate.h"
 #include "config/WorkingCopy.h"
-#include "wizard/logic/RecordAnswers.h"
-#include "wizard/logic/SettingsFile.h"
+#include "answers/RecordAnswers.h"
+#include "answers/SettingsFile.h"
 
 #include <algorithm>
 #include <istream>

@@ -5,7 +5,7 @@
 #include "card/HostVolumes.h"
 #include "cli/CommandLine.h"
 #include "cli/ExitStatus.h"
-#include "config/Translate.h"
+#include "host/Translate.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>

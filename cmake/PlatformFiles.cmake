@@ -38,10 +38,12 @@ function(lp2cel_platform_files var)
   set(${var} ${kept} PARENT_SCOPE)
 endfunction()
 
-# lp2cel_sources(CORE|GUI files...): adds this host's files among them to the core library
-# (no toolkit) or to the windows' library.
-function(lp2cel_sources kind)
+# lp2cel_library(NAME files...): the static library NAME of this host's files among them, its
+# users reaching its headers by their folder ("host/Host.h"). What it may use it says itself,
+# with target_link_libraries: the core's libraries never get the toolkit (cmake/Toolkit.cmake).
+function(lp2cel_library name)
   set(files ${ARGN})
   lp2cel_platform_files(files)
-  set(LP2CEL_${kind}_SOURCES ${LP2CEL_${kind}_SOURCES} ${files} PARENT_SCOPE)
+  add_library(${name} STATIC ${files})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()

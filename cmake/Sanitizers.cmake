@@ -1,8 +1,8 @@
 # Checked builds, each in a build folder of its own (scripts/sanitize, scripts/fuzz):
 #   LP2CEL_SANITIZE  everything, tests included, under AddressSanitizer and UndefinedBehaviorSanitizer
-#   LP2CEL_FUZZ      only the core library and its libFuzzer targets (clang), also under both
+#   LP2CEL_FUZZ      only the core's libraries and their libFuzzer targets (clang), also under both
 option(LP2CEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
-option(LP2CEL_FUZZ "Build only the core library and its libFuzzer targets (needs clang)" OFF)
+option(LP2CEL_FUZZ "Build only the core's libraries and their libFuzzer targets (needs clang)" OFF)
 
 # Undefined behaviour stops the program like a memory error does, so a test cannot pass over it.
 set(_lp2cel_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined

@@ -1,7 +1,7 @@
 #include "config/CellConfig.h"
 
 #include "config/RecordFile.h"
-#include "config/Translate.h"
+#include "host/Translate.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The camera's settings record: 878 bytes, the same in memory and on disk.
 
-#include "config/FileSystem.h"
+#include "host/FileSystem.h"
 
 #include <cstddef>
 #include <cstdint>

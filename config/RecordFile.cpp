@@ -1,7 +1,7 @@
 #include "config/RecordFile.h"
 
-#include "config/Host.h"
-#include "config/Translate.h"
+#include "host/Host.h"
+#include "host/Translate.h"
 
 #include <cstring>
 #include <filesystem>

@@ -4,7 +4,7 @@
 // card only on the card itself, read back before it takes the old file's place.
 
 #include "config/CellConfig.h"
-#include "config/FileSystem.h"
+#include "host/FileSystem.h"
 
 #include <functional>
 #include <string>

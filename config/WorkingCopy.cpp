@@ -1,6 +1,6 @@
 #include "config/WorkingCopy.h"
 
-#include "config/Host.h"
+#include "host/Host.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Where the computer's working copy of the settings file lives.
 
-#include "config/HostPaths.h"
+#include "host/HostPaths.h"
 
 #include <string>
 

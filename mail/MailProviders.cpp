@@ -2,14 +2,14 @@
 // asked for; the rules' words, which live here so that they are translated.
 #include "mail/MailProviders.h"
 
-#include "config/Translate.h"
+#include "host/Translate.h"
 
 #include <toml++/toml.h>
 
 #include <algorithm>
 #include <cctype>
 
-// mail/providers.toml, as the build embeds it (mail/sources.cmake).
+// mail/providers.toml, as the build embeds it (mail/CMakeLists.txt).
 extern const char* const kMailProvidersToml;
 
 namespace

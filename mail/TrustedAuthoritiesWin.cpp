@@ -5,7 +5,7 @@
 // and the name against the certificate itself, on every Windows alike.
 #include "mail/TrustedAuthorities.h"
 
-#include "config/HostWin.h"
+#include "host/HostWin.h"
 
 #include <wincrypt.h>
 

@@ -5,8 +5,8 @@
 #include "resources/Pictures.h"
 #include "wizard/CopyableLine.h"  // the summary lines, which the summary fills
 #include "wizard/FieldFilter.h"
-#include "wizard/logic/WizardPage.h"
-#include "wizard/logic/Answers.h"
+#include "answers/WizardPage.h"
+#include "answers/Answers.h"
 
 #include <wx/font.h>
 #include <wx/panel.h>

@@ -3,8 +3,8 @@
 #include "wizard/AdvancedCellPage.h"
 #include "wizard/LanguageChoice.h"
 
-#include "wizard/logic/PageRules.h"
-#include "wizard/logic/SmtpPortFill.h"
+#include "answers/PageRules.h"
+#include "answers/SmtpPortFill.h"
 
 #include <wx/choice.h>
 #include <wx/radiobut.h>

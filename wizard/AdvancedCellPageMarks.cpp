@@ -6,7 +6,7 @@
 #include "wizard/AccessibleNames.h"
 #include "wizard/FieldHint.h"
 #include "wizard/FieldMark.h"
-#include "wizard/logic/ValidationRules.h"
+#include "answers/ValidationRules.h"
 
 #include <wx/button.h>
 #include <wx/radiobut.h>

@@ -4,7 +4,7 @@
 
 #include "card/CardSession.h"
 #include "catalogue/Catalogue.h"
-#include "wizard/logic/PageRules.h"
+#include "answers/PageRules.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>

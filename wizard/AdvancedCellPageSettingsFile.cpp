@@ -3,11 +3,11 @@
 #include "wizard/AdvancedCellPage.h"
 
 #include "config/CellConfig.h"
-#include "config/Translate.h"
+#include "host/Translate.h"
 #include "wizard/AccessibleNames.h"
 #include "wizard/FirstChecked.h"
-#include "wizard/logic/SettingsFile.h"
-#include "wizard/logic/TransferRules.h"
+#include "answers/SettingsFile.h"
+#include "answers/TransferRules.h"
 
 #include <wx/button.h>
 #include <wx/config.h>

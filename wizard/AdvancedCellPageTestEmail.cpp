@@ -4,9 +4,9 @@
 
 #include "catalogue/Catalogue.h"
 #include "wizard/TestEmailButton.h"
-#include "wizard/logic/Answers.h"
-#include "wizard/logic/FieldConversions.h"
-#include "wizard/logic/TestEmail.h"
+#include "answers/Answers.h"
+#include "answers/FieldConversions.h"
+#include "mail/TestEmail.h"
 
 #include <wx/choice.h>
 #include <wx/sizer.h>

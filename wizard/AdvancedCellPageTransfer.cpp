@@ -6,10 +6,10 @@
 #include "config/CellConfig.h"
 #include "wizard/FirstChecked.h"
 #include "wizard/FieldFilter.h"
-#include "wizard/logic/Answers.h"
-#include "wizard/logic/FieldConversions.h"
-#include "wizard/logic/RecordAnswers.h"
-#include "wizard/logic/TransferRules.h"
+#include "answers/Answers.h"
+#include "answers/FieldConversions.h"
+#include "answers/RecordAnswers.h"
+#include "answers/TransferRules.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>

@@ -2,7 +2,7 @@
 // summary.
 #include "wizard/AdvancedCellPage.h"
 
-#include "wizard/logic/ValidationRules.h"
+#include "answers/ValidationRules.h"
 
 #include <wx/stattext.h>
 

@@ -3,7 +3,7 @@
 // them), the same settings, or a file that is no settings. Information only: it asks nothing.
 
 #include "card/CardSession.h"
-#include "wizard/logic/CardDifference.h"
+#include "answers/CardDifference.h"
 
 #include <wx/font.h>
 

@@ -1,10 +1,10 @@
 #include "wizard/CardStatus.h"
 
 #include "card/CardVolume.h"
-#include "card/CardWatch.h"
+#include "card/dialogs/CardWatch.h"
 #include "card/DriveScan.h"
 #include "card/HostVolumes.h"
-#include "card/SelectDriveDialog.h"
+#include "card/dialogs/SelectDriveDialog.h"
 
 #include <wx/artprov.h>
 #include <wx/intl.h>

@@ -2,7 +2,7 @@
 // A read-only look at the settings a card holds beside the ones about to be saved, the
 // answers that differ marked in words as well as in bold.
 
-#include "wizard/logic/CardDifference.h"
+#include "answers/CardDifference.h"
 
 #include <wx/dialog.h>
 

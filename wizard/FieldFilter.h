@@ -2,7 +2,7 @@
 // A text field's input filter: what is typed, pasted or dropped enters only as far as the
 // field's kind admits it, and a refusal is explained at the field.
 
-#include "wizard/logic/InputFilters.h"
+#include "answers/InputFilters.h"
 
 #include <wx/valtext.h>
 

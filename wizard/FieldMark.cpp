@@ -2,7 +2,7 @@
 
 #include "wizard/AccessibleNames.h"
 #include "wizard/ThemeColours.h"
-#include "wizard/logic/Contrast.h"
+#include "colour/Contrast.h"
 
 #include <wx/brush.h>
 #include <wx/graphics.h>

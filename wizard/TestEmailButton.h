@@ -2,7 +2,7 @@
 // "Send a test email": sends one message with the e-mail answers as they stand, off the
 // window's thread, and shows beside the button what came of it. Cancel stops only the test.
 
-#include "wizard/logic/TestEmail.h"
+#include "mail/TestEmail.h"
 
 #include <wx/panel.h>
 

@@ -7,12 +7,12 @@
 #include "../unit/TempDir.h"
 #include "card/SimulatedVolumes.h"
 #include "config/CellConfig.h"
-#include "config/HostPaths.h"
-#include "config/Translate.h"
+#include "host/HostPaths.h"
+#include "host/Translate.h"
 #include "config/WorkingCopy.h"
-#include "wizard/logic/Answers.h"
-#include "wizard/logic/RecordAnswers.h"
-#include "wizard/logic/SettingsFile.h"
+#include "answers/Answers.h"
+#include "answers/RecordAnswers.h"
+#include "answers/SettingsFile.h"
 
 #include <gtest/gtest.h>
 

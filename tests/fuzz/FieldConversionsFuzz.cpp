@@ -1,6 +1,6 @@
 // Number and text conversions: a parsed number equals the C library's parse of the same
 // text, a stored number shows back as its 16-bit value, and text fields round-trip.
-#include "wizard/logic/FieldConversions.h"
+#include "answers/FieldConversions.h"
 
 #include "FuzzSupport.h"
 

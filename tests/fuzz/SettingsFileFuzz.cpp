@@ -5,8 +5,8 @@
 // from another program, is shown as it is, and a file with such a text is refused.) The input's
 // first 878 bytes are the record when it has that many, the rest the file.
 #include "config/CellConfig.h"
-#include "wizard/logic/RecordAnswers.h"
-#include "wizard/logic/SettingsFile.h"
+#include "answers/RecordAnswers.h"
+#include "answers/SettingsFile.h"
 
 #include "FuzzSupport.h"
 

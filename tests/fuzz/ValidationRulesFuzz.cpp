@@ -1,7 +1,7 @@
 // The checks before saving, on any answers: each report line is there exactly when its rule
 // says, the report is well formed, and a port that passes is the port the camera gets.
-#include "wizard/logic/FieldConversions.h"
-#include "wizard/logic/ValidationRules.h"
+#include "answers/FieldConversions.h"
+#include "answers/ValidationRules.h"
 
 #include "FuzzSupport.h"
 

@@ -7,7 +7,7 @@
 
 #include "card/SimulatedVolumes.h"
 #include "cli/CommandLine.h"
-#include "config/HostPaths.h"
+#include "host/HostPaths.h"
 
 #include <wx/filedlg.h>
 

@@ -2,9 +2,9 @@
 // they drive, on simulated cards.
 #include "CardTesting.h"
 
-#include "card/NoMediaDialog.h"
+#include "card/dialogs/NoMediaDialog.h"
 #include "card/HostVolumes.h"
-#include "card/SelectDriveDialog.h"
+#include "card/dialogs/SelectDriveDialog.h"
 
 #include <wx/listbox.h>
 #include <wx/stattext.h>

@@ -2,7 +2,7 @@
 // mounts and unmounts a file system while the watch waits on that namespace's mount table.
 #include "GuiTestSupport.h"
 
-#include "card/CardWatchSources.h"
+#include "card/dialogs/CardWatchSources.h"
 #include "card/VolumeChanges.h"
 #include "tests/unit/TempDir.h"
 

@@ -1,8 +1,8 @@
 // Start-up's outcomes for each way card selection ends: exit, read-only, a card.
 #include "CardTesting.h"
 
-#include "card/NoMediaDialog.h"
-#include "card/SelectDriveDialog.h"
+#include "card/dialogs/NoMediaDialog.h"
+#include "card/dialogs/SelectDriveDialog.h"
 
 #include <wx/toplevel.h>
 

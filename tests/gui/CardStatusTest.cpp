@@ -3,7 +3,7 @@
 #include "CardTesting.h"
 #include "WizardFixture.h"
 
-#include "card/SelectDriveDialog.h"
+#include "card/dialogs/SelectDriveDialog.h"
 #include "wizard/CardStatus.h"
 
 #include <wx/listbox.h>

@@ -5,9 +5,9 @@
 #include "CardEjectTest.h"
 #include "UDisksStandIn.h"
 
-#include "card/NoMediaDialog.h"
+#include "card/dialogs/NoMediaDialog.h"
 #include "card/HostVolumes.h"
-#include "card/SelectDriveDialog.h"
+#include "card/dialogs/SelectDriveDialog.h"
 
 #include <wx/listbox.h>
 

@@ -3,10 +3,10 @@
 #include "CardTesting.h"
 #include "ProcessCpu.h"
 
-#include "card/CardWatch.h"
-#include "card/NoMediaDialog.h"
+#include "card/dialogs/CardWatch.h"
+#include "card/dialogs/NoMediaDialog.h"
 #include "card/HostVolumes.h"
-#include "card/SelectDriveDialog.h"
+#include "card/dialogs/SelectDriveDialog.h"
 
 #include <wx/listbox.h>
 #include <wx/stopwatch.h>

@@ -3,7 +3,7 @@
 // does not reach the watch's hidden window, so the message is sent to that window itself.
 #include "GuiTestSupport.h"
 
-#include "card/CardWatchSources.h"
+#include "card/dialogs/CardWatchSources.h"
 #include "card/VolumeChanges.h"
 
 #include <windows.h>

@@ -4,10 +4,10 @@
 #include "TransferFixture.h"
 #include "SavedRecords.h"
 
-#include "card/NoMediaDialog.h"
-#include "card/SelectDriveDialog.h"
+#include "card/dialogs/NoMediaDialog.h"
+#include "card/dialogs/SelectDriveDialog.h"
 #include "config/CellConfig.h"
-#include "config/FileSystem.h"
+#include "host/FileSystem.h"
 
 #include <wx/listbox.h>
 #include <wx/statbox.h>

@@ -8,7 +8,7 @@
 #include "ScreenGrab.h"
 #include "TransferFixture.h"
 
-#include "wizard/logic/Contrast.h"
+#include "colour/Contrast.h"
 
 #include <wx/statbmp.h>
 #include <wx/stattext.h>

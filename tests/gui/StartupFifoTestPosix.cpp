@@ -2,7 +2,7 @@
 #include "CardTesting.h"
 
 #include "config/CellConfig.h"
-#include "config/FileSystem.h"
+#include "host/FileSystem.h"
 
 #include <sys/stat.h>
 

@@ -4,7 +4,7 @@
 #include "SavedRecords.h"
 
 #include "config/CellConfig.h"
-#include "config/FileSystem.h"
+#include "host/FileSystem.h"
 #include "wizard/AdvancedCellPage.h"
 
 #include <gtest/gtest.h>

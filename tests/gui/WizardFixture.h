@@ -6,7 +6,7 @@
 #include "PassingRecord.h"
 #include "WizardProbe.h"
 
-#include "card/NoMediaDialog.h"
+#include "card/dialogs/NoMediaDialog.h"
 #include "config/CellConfig.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // server received it.
 #include "MailServers.h"
 
-#include "wizard/logic/TestEmail.h"
+#include "mail/TestEmail.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The table of answers: every row's field inside the record and apart from the others, keys
 // that name one answer each, and rows whose caption, filter and check fit their field.
-#include "wizard/logic/Answers.h"
+#include "answers/Answers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // What a card holds beside the answers to be saved: which answers differ (and that nothing
 // else counts), the line the save page shows, and the summary's rows with secrets hidden.
-#include "wizard/logic/CardDifference.h"
+#include "answers/CardDifference.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "card/DriveScan.h"
 #include "card/SimulatedVolumes.h"
-#include "config/HostPaths.h"
+#include "host/HostPaths.h"
 #include "tests/unit/TempDir.h"
 
 #include <gtest/gtest.h>

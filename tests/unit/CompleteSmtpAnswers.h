@@ -2,7 +2,7 @@
 // Answers that pass every check before saving: Verizon's APN, delivery by e-mail through
 // smtp.example.com to me@example.com. Tests change one answer at a time from here.
 
-#include "wizard/logic/ValidationRules.h"
+#include "answers/ValidationRules.h"
 
 inline AnswersToCheck CompleteSmtpAnswers()
 {

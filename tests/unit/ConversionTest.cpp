@@ -1,6 +1,6 @@
 // Number and text conversions between the record's fields and the wizard's texts.
-#include "wizard/logic/FieldConversions.h"
-#include "wizard/logic/NarrowText.h"
+#include "answers/FieldConversions.h"
+#include "answers/NarrowText.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // the program uses. It can also stop the program dead between two steps, or within a write, as
 // a crash, a power cut or a pulled card would.
 
-#include "config/FileSystem.h"
+#include "host/FileSystem.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,8 +1,8 @@
 // The rules behind the marks at the fields: which field each report line leads to, what a
 // marked field says, which values are refused as soon as the user leaves their field, and
 // the contrast of the caption red.
-#include "wizard/logic/Contrast.h"
-#include "wizard/logic/ValidationRules.h"
+#include "colour/Contrast.h"
+#include "answers/ValidationRules.h"
 
 #include "CompleteSmtpAnswers.h"
 

@@ -1,5 +1,5 @@
 // What each kind of field lets in, typed, pasted or dropped, and what the user is told.
-#include "wizard/logic/InputFilters.h"
+#include "answers/InputFilters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The wizard's route: every row of the Next and Back rules, the button row by page, and the
 // page sequences a user walks.
-#include "wizard/logic/PageRules.h"
+#include "answers/PageRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A record checked as the wizard checks its fields: the texts the fields would show, the
 // route the radios would show, and the report's lines.
-#include "wizard/logic/RecordAnswers.h"
+#include "answers/RecordAnswers.h"
 
 #include <gtest/gtest.h>
 

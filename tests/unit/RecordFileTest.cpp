@@ -2,7 +2,7 @@
 // half done, new entries flushed, the card read back, and every failure with its reason.
 #include "config/CellConfig.h"
 #include "config/RecordFile.h"
-#include "config/Report.h"
+#include "host/Report.h"
 #include "config/StartingRecord.h"
 #include "FaultyFileSystem.h"
 #include "FileAccess.h"

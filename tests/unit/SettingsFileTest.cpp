@@ -1,8 +1,8 @@
 // The settings file: what it holds and how it is laid out, records through a file and back,
 // the secrets left out, and the files refused as a whole.
-#include "wizard/logic/SettingsFile.h"
+#include "answers/SettingsFile.h"
 
-#include "wizard/logic/Answers.h"
+#include "answers/Answers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Choosing an SMTP security type: the typical port filled in only where the user gave none.
-#include "wizard/logic/SmtpPortFill.h"
+#include "answers/SmtpPortFill.h"
 
 #include "catalogue/Catalogue.h"
 

@@ -1,5 +1,5 @@
 // The window-free decisions of moving answers between the wizard and the record.
-#include "wizard/logic/TransferRules.h"
+#include "answers/TransferRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The checks before saving: which lines the report gets, in which order, and which captions.
-#include "wizard/logic/ValidationRules.h"
+#include "answers/ValidationRules.h"
 
 #include "CompleteSmtpAnswers.h"
 

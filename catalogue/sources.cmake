@@ -1,1 +1,0 @@
-lp2cel_sources(CORE catalogue/Catalogue.cpp)

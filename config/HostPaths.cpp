@@ -1,8 +1,0 @@
-#include "config/HostPaths.h"
-
-std::string PosixUserConfigDir(const char* xdgConfigHome, const char* home)
-{
-    if (xdgConfigHome && xdgConfigHome[0] == '/')
-        return xdgConfigHome;
-    return std::string(home ? home : "") + "/.config";
-}

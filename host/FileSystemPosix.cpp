@@ -1,0 +1,221 @@
+#include "host/FileSystem.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+FileOutcome SystemFailure(int error = errno)
+{
+    return FileOutcome::Failed(std::strerror(error));
+}
+
+std::string VolumeName(const struct stat& st)
+{
+    return std::to_string(static_cast<unsigned long long>(st.st_dev));
+}
+
+class PosixFile : public FileHandle
+{
+public:
+    explicit PosixFile(int fd) : m_fd(fd) {}
+    ~PosixFile() override
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    FileOutcome ReadStart(std::uint8_t* data, std::size_t size, std::size_t& got) override
+    {
+        got = 0;
+        while (got < size) {
+            const ssize_t n = ::pread(m_fd, data + got, size - got, static_cast<off_t>(got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return SystemFailure();
+            if (n == 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        return {};
+    }
+
+    FileOutcome ReadStartFromMedium(std::uint8_t* data, std::size_t size, std::size_t& got) override
+    {
+        // The bytes are flushed, so the cached pages are clean and can be dropped: the read
+        // that follows has to fetch them from the card again.
+        ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_DONTNEED);
+        return ReadStart(data, size, got);
+    }
+
+    FileOutcome WriteStart(const std::uint8_t* data, std::size_t size) override
+    {
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t n = ::pwrite(m_fd, data + done, size - done, static_cast<off_t>(done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return SystemFailure();
+            if (n == 0)
+                return SystemFailure(ENOSPC);
+            done += static_cast<std::size_t>(n);
+        }
+        return {};
+    }
+
+    FileOutcome Flush() override { return ::fsync(m_fd) == 0 ? FileOutcome{} : SystemFailure(); }
+
+    std::string Volume() override
+    {
+        struct stat st {};
+        return ::fstat(m_fd, &st) == 0 ? VolumeName(st) : std::string();
+    }
+
+    FileOutcome Close() override
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0 ? FileOutcome{} : SystemFailure();
+    }
+
+private:
+    int m_fd;
+};
+
+// Only a regular file will do; anything else is closed again unread and unwritten.
+OpenedFile RegularOnly(int fd, bool created)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const FileOutcome failure = SystemFailure();
+        ::close(fd);
+        return {nullptr, failure, created};
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return {nullptr, FileOutcome::Failed(kNotRegularFileReason), created};
+    }
+    return {std::make_unique<PosixFile>(fd), {}, created};
+}
+
+// O_NOFOLLOW refuses a link with ELOOP, whose text speaks of "levels of links".
+FileOutcome OpenFailure(Links links)
+{
+    if (errno == ELOOP && links == Links::Refuse)
+        return FileOutcome::Failed(kLinkReason);
+    return SystemFailure();
+}
+
+int LinkFlag(Links links)
+{
+    return links == Links::Refuse ? O_NOFOLLOW : 0;
+}
+
+class PosixFileSystem : public FileSystem
+{
+public:
+    EntryKind KindOf(const std::string& path, Links links) override
+    {
+        struct stat st {};
+        const int result = links == Links::Refuse ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st);
+        if (result != 0)
+            return (errno == ENOENT || errno == ENOTDIR) ? EntryKind::Missing : EntryKind::Unknown;
+        if (S_ISREG(st.st_mode))
+            return EntryKind::RegularFile;
+        if (S_ISDIR(st.st_mode))
+            return EntryKind::Folder;
+        if (S_ISLNK(st.st_mode))
+            return EntryKind::Link;
+        return EntryKind::Other;
+    }
+
+    std::string VolumeOf(const std::string& path) override
+    {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? VolumeName(st) : std::string();
+    }
+
+    std::string IdentityOf(const std::string& path) override
+    {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0)
+            return std::string();
+        return VolumeName(st) + ":" + std::to_string(static_cast<unsigned long long>(st.st_ino));
+    }
+
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; the check that follows turns
+    // anything but a regular file away before a byte is read.
+    OpenedFile OpenToRead(const std::string& path, Links links) override
+    {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | LinkFlag(links));
+        if (fd < 0)
+            return {nullptr, OpenFailure(links), false};
+        return RegularOnly(fd, false);
+    }
+
+    // O_EXCL with O_CREAT refuses whatever is there, a link too (even one that leads nowhere).
+    OpenedFile CreateNew(const std::string& path) override
+    {
+        const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_CREAT | O_EXCL | O_NOFOLLOW,
+                              S_IRUSR | S_IWUSR);
+        if (fd < 0)
+            return {nullptr, SystemFailure(), false};
+        return RegularOnly(fd, true);
+    }
+
+    FileOutcome Replace(const std::string& from, const std::string& to) override
+    {
+        return ::rename(from.c_str(), to.c_str()) == 0 ? FileOutcome{} : SystemFailure();
+    }
+
+    // With the effective ids, as an open for writing would be judged.
+    FileOutcome MayChange(const std::string& path) override
+    {
+        return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? FileOutcome{} : SystemFailure();
+    }
+
+    FileOutcome ResolveLinks(const std::string& path, std::string& resolved) override
+    {
+        char* real = ::realpath(path.c_str(), nullptr);
+        if (!real)
+            return SystemFailure();
+        resolved = real;
+        std::free(real);
+        return {};
+    }
+
+    FileOutcome MakeFolder(const std::string& path) override
+    {
+        return ::mkdir(path.c_str(), 0777) == 0 ? FileOutcome{} : SystemFailure();
+    }
+
+    FileOutcome FlushFolder(const std::string& path) override
+    {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return SystemFailure();
+        // Some file systems cannot sync a folder (EINVAL); their entries go with the files.
+        const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+        const FileOutcome outcome = ok ? FileOutcome{} : SystemFailure();
+        ::close(fd);
+        return outcome;
+    }
+
+    FileOutcome Remove(const std::string& path) override
+    {
+        return ::unlink(path.c_str()) == 0 ? FileOutcome{} : SystemFailure();
+    }
+};
+}  // namespace
+
+FileSystem& HostFileSystem()
+{
+    static PosixFileSystem host;
+    return host;
+}
