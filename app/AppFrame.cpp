@@ -5,6 +5,7 @@
 #include "card/dialogs/NoMediaDialog.h"
 #include "config/CellConfig.h"
 #include "config/RecordFile.h"
+#include "config/SaveCopies.h"
 #include "resources/Pictures.h"
 #include "wizard/AdvancedCellPage.h"
 #include "answers/CardDifference.h"
@@ -123,22 +124,29 @@ bool CAppFrame::CardHoldsTheseSettings() const
 
 void CAppFrame::SaveWorkingCopy()
 {
-    const std::string workPath = GetCApp().GetWorkCfgPath().utf8_string();
-    if (const FileOutcome work = SaveConfigFile(workPath); !work)
-        ReportSaveError(workPath, work.reason);
+    SaveRequest request;
+    request.record = g_cellConfig;
+    request.workingCopyPath = GetCApp().GetWorkCfgPath().utf8_string();
+    if (const CopyOutcome work = SaveCopies(request).workingCopy; work.state == CopyOutcome::Failed)
+        ReportSaveError(work.path, work.reason);
 }
 
+// The one save lp2cel makes too, in the order this program has always saved: on a failed
+// working copy the card still gets its copy.
 SaveResult CAppFrame::SaveBothCopies()
 {
-    SaveWorkingCopy();  // on failure, the card still gets its copy
-    const CardVolume card = m_session.Volume();
-    HostVolumes& volumes = m_session.Volumes();
-    const CardTarget target{card.root, [card, &volumes] { return IsStillThere(volumes, card); }};
-    const std::string& cardPath = m_session.CfgPath();
-    const FileOutcome outcome = SaveCardConfigFile(cardPath, target);
-    if (!outcome)
-        ReportSaveError(cardPath, outcome.reason);
-    return {outcome.ok, outcome.reason};
+    SaveRequest request;
+    request.record = g_cellConfig;
+    request.workingCopyPath = GetCApp().GetWorkCfgPath().utf8_string();
+    request.cardPath = m_session.CfgPath();
+    request.card = {m_session.Volume().root, StillThereTest(m_session.Volumes(), m_session.Volume())};
+    request.order = SaveOrder::WorkingCopyFirst;
+    const SaveOutcome saved = SaveCopies(request);
+    if (saved.workingCopy.state == CopyOutcome::Failed)
+        ReportSaveError(saved.workingCopy.path, saved.workingCopy.reason);
+    if (saved.card.state == CopyOutcome::Failed)
+        ReportSaveError(saved.card.path, saved.card.reason);
+    return {saved.card.state == CopyOutcome::Saved, saved.card.reason};
 }
 
 // Not forced: with changed answers the user is asked first (OnClose).

@@ -23,6 +23,11 @@ CardVolume DescribeCardAt(HostVolumes& volumes, const std::string& cfgPath, cons
     return card;
 }
 
+std::function<bool()> StillThereTest(HostVolumes& volumes, const CardVolume& card)
+{
+    return [&volumes, card] { return IsStillThere(volumes, card); };
+}
+
 bool IsStillThere(HostVolumes& volumes, const CardVolume& card)
 {
     if (card.identity.empty())

@@ -1,6 +1,7 @@
 #pragma once
 // The volume of the card chosen to write, remembered so that saving can tell it is still the same card.
 
+#include <functional>
 #include <string>
 
 class HostVolumes;
@@ -21,3 +22,5 @@ CardVolume DescribeCardAt(HostVolumes& volumes, const std::string& cfgPath, cons
 
 // Whether the volume at the card's root is still the one chosen, asked afresh of `volumes`.
 bool IsStillThere(HostVolumes& volumes, const CardVolume& card);
+// The same as a test a save asks at each step; `volumes` must outlive it.
+std::function<bool()> StillThereTest(HostVolumes& volumes, const CardVolume& card);

@@ -54,7 +54,10 @@ const OptionSpec kWithSecretsOption{"with-secrets", 0, nullptr,
                                     N_("show the SIM PIN and the passwords too (they are left out)")};
 const OptionSpec kEjectOption{"eject", 0, nullptr, N_("take the card out once the settings are saved")};
 const OptionSpec kWorkingCopyOption{"working-copy", 0, nullptr,
-                                    N_("save the settings as this computer's working copy too")};
+                                    N_("save the settings as this computer's working copy too, once the card "
+                                       "holds them")};
+const OptionSpec kForceOption{"force", 0, nullptr,
+                              N_("replace settings of another format version, which this program cannot read")};
 
 // TRANSLATORS: the names of the words a command takes, in capitals, as its help shows them.
 const char* const kCardOrFileParam = N_("CARD-OR-FILE");
@@ -92,7 +95,7 @@ const std::vector<CommandSpec>& Commands()
          CheckSettingsFile},
         {"write",
          {kSettingsFileParam},
-         {{&kCardOption, true}, {&kEjectOption}, {&kWorkingCopyOption}, {&kQuietOption}},
+         {{&kCardOption, true}, {&kEjectOption}, {&kWorkingCopyOption}, {&kForceOption}, {&kQuietOption}},
          N_("The file's answers over the settings the card holds, checked, and saved on the\n"
             "card as the wizard saves them."),
          N_("Puts the file's answers over the settings the card holds, checks them as check\n"
@@ -162,6 +165,7 @@ std::string ExitStatusHelp()
                  "  64  the command line is wrong\n"
                  "  65  a settings file or record breaks a rule, or the settings fail the checks\n"
                  "  66  no such card or file, or a name more than one card answers to\n"
+                 "  73  the card holds the settings, but the working copy could not be saved\n"
                  "  74  a file, the card or the output could not be read or written, or the card\n"
                  "      not ejected\n"
                  "  75  the card went away while the settings were written\n"));

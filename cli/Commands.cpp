@@ -13,6 +13,7 @@
 #include "host/FileSystem.h"
 #include "host/HostPaths.h"
 #include "config/RecordFile.h"
+#include "config/SaveCopies.h"
 #include "host/Translate.h"
 #include "config/WorkingCopy.h"
 #include "answers/RecordAnswers.h"
@@ -107,15 +108,6 @@ Result<CellConfig> ReadRecord(CommandContext& c, const std::string& path, const 
     return {Fail(c, readable ? kExitBreaksRule : kExitReadWrite, name + ": " + read.reason), {}};
 }
 
-CellConfig FactoryRecord()
-{
-    const CellConfig live = g_cellConfig;
-    ResetToFactoryDefaults();
-    const CellConfig factory = g_cellConfig;
-    g_cellConfig = live;
-    return factory;
-}
-
 std::string CardNames(const std::vector<CardOnHost>& cards)
 {
     std::string names;
@@ -159,11 +151,16 @@ Result<CardOnHost> FindCard(CommandContext& c, const std::string& name)
 }
 
 // What a card holds now: its record, or the factory settings when it holds none or one that
-// cannot be read (saving replaces it, as in the wizard).
-CellConfig RecordOnCard(CommandContext& c, const CardOnHost& card)
+// cannot be read (saving replaces it, as in the wizard), with what became of reading it.
+struct CardRecord
+{
+    CellConfig record;
+    RecordRead read;
+};
+CardRecord RecordOnCard(CommandContext& c, const CardOnHost& card)
 {
     const RecordRead read = ReadRecordFile(c.volumes.RealPath(CellCfgPath(card.drive)), Links::Refuse);
-    return read.status == RecordRead::Loaded ? read.record : FactoryRecord();
+    return {read.status == RecordRead::Loaded ? read.record : FactoryRecord(), read};
 }
 
 // The file's answers over `record`, or the file's problems, one line each.
@@ -260,7 +257,16 @@ int CheckSettingsFile(CommandContext& c, const CommandArgs& args)
         const Result<CardOnHost> card = FindCard(c, cardName);
         if (!card)
             return card.status;
-        record = RecordOnCard(c, card.value);
+        const CardRecord held = RecordOnCard(c, card.value);
+        record = held.record;
+        if (held.read.status == RecordRead::Failed)
+            // TRANSLATORS: the first %s is a card ("SDCARD (E:)"), the second why its settings
+            // could not be read.
+            c.err << kProgram
+                  << FillIn(Tr("%s: the card's settings could not be read (%s); checked over the factory "
+                               "settings instead"),
+                            {card.value.entry, Tr(held.read.reason.c_str())})
+                  << '\n';
     }
     if (const int status = ApplyFile(c, settingsFile, text.value, record); status != kExitDone)
         return status;
@@ -279,14 +285,26 @@ int WriteSettings(CommandContext& c, const CommandArgs& args)
         std::string card;
         bool eject;
         bool workingCopy;
-    } const request{args.Param(0), args.Value("card"), args.Has("eject"), args.Has("working-copy")};
+        bool force;
+    } const request{args.Param(0), args.Value("card"), args.Has("eject"), args.Has("working-copy"),
+                    args.Has("force")};
     const Result<std::string> text = ReadSettingsText(c, request.settingsFile);
     if (!text)
         return text.status;
     const Result<CardOnHost> card = FindCard(c, request.card);
     if (!card)
         return card.status;
-    CellConfig record = RecordOnCard(c, card.value);
+    const CardRecord held = RecordOnCard(c, card.value);
+    CellConfig record = held.record;
+    const bool otherVersion = held.read.status == RecordRead::Failed && held.read.version != 0 &&
+                              held.read.version != kCellConfigVersion;
+    if (otherVersion && !request.force)
+        // TRANSLATORS: the first %s is a card ("SDCARD (E:)"), the second its file's format
+        // version; --force stays as it is.
+        return Fail(c, kExitBreaksRule,
+                    FillIn(Tr("%s: the card holds settings of format version %s, which this program cannot "
+                              "read; nothing written (--force replaces them)"),
+                           {card.value.entry, std::to_string(held.read.version)}));
     if (const int status = ApplyFile(c, request.settingsFile, text.value, record);
         status != kExitDone)
         return status;
@@ -299,29 +317,45 @@ int WriteSettings(CommandContext& c, const CommandArgs& args)
         return kExitBreaksRule;
     }
 
-    // The wizard's own save: the working copy first (when asked), then the card's copy, only
-    // on the card chosen, never through a link, read back afterwards.
-    g_cellConfig = record;
-    int status = kExitDone;
-    if (request.workingCopy) {
-        const std::string workPath =
-            WorkingCopyPath(HostPathStyle(), c.programFolder, HostUserConfigDir());
-        if (const FileOutcome work = SaveConfigFile(workPath); !work)
-            status = Fail(c, kExitReadWrite, workPath + ": " + work.reason);
-    }
+    if (held.read.status == RecordRead::Failed)
+        // TRANSLATORS: the first %s is a card ("SDCARD (E:)"), the second why its settings could
+        // not be read.
+        c.err << kProgram
+              << FillIn(Tr("%s: the settings the card held could not be read (%s); they are replaced"),
+                        {card.value.entry, Tr(held.read.reason.c_str())})
+              << '\n';
+
+    // The wizard's own save: only on the card chosen, never through a link, read back
+    // afterwards; the working copy (when asked) only once the card holds the settings.
     const CardVolume volume = DescribeCard(c.volumes, PrepareCard(c.volumes, card.value.drive));
-    HostVolumes& volumes = c.volumes;
-    const CardTarget target{volume.root, [volume, &volumes] { return IsStillThere(volumes, volume); }};
-    if (const FileOutcome saved = SaveCardConfigFile(volume.cfgPath, target); !saved)
-        return Fail(c, saved.reason == kCardGoneReason ? kExitCardWentAway : kExitReadWrite,
-                    card.value.entry + ": " + saved.reason);
+    SaveRequest save;
+    save.record = record;
+    save.cardPath = volume.cfgPath;
+    save.card = {volume.root, StillThereTest(c.volumes, volume)};
+    if (request.workingCopy)
+        save.workingCopyPath = WorkingCopyPath(HostPathStyle(), c.programFolder, HostUserConfigDir());
+    save.order = SaveOrder::CardFirst;
+    const SaveOutcome saved = SaveCopies(save);
+    if (saved.card.state != CopyOutcome::Saved)
+        return Fail(c, saved.card.cardGone ? kExitCardWentAway : kExitReadWrite,
+                    card.value.entry + ": " + Tr(saved.card.reason.c_str()));
     // TRANSLATORS: %s is the card's label and drive, as in "CAMERA (E:)".
     Say(c, FillIn(Tr("The settings have been saved on %s."), {card.value.entry}));
+    int status = kExitDone;
+    if (saved.workingCopy.state == CopyOutcome::Failed)
+        // TRANSLATORS: the first %s is the working copy's path, the second why it failed.
+        status = Fail(c, kExitWorkingCopyNotSaved,
+                      FillIn(Tr("the card holds the settings, but the working copy %s could not be saved: %s"),
+                             {saved.workingCopy.path, Tr(saved.workingCopy.reason.c_str())}));
+    else if (saved.workingCopy.state == CopyOutcome::Saved)
+        // TRANSLATORS: %s is the working copy's path.
+        Say(c, FillIn(Tr("The working copy has been saved in %s."), {saved.workingCopy.path}));
 
     if (request.eject) {
         const EjectOutcome ejected = EjectSavedCard(c.volumes, volume.cfgPath);
         if (!ejected.ejected)
-            return Fail(c, kExitReadWrite, Tr(kCardNotEjectedText) + Tr(ejected.reason.c_str()));
+            return Fail(c, status == kExitDone ? kExitReadWrite : status,
+                        Tr(kCardNotEjectedText) + Tr(ejected.reason.c_str()));
         Say(c, Tr(kCardEjectedText));
     }
     return status;

@@ -32,12 +32,19 @@ std::string SaveErrorMessage(const std::string& path, const std::string& reason)
     return WithReason(kSaveErrorText, path, reason);
 }
 
+CellConfig FactoryRecord()
+{
+    CellConfig record;
+    std::memset(&record, 0, sizeof record);
+    record.header.version = kCellConfigVersion;
+    record.header.payloadLength = static_cast<std::uint16_t>(kCellConfigPayloadSize);
+    record.simPlanId = kFactorySimPlan;
+    return record;
+}
+
 void ResetToFactoryDefaults()
 {
-    std::memset(&g_cellConfig, 0, sizeof g_cellConfig);
-    g_cellConfig.header.version = kCellConfigVersion;
-    g_cellConfig.header.payloadLength = static_cast<std::uint16_t>(kCellConfigPayloadSize);
-    g_cellConfig.simPlanId = kFactorySimPlan;
+    g_cellConfig = FactoryRecord();
 }
 
 FileOutcome LoadConfigFile(const std::string& path)
@@ -56,12 +63,12 @@ FileOutcome LoadConfigFile(const std::string& path)
     return FileOutcome::Failed(read.reason);
 }
 
-FileOutcome SaveConfigFile(const std::string& path)
+FileOutcome SaveConfigFile(const std::string& path, const CellConfig& record)
 {
-    return WriteWorkingCopy(path, g_cellConfig);
+    return WriteWorkingCopy(path, record);
 }
 
-FileOutcome SaveCardConfigFile(const std::string& path, const CardTarget& card)
+FileOutcome SaveCardConfigFile(const std::string& path, const CardTarget& card, const CellConfig& record)
 {
-    return WriteCardCopy(path, card, g_cellConfig);
+    return WriteCardCopy(path, card, record);
 }

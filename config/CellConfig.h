@@ -111,16 +111,19 @@ extern CellConfig g_cellConfig;
 extern const char* const kLoadErrorText;
 extern const char* const kSaveErrorText;
 
+// The factory record: every byte zero but the header and the plan "Other (Bring your own SIM)".
+CellConfig FactoryRecord();
+// The live record made the factory record.
 void ResetToFactoryDefaults();
 
 // Paths are UTF-8. Each gives its outcome, with the system's reason when it failed; showing
 // it is the caller's (LoadErrorMessage, SaveErrorMessage).
 // Loading never waits on the file; a folder at `path` counts as no file.
 FileOutcome LoadConfigFile(const std::string& path);
-// The working copy on the computer.
-FileOutcome SaveConfigFile(const std::string& path);
-// The card's copy (config/RecordFile.h).
-FileOutcome SaveCardConfigFile(const std::string& path, const CardTarget& card);
+// The working copy on the computer: `record`, which the caller names (the live record or its own).
+FileOutcome SaveConfigFile(const std::string& path, const CellConfig& record);
+// The card's copy (config/RecordFile.h); both together in config/SaveCopies.h.
+FileOutcome SaveCardConfigFile(const std::string& path, const CardTarget& card, const CellConfig& record);
 
 // The load and save messages: the text above, the file and the reason.
 std::string LoadErrorMessage(const std::string& path, const std::string& reason);

@@ -3,8 +3,10 @@
 #include "host/Host.h"
 #include "host/Translate.h"
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 const char* const kCardGoneReason = N_("The card is no longer there");
@@ -102,8 +104,22 @@ FileOutcome Destination(FileSystem& files, const std::string& path, Links links,
     return {};
 }
 
-// A temporary file that an interrupted save left behind is never settings: it goes. A link
-// there goes itself, whatever it leads to.
+// One save at a time in a folder, whichever program makes it: a second one waits a while for
+// the first to end, then gives up. The lock is held until the file is in place and read back.
+LockedFolder LockForSave(FileSystem& files, const std::string& folder)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + files.LockWait();
+    for (;;) {
+        LockedFolder locked = files.LockFolder(folder);
+        if (!locked.busy || std::chrono::steady_clock::now() >= giveUp)
+            return locked;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+// A temporary file found while the folder's lock is held is a save's that was interrupted
+// (none other writes one without the lock): it is never settings, and goes. A link there goes
+// itself, whatever it leads to.
 FileOutcome RemoveLeftover(FileSystem& files, const std::string& temporary)
 {
     switch (files.KindOf(temporary, Links::Refuse)) {
@@ -170,6 +186,23 @@ FileOutcome WriteTemporary(FileHandle& file, const std::vector<std::uint8_t>& co
     return outcome ? closed : outcome;
 }
 
+// What the medium holds under the file's own name, now that it is in place: the new file, not
+// the temporary one it was (which another program could have replaced or unlinked).
+FileOutcome ReadBackInPlace(FileSystem& files, const std::string& target, const std::vector<std::uint8_t>& content)
+{
+    OpenedFile placed = files.OpenToRead(target, Links::Refuse);
+    if (!placed.file)
+        return FileOutcome::Failed(kCardDidNotKeepReason);
+    std::vector<std::uint8_t> kept(content.size() + 1);
+    std::size_t got = 0;
+    const FileOutcome read = placed.file->ReadStartFromMedium(kept.data(), kept.size(), got);
+    placed.file->Close();
+    if (!read)
+        return read;
+    kept.resize(got);
+    return kept == content ? FileOutcome{} : FileOutcome::Failed(kCardDidNotKeepReason);
+}
+
 // Replaces the file whole or not at all: the new content goes to a temporary file beside it,
 // which takes the old one's place in one step once it is complete and on the medium. Stopped
 // at any point, the file is the old one or the new one; a failure leaves the old one as it was.
@@ -182,6 +215,9 @@ FileOutcome WriteRecord(FileSystem& files, const std::string& path, const CellCo
     const std::string parent = ParentOf(target);
     const std::string folder = parent.empty() ? std::string(".") : parent;
     const std::string temporary = TemporaryPathFor(target);
+    const LockedFolder locked = LockForSave(files, folder);
+    if (!locked.lock)
+        return locked.busy ? FileOutcome::Failed(kSaveBusyReason) : FileOutcome::Failed(folder + ": " + locked.outcome.reason);
     if (const FileOutcome cleared = RemoveLeftover(files, temporary); !cleared)
         return cleared;
     std::vector<std::uint8_t> content;
@@ -200,8 +236,9 @@ FileOutcome WriteRecord(FileSystem& files, const std::string& path, const CellCo
         return outcome;
     }
     // The new entry must last as well as its bytes.
-    const FileOutcome flushed = files.FlushFolder(folder);
-    return flushed ? outcome : FileOutcome::Failed(folder + ": " + flushed.reason);
+    if (const FileOutcome flushed = files.FlushFolder(folder); !flushed)
+        return FileOutcome::Failed(folder + ": " + flushed.reason);
+    return rules.readBack ? ReadBackInPlace(files, target, content) : outcome;
 }
 
 CellConfig WithCurrentHeader(CellConfig record)
@@ -239,15 +276,18 @@ RecordRead ReadRecordFile(const std::string& path, Links links)
         return {RecordRead::Failed, {}, read.reason};
     if (got < sizeof record.header)
         return {RecordRead::Failed, {}, Tr(N_("The file is too short to be a settings file"))};
-    if (record.header.version != kCellConfigVersion)
+    const std::uint16_t version = record.header.version;
+    if (version != kCellConfigVersion)
         return {RecordRead::Failed, {},
                 FillIn(Tr(N_("The file's format version is %s, not %s")),
-                       {std::to_string(record.header.version), std::to_string(kCellConfigVersion)})};
+                       {std::to_string(version), std::to_string(kCellConfigVersion)}),
+                version};
     if (got < sizeof record)
         return {RecordRead::Failed, {},
                 FillIn(Tr(N_("The file holds %s of the %s bytes of a settings file")),
-                       {std::to_string(got), std::to_string(sizeof record)})};
-    return {RecordRead::Loaded, WithCurrentHeader(record), std::string()};
+                       {std::to_string(got), std::to_string(sizeof record)}),
+                version};
+    return {RecordRead::Loaded, WithCurrentHeader(record), std::string(), version};
 }
 
 FileOutcome WriteWorkingCopy(const std::string& path, const CellConfig& record)
@@ -283,5 +323,10 @@ FileOutcome WriteCardCopy(const std::string& path, const CardTarget& card, const
     rules.links = Links::Refuse;
     rules.volume = files.VolumeOf(card.root);
     rules.readBack = true;
-    return WriteRecord(files, path, WithCurrentHeader(record), rules);
+    const FileOutcome written = WriteRecord(files, path, WithCurrentHeader(record), rules);
+    // A card pulled at any step: that is what the user needs to know, not the system's word for
+    // the write that failed. Its temporary file goes with the next save.
+    if (!written && card.stillThere && !card.stillThere())
+        return FileOutcome::Failed(kCardGoneReason);
+    return written;
 }

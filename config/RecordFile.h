@@ -26,6 +26,8 @@ struct RecordRead
     Status status = Missing;
     CellConfig record{};  // when Loaded; its header is the current one
     std::string reason;   // when Failed
+    // The format version the file's header gives, when it has one (Failed for another version).
+    std::uint16_t version = 0;
 };
 
 // Reads the record at `path`, all through the active file system.

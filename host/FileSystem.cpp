@@ -4,6 +4,7 @@
 
 const char* const kNotRegularFileReason = N_("Not a regular file");
 const char* const kLinkReason = N_("A link, not a regular file");
+const char* const kSaveBusyReason = N_("Another save is writing to this card or folder; try again once it is done");
 
 namespace
 {

@@ -3,6 +3,7 @@
 // platform, behind an interface so that tests can put faults in (a full card, a card that does
 // not keep what it was given).
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,7 @@ struct FileOutcome
 // Reasons of the program's own, where the system has none.
 extern const char* const kNotRegularFileReason;  // a FIFO, a device, a folder
 extern const char* const kLinkReason;            // a link where only a plain file will do
+extern const char* const kSaveBusyReason;        // another save holds the folder's lock
 
 // What is at a path.
 enum class EntryKind
@@ -58,6 +60,21 @@ public:
     virtual FileOutcome Close() = 0;
 };
 
+// Held for the whole of one save in a folder, so that two saves never meet there; let go when
+// destroyed, and by the system when the program ends however it ends.
+class FolderLock
+{
+public:
+    virtual ~FolderLock() = default;
+};
+
+struct LockedFolder
+{
+    std::unique_ptr<FolderLock> lock;  // null when not taken
+    FileOutcome outcome;
+    bool busy = false;  // another save, in this program or another, holds it
+};
+
 struct OpenedFile
 {
     std::unique_ptr<FileHandle> file;  // null when the open failed
@@ -89,8 +106,15 @@ public:
     // attribute, allow it. A replace needs only the folder's leave, but a file its owner made
     // read-only is to stay as it is.
     virtual FileOutcome MayChange(const std::string& path) = 0;
-    // The path that `path` leads to, through every link on the way.
+    // The path that `path` leads to, through every link on the way; only through links that
+    // belong to the user running the program and sit in folders no one else may change (one
+    // planted by another user is refused, with the reason), to a file of that user's.
     virtual FileOutcome ResolveLinks(const std::string& path, std::string& resolved) = 0;
+
+    // Takes the folder's save lock without waiting; `busy` when another save holds it.
+    virtual LockedFolder LockFolder(const std::string& folder) = 0;
+    // How long a save waits for another one's lock before it gives up.
+    virtual std::chrono::milliseconds LockWait() { return std::chrono::seconds(5); }
 
     virtual FileOutcome MakeFolder(const std::string& path) = 0;
     // Makes the folder's entries (files and folders just made in it) last.

@@ -1,9 +1,12 @@
 #include "host/FileSystem.h"
 
+#include "host/Translate.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,6 +120,50 @@ int LinkFlag(Links links)
     return links == Links::Refuse ? O_NOFOLLOW : 0;
 }
 
+// The lock is the folder's own advisory lock, which the system lets go with the last open
+// descriptor, a crashed program's too; nothing is left on the card.
+class PosixFolderLock : public FolderLock
+{
+public:
+    explicit PosixFolderLock(int fd) : m_fd(fd) {}
+    ~PosixFolderLock() override
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    PosixFolderLock(const PosixFolderLock&) = delete;
+    PosixFolderLock& operator=(const PosixFolderLock&) = delete;
+
+private:
+    int m_fd;
+};
+
+std::string FolderPart(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// What may be trusted on the way to a file: a link, or the file itself, that belongs to the user
+// running the program, in a folder that belongs to that user (or the system) and that no one else
+// may change. A planted link in a shared folder (a sticky /tmp, a shared tools folder) fails here.
+FileOutcome TrustedEntry(const std::string& path, const struct stat& entry)
+{
+    if (entry.st_uid != ::geteuid())
+        // TRANSLATORS: %s is a path; the working copy is not saved through it.
+        return FileOutcome::Failed(FillIn(Tr(N_("%s belongs to another user")), {path}));
+    struct stat folder {};
+    const std::string parent = FolderPart(path);
+    if (::stat(parent.c_str(), &folder) != 0)
+        return FileOutcome::Failed(parent + ": " + std::strerror(errno));
+    if ((folder.st_uid != ::geteuid() && folder.st_uid != 0) || (folder.st_mode & (S_IWGRP | S_IWOTH)))
+        // TRANSLATORS: %s is a path to a link or a file.
+        return FileOutcome::Failed(FillIn(Tr(N_("%s is in a folder that other users may change")), {path}));
+    return {};
+}
+
 class PosixFileSystem : public FileSystem
 {
 public:
@@ -180,15 +227,52 @@ public:
         return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? FileOutcome{} : SystemFailure();
     }
 
+    // One link at a time, each judged before it is followed.
     FileOutcome ResolveLinks(const std::string& path, std::string& resolved) override
     {
-        char* real = ::realpath(path.c_str(), nullptr);
-        if (!real)
-            return SystemFailure();
-        resolved = real;
-        std::free(real);
-        return {};
+        std::string current = path;
+        for (int hops = 0; hops < 40; ++hops) {
+            struct stat st {};
+            if (::lstat(current.c_str(), &st) != 0)
+                return SystemFailure();
+            if (const FileOutcome trusted = TrustedEntry(current, st); !trusted)
+                return trusted;
+            if (!S_ISLNK(st.st_mode)) {
+                char* real = ::realpath(current.c_str(), nullptr);
+                if (!real)
+                    return SystemFailure();
+                resolved = real;
+                std::free(real);
+                return {};
+            }
+            std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+            const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+            if (length < 0)
+                return SystemFailure();
+            target.resize(static_cast<std::size_t>(length));
+            current = (target.empty() || target[0] == '/') ? target : FolderPart(current) + "/" + target;
+        }
+        return SystemFailure(ELOOP);
     }
+
+    LockedFolder LockFolder(const std::string& folder) override
+    {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return {nullptr, SystemFailure(), false};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return {std::make_unique<PosixFolderLock>(fd), {}, false};
+        const int error = errno;
+        // A file system without locks (some network ones) cannot keep two saves apart; the save
+        // goes on as it did before there were locks.
+        if (error == ENOLCK || error == EOPNOTSUPP || error == EINVAL)
+            return {std::make_unique<PosixFolderLock>(fd), {}, false};
+        ::close(fd);
+        if (error == EWOULDBLOCK)
+            return {nullptr, FileOutcome::Failed(kSaveBusyReason), true};
+        return {nullptr, SystemFailure(error), false};
+    }
+
 
     FileOutcome MakeFolder(const std::string& path) override
     {

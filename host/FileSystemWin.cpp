@@ -1,8 +1,12 @@
 #include "host/FileSystem.h"
 #include "host/HostWin.h"
+#include "host/Translate.h"
+
+#include <aclapi.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -22,6 +26,54 @@ DWORD LinkFlag(Links links)
 {
     return links == Links::Refuse ? FILE_FLAG_OPEN_REPARSE_POINT : 0;
 }
+
+// Whether the file or link at `path` belongs to the user running the program, or to the owner the
+// system gives that user's new files (the Administrators group, elevated).
+bool OwnedByThisUser(const std::wstring& path, bool theLinkItself)
+{
+    const HANDLE h = CreateFileW(path.c_str(), READ_CONTROL, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_BACKUP_SEMANTICS | (theLinkItself ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const bool known = GetSecurityInfo(h, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr,
+                                       nullptr, &descriptor) == ERROR_SUCCESS;
+    CloseHandle(h);
+    bool mine = false;
+    HANDLE token = nullptr;
+    if (known && OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) {
+        for (const TOKEN_INFORMATION_CLASS kind : {TokenUser, TokenOwner}) {
+            DWORD size = 0;
+            GetTokenInformation(token, kind, nullptr, 0, &size);
+            std::vector<BYTE> buffer(size);
+            if (size == 0 || !GetTokenInformation(token, kind, buffer.data(), size, &size))
+                continue;
+            const PSID sid = kind == TokenUser ? reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid
+                                               : reinterpret_cast<TOKEN_OWNER*>(buffer.data())->Owner;
+            mine = mine || EqualSid(sid, owner);
+        }
+        CloseHandle(token);
+    }
+    if (descriptor)
+        LocalFree(descriptor);
+    return mine;
+}
+
+// The lock is a file no other handle may share, which the system deletes when the last handle
+// goes, a crashed program's too.
+class WinFolderLock : public FolderLock
+{
+public:
+    explicit WinFolderLock(HANDLE handle) : m_handle(handle) {}
+    ~WinFolderLock() override { CloseHandle(m_handle); }
+    WinFolderLock(const WinFolderLock&) = delete;
+    WinFolderLock& operator=(const WinFolderLock&) = delete;
+
+private:
+    HANDLE m_handle;
+};
 
 // Sector-aligned reads need an aligned buffer whose size is a whole number of sectors; a page
 // is aligned enough, and 4096 bytes is a multiple of every sector size in use.
@@ -247,6 +299,8 @@ public:
     FileOutcome ResolveLinks(const std::string& path, std::string& resolved) override
     {
         QuietDriveErrors quiet;
+        if (!OwnedByThisUser(Widen(path), true))
+            return FileOutcome::Failed(FillIn(Tr(N_("%s belongs to another user")), {path}));
         const HANDLE h = OpenToLook(Widen(path), Links::Follow);
         if (h == INVALID_HANDLE_VALUE)
             return SystemFailure();
@@ -264,8 +318,27 @@ public:
             return outcome;
         buffer.resize(length);
         resolved = Narrow(WithoutLongPathPrefix(buffer));
+        if (!OwnedByThisUser(Widen(resolved), false))
+            return FileOutcome::Failed(FillIn(Tr(N_("%s belongs to another user")), {resolved}));
         return {};
     }
+
+    LockedFolder LockFolder(const std::string& folder) override
+    {
+        QuietDriveErrors quiet;
+        const std::wstring path = Widen(folder) + L"\\LP2CEL.LCK";
+        const HANDLE h = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                     FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (h != INVALID_HANDLE_VALUE)
+            return {std::make_unique<WinFolderLock>(h), {}, false};
+        const DWORD error = GetLastError();
+        // A lock file on its way out (its last handle closed) refuses to be opened as well.
+        if (error == ERROR_SHARING_VIOLATION ||
+            (error == ERROR_ACCESS_DENIED && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES))
+            return {nullptr, FileOutcome::Failed(kSaveBusyReason), true};
+        return {nullptr, SystemFailure(error), false};
+    }
+
 
     FileOutcome MakeFolder(const std::string& path) override
     {

@@ -21,6 +21,7 @@
 #include <wx/translation.h>
 #include <wx/utils.h>
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -198,7 +200,7 @@ TEST_F(CliTest, UsageHelpAndVersion)
         {{"write", file, "--card", "E:", "--pin", "1234"}, 64, "pin"},
         {{"write", file, "--card", "E:", "--password=x"}, 64, "password"},
         {{"--help"}, 0, "Exit status:"},
-        {{"write", "--help"}, 0, "write SETTINGS-FILE --card CARD [--eject] [--working-copy] [-q]"},
+        {{"write", "--help"}, 0, "write SETTINGS-FILE --card CARD [--eject] [--working-copy] [--force] [-q]"},
         {{"--version"}, 0, "lp2cel 2."},
         // Each command's own help, either way; the program's lists them all.
         {{"help", "write"}, 0, "Usage: lp2cel write SETTINGS-FILE --card CARD"},
@@ -458,6 +460,86 @@ TEST_F(CliTest, AFailedWriteIs74AndACardGoneIs75)
     EXPECT_FALSE(fs::exists(CfgOn(cardE())));
 }
 
+// A card pulled while the file is written is 75 as well, not the write's own failure.
+TEST_F(CliTest, ACardPulledWhileWrittenIs75)
+{
+    const std::string good = SettingsFile(kGoodFile);
+    FaultyFileSystem files;
+    files.spaceLeft = 100;
+    files.faultyUnder = cardE().u8string();
+    VanishingCard vanishing(Cards(), 2);  // chosen, there when the save starts, gone after the write
+    const Outcome gone = Lp2cel({"write", good, "--card", "E:", "--working-copy"}, {}, &vanishing);
+    EXPECT_EQ(gone.status, 75) << gone.err;
+    EXPECT_NE(gone.err.find("The card is no longer there"), std::string::npos) << gone.err;
+    EXPECT_FALSE(fs::exists(fs::u8path(WorkingCopy()))) << "no working copy of what no card took";
+}
+
+// The working copy only after the card holds the settings, with a status of its own when only it
+// failed, and the place it was saved said.
+TEST_F(CliTest, TheWorkingCopyComesAfterTheCardWithItsOwnStatus)
+{
+    const std::string good = SettingsFile(kGoodFile);
+    {
+        FaultyFileSystem files;
+        files.spaceLeft = 100;
+        files.faultyUnder = cardE().u8string();
+        const Outcome full = Lp2cel({"write", good, "--card", "E:", "--working-copy"});
+        EXPECT_EQ(full.status, 74) << full.err;
+        EXPECT_FALSE(fs::exists(fs::u8path(WorkingCopy())));
+    }
+    const Outcome saved = Lp2cel({"write", good, "--card", "E:", "--working-copy"});
+    EXPECT_EQ(saved.status, 0) << saved.err;
+    EXPECT_NE(saved.out.find("The working copy has been saved in " + WorkingCopy() + "."), std::string::npos)
+        << saved.out;
+    fs::remove(fs::u8path(WorkingCopy()));
+
+    // A folder where the working copy goes: the card has the settings, the working copy not.
+    fs::create_directories(fs::u8path(WorkingCopy()));
+    const Outcome noCopy = Lp2cel({"write", good, "--card", "F:", "--working-copy"});
+    EXPECT_EQ(noCopy.status, 73) << noCopy.err;
+    EXPECT_NE(noCopy.err.find("the working copy " + WorkingCopy() + " could not be saved"), std::string::npos)
+        << noCopy.err;
+    EXPECT_NE(noCopy.out.find("The settings have been saved on TRAIL (F:)."), std::string::npos) << noCopy.out;
+    EXPECT_EQ(ReadBytes(CfgOn(cardF())).size(), 878u);
+    fs::remove(fs::u8path(WorkingCopy()));
+}
+
+// A record this program cannot read: another format version is replaced only with --force, and
+// replacing one that is merely damaged is said; check says it checked over the factory settings.
+TEST_F(CliTest, RecordsItCannotReadAreNotReplacedSilently)
+{
+    const std::string good = SettingsFile(kGoodFile);
+    fs::create_directories(CfgOn(cardE()).parent_path());
+    Bytes newer(878, 0);
+    newer[0] = 2;
+    newer[2] = 0x6A;
+    newer[3] = 3;
+    std::ofstream(CfgOn(cardE()), std::ios::binary).write(reinterpret_cast<const char*>(newer.data()), 878);
+
+    const Outcome refused = Lp2cel({"write", good, "--card", "E:"});
+    EXPECT_EQ(refused.status, 65) << refused.err;
+    EXPECT_NE(refused.err.find("format version 2"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
+    EXPECT_EQ(ReadBytes(CfgOn(cardE())), newer);
+
+    const Outcome checked = Lp2cel({"check", good, "--card", "E:"});
+    EXPECT_EQ(checked.status, 0) << checked.err;
+    EXPECT_NE(checked.err.find("SDCARD (E:): the card's settings could not be read"), std::string::npos)
+        << checked.err;
+
+    const Outcome forced = Lp2cel({"write", good, "--card", "E:", "--force"});
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_NE(forced.err.find("could not be read"), std::string::npos) << forced.err;
+    EXPECT_EQ(RecordOf(ReadBytes(CfgOn(cardE()))).header.version, 1);
+
+    // A short file: replaced, and said so.
+    WriteText(CfgOn(cardE()), std::string("\x01\x00\x6A\x03", 4) + std::string(96, '\x01'));
+    const Outcome shortFile = Lp2cel({"write", good, "--card", "E:"});
+    EXPECT_EQ(shortFile.status, 0) << shortFile.err;
+    EXPECT_NE(shortFile.err.find("they are replaced"), std::string::npos) << shortFile.err;
+    EXPECT_EQ(ReadBytes(CfgOn(cardE())).size(), 878u);
+}
+
 // ---- The program as installed: its own process, exit status and streams ------------------
 
 class CliProgramTest : public CliTest
@@ -552,6 +634,50 @@ TEST_F(CliProgramTest, AFullOrClosedStandardOutputIs74)
             EXPECT_EQ(wxExecute(shell, wxEXEC_SYNC | wxEXEC_NODISABLE), 74) << line;
             EXPECT_NE(ReadText(err).find("could not be written"), std::string::npos) << line << ReadText(err);
         }
+}
+
+// Two scripts writing one card at once, many times over: each save waits for the other, the
+// card never holds an empty or short file, only what a save that said so saved, and no
+// temporary file is left.
+TEST_F(CliProgramTest, TwoSavesAtOnceNeverLeaveAMixture)
+{
+    if (HostPathStyle() == PathStyle::Windows)
+        GTEST_SKIP() << "the program is run by the CliProgram.* tests on Windows";
+    ASSERT_EQ(Program({"write", SettingsFile(kGoodFile), "--card", "E:"}).status, 0);
+    const std::string first = SettingsFile("format = 1\n[smtp]\nserver = \"first.example\"\n", "first.toml");
+    const std::string second = SettingsFile("format = 1\n[smtp]\nserver = \"second.example\"\n", "second.toml");
+    const std::string cards = "LP2CEL_SIMULATED_CARDS='" + cardE().u8string() + "' ";
+    const auto writing = [&](const std::string& file, const char* status) {
+        return "(" + cards + LP2CEL_CLI_PROGRAM + " write '" + file + "' --card E: -q; echo $? > '" +
+               File(status).u8string() + "') 2>> '" + File("err.txt").u8string() + "'";
+    };
+    const std::string both = writing(first, "first.status") + " & " + writing(second, "second.status") + " & wait";
+
+    std::atomic<bool> running{true};
+    std::atomic<int> badReads{0};
+    std::thread reader([&] {
+        while (running) {
+            const Bytes seen = ReadBytes(CfgOn(cardE()));
+            if (seen.size() != 878)
+                ++badReads;
+        }
+    });
+    for (int round = 0; round < 40; ++round) {
+        const char* const shell[] = {"/bin/sh", "-c", both.c_str(), nullptr};
+        ASSERT_EQ(wxExecute(shell, wxEXEC_SYNC | wxEXEC_NODISABLE), 0);
+        const std::string firstStatus = ReadText(File("first.status"));
+        const std::string secondStatus = ReadText(File("second.status"));
+        const std::string server = ShowAnswerText(RecordOf(ReadBytes(CfgOn(cardE()))), Answer::SmtpServer) ==
+                                           L"first.example"
+                                       ? "first"
+                                       : "second";
+        EXPECT_EQ(server == "first" ? firstStatus : secondStatus, "0\n")
+            << "round " << round << ": the card holds what a failed save wrote\n" << ReadText(File("err.txt"));
+        EXPECT_FALSE(fs::exists(CfgOn(cardE()).parent_path() / "LP2CEL.TMP"));
+    }
+    running = false;
+    reader.join();
+    EXPECT_EQ(badReads, 0) << "the card held a short or empty file";
 }
 
 // A text in French as the build's catalogue has it (the one the program finds beside it),

@@ -73,13 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CellConfig record = g_cellConfig;
 
     // A new file (its folder made too) holds exactly the record.
-    FUZZ_CHECK(SaveConfigFile(fresh.string()));
+    FUZZ_CHECK(SaveConfigFile(fresh.string(), g_cellConfig));
     const std::vector<std::uint8_t> saved = ReadAll(fresh);
     FUZZ_CHECK(saved.size() == kCellConfigSize);
     FUZZ_CHECK(std::memcmp(saved.data(), &record, kCellConfigSize) == 0);
 
     // Saving over the loaded file changes at most its header and keeps the bytes after it.
-    FUZZ_CHECK(SaveConfigFile(file.string()));
+    FUZZ_CHECK(SaveConfigFile(file.string(), g_cellConfig));
     const std::vector<std::uint8_t> over = ReadAll(file);
     FUZZ_CHECK(over.size() == size);
     FUZZ_CHECK(std::memcmp(over.data(), &record, kCellConfigSize) == 0);

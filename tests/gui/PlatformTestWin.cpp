@@ -208,7 +208,7 @@ TEST_F(WindowsProgram, TheWorkingCopyFollowsTheProgramsFolder)
     ASSERT_TRUE(StartProgram());
     EXPECT_EQ(GetCApp().GetWorkCfgPath(), expected);
     std::strcpy(g_cellConfig.smtpServer, "working.copy.example");
-    ASSERT_TRUE(SaveConfigFile(GetCApp().GetWorkCfgPath().utf8_string()));
+    ASSERT_TRUE(SaveConfigFile(GetCApp().GetWorkCfgPath().utf8_string(), g_cellConfig));
     EXPECT_EQ(fs::file_size(file, ec), 878u);
     CloseProgram();
 
@@ -300,7 +300,7 @@ protected:
         WindowsProgram::SetUp();
         const wxString workCopy = WorkingCopyPathForThisProgram();
         ValidAnswersWithOwnApn();
-        ASSERT_TRUE(SaveConfigFile(workCopy.utf8_string()));
+        ASSERT_TRUE(SaveConfigFile(workCopy.utf8_string(), g_cellConfig));
         m_workCopy = fs::path(workCopy.ToStdWstring());
     }
     void TearDown() override

@@ -32,7 +32,7 @@ protected:
     }
     bool SaveConfigFile(const std::string& path)
     {
-        const FileOutcome outcome = ::SaveConfigFile(path);
+        const FileOutcome outcome = ::SaveConfigFile(path, g_cellConfig);
         if (!outcome)
             messages_.push_back("Message|" + SaveErrorMessage(path, outcome.reason));
         return outcome.ok;

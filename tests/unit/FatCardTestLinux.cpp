@@ -167,6 +167,8 @@ public:
         resolved = path;
         return {};
     }
+    // One test, one save at a time: the image needs no lock.
+    LockedFolder LockFolder(const std::string&) override { return {std::make_unique<FolderLock>(), {}, false}; }
     FileOutcome MakeFolder(const std::string& path) override { return Done(Mtools("mmd", On(path))); }
     // Each command has its changes on the image when it ends.
     FileOutcome FlushFolder(const std::string&) override { return {}; }

@@ -7,7 +7,9 @@
 #include "host/FileSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -38,6 +40,11 @@ public:
     std::optional<std::size_t> stopAfterSteps;
     std::optional<std::size_t> bytesOfCutWrite;
     static constexpr const char* kStoppedReason = "The program stopped here";
+    // Called before each step is taken, with the step: a test pauses the save there (and runs
+    // another one, say).
+    std::function<void(const std::string& step)> beforeStep;
+    // How long a save waits for another's lock (the host's wait when unset).
+    std::optional<std::chrono::milliseconds> lockWait;
 
     // Over the host's file system, or over `inner`.
     explicit FaultyFileSystem(FileSystem& inner = HostFileSystem()) : m_inner(inner), m_previous(UseFileSystem(this))
@@ -72,6 +79,13 @@ public:
     {
         return Host().ResolveLinks(path, resolved);
     }
+    LockedFolder LockFolder(const std::string& folder) override
+    {
+        if (!Step("lock " + folder))
+            return {nullptr, FileOutcome::Failed(kStoppedReason), false};
+        return Host().LockFolder(folder);
+    }
+    std::chrono::milliseconds LockWait() override { return lockWait ? *lockWait : Host().LockWait(); }
 
     FileOutcome MakeFolder(const std::string& path) override
     {
@@ -171,6 +185,8 @@ private:
     {
         if (Stopped())
             return false;
+        if (beforeStep)
+            beforeStep(step);
         steps.push_back(step);
         return true;
     }

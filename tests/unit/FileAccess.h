@@ -49,3 +49,11 @@ void UnmountSmallFileSystem(const std::string& folder);
 
 // The "major:minor" of the device a path is on, where the platform numbers devices so.
 std::optional<std::string> DeviceNumberOf(const std::string& path);
+
+// Makes `folder` one every user may add to, as a sticky /tmp or a shared tools folder is;
+// nothing when done, else why this platform cannot.
+std::optional<std::string> ShareFolderWithEveryone(const std::string& folder);
+
+// A link at `link` to `target` that belongs to another user (nobody), as one planted by that
+// user; nothing when done, else why this process cannot make one.
+std::optional<std::string> PlantLinkAsAnotherUser(const std::string& target, const std::string& link);

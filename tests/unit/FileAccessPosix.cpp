@@ -1,6 +1,7 @@
 #include "FileAccess.h"
 
 #include <cerrno>
+#include <pwd.h>
 #include <cstring>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -82,4 +83,25 @@ std::optional<std::string> DeviceNumberOf(const std::string& path)
     if (stat(path.c_str(), &st) != 0)
         return std::nullopt;
     return std::to_string(major(st.st_dev)) + ":" + std::to_string(minor(st.st_dev));
+}
+
+std::optional<std::string> ShareFolderWithEveryone(const std::string& folder)
+{
+    if (chmod(folder.c_str(), 01777) != 0)
+        return std::string("chmod: ") + std::strerror(errno);
+    return std::nullopt;
+}
+
+std::optional<std::string> PlantLinkAsAnotherUser(const std::string& target, const std::string& link)
+{
+    if (geteuid() != 0)
+        return "only root can give a link to another user";
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody)
+        return "this system has no user nobody";
+    if (symlink(target.c_str(), link.c_str()) != 0)
+        return std::string("symlink: ") + std::strerror(errno);
+    if (lchown(link.c_str(), nobody->pw_uid, nobody->pw_gid) != 0)
+        return std::string("lchown: ") + std::strerror(errno);
+    return std::nullopt;
 }

@@ -93,3 +93,13 @@ std::optional<std::string> DeviceNumberOf(const std::string&)
 {
     return std::nullopt;
 }
+
+std::optional<std::string> ShareFolderWithEveryone(const std::string&)
+{
+    return "a test cannot give a folder to every user here";
+}
+
+std::optional<std::string> PlantLinkAsAnotherUser(const std::string&, const std::string&)
+{
+    return "a test cannot make a link that belongs to another user here";
+}

@@ -132,13 +132,28 @@ TEST_F(CardFileTest, TheCardIsReadBackFromTheMediumAndADifferenceIsAnError)
     FaultyFileSystem files;
     const CellConfig record = SampleRecord();
     ASSERT_TRUE(Write(record));
-    EXPECT_EQ(files.readsFromMedium, 1);
+    // The new file before it takes the old one's place, and the file in place, by its name.
+    EXPECT_EQ(files.readsFromMedium, 2);
     EXPECT_EQ(ReadBytes(CardFile()), BytesOf(record));
 
     files.forgetful = true;
     const FileOutcome outcome = Write(record);
     EXPECT_EQ(outcome.reason, kCardDidNotKeepReason);
     EXPECT_TRUE(fs::exists(CardFile())) << "a file that was there before is never removed";
+}
+
+// What is read back is the file in place: had something else put its own file there after the
+// replace, the save does not say the card holds its settings.
+TEST_F(CardFileTest, TheReadBackIsOfTheFileInPlace)
+{
+    FaultyFileSystem files;
+    bool replaced = false;
+    files.beforeStep = [&](const std::string& step) {
+        if (replaced && step.rfind("flush-folder ", 0) == 0)
+            WriteBytes(CardFile(), Bytes(878, 3));
+        replaced = replaced || step.rfind("replace ", 0) == 0;
+    };
+    EXPECT_EQ(Write(SampleRecord()).reason, kCardDidNotKeepReason);
 }
 
 // A full card, as a fault of the file layer and, where a small file system can be made, for real.
