@@ -5,12 +5,14 @@
 
 #include "cli/Commands.h"
 #include "cli/ExitStatus.h"
+#include "host/FileSystem.h"
 #include "host/Translate.h"
 
 #include "lp2cel_version.h"
 
 #include <algorithm>
 #include <ostream>
+#include <sstream>
 
 namespace
 {
@@ -50,6 +52,8 @@ const OptionSpec kCardOption{"card", 0, N_("CARD"),
                              N_("the card: its drive as the wizard shows it (E:) or its label")};
 const OptionSpec kJsonOption{"json", 0, nullptr, N_("print the output as JSON, for programs")};
 const OptionSpec kQuietOption{"quiet", 'q', nullptr, N_("print nothing when all went well")};
+const OptionSpec kOutputOption{"output", 'o', N_("FILE"),
+                               N_("write to FILE (readable by its owner alone) instead of standard output")};
 const OptionSpec kWithSecretsOption{"with-secrets", 0, nullptr,
                                     N_("show the SIM PIN and the passwords too (they are left out)")};
 const OptionSpec kEjectOption{"eject", 0, nullptr, N_("take the card out once the settings are saved")};
@@ -79,7 +83,7 @@ const std::vector<CommandSpec>& Commands()
          ListCards},
         {"show",
          {kCardOrFileParam},
-         {{&kWithSecretsOption}},
+         {{&kWithSecretsOption}, {&kOutputOption}},
          N_("The settings a card or a settings record (LP2CEL.CFG) holds, as a settings file."),
          N_("Prints the settings a card or a settings record (LP2CEL.CFG) holds, as a settings\n"
             "file. A file of that name is read first; otherwise it names a card."),
@@ -395,8 +399,23 @@ int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     if (!parsed.problem.empty())
         return UsageError(err, parsed.problem, command);
 
-    CommandContext context{in, out, err, volumes, programFolder};
+    // -o: the output goes to its file whole, once the command is done, or not at all.
+    const bool toFile = parsed.args.Has(kOutputOption.longName);
+    std::ostringstream kept;
+    CommandContext context{in, toFile ? kept : out, err, volumes, programFolder};
     context.quiet = parsed.args.Has(kQuietOption.longName);
     context.json = parsed.args.Has(kJsonOption.longName);
-    return CheckedOutput(out, err, command->run(context, parsed.args));
+    const int status = command->run(context, parsed.args);
+    if (!toFile)
+        return CheckedOutput(out, err, status);
+    if (status != kExitDone)
+        return status;
+    const std::string file = parsed.args.Value(kOutputOption.longName);
+    if (const FileOutcome written = WriteWholeFile(file, kept.str()); !written) {
+        // TRANSLATORS: the first %s is a file's name, the second why it could not be written.
+        err << kProgramName << ": " << FillIn(Tr(N_("%s: could not be written: %s")), {file, Tr(written.reason.c_str())})
+            << '\n';
+        return kExitReadWrite;
+    }
+    return kExitDone;
 }

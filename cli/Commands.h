@@ -20,9 +20,6 @@ struct CommandContext
     std::string programFolder;  // the folder of the running program, UTF-8 (the working copy)
     bool quiet = false;         // -q: no line saying what was done
     bool json = false;          // --json: the output as JSON
-    // Set by a command whose output holds the PIN or a password: a file of -o is then made
-    // readable by its owner alone.
-    bool outputHoldsSecrets = false;
 };
 
 // A command's words (its parameters, in order) and the options given, by their long names.

@@ -122,6 +122,11 @@ public:
     virtual FileOutcome Remove(const std::string& path) = 0;
 };
 
+// Writes `bytes` as the file at `path`, whole or not at all (a new file beside it, flushed, then
+// put in its place in one step), readable by its owner alone, as a file that may hold the PIN
+// and passwords must be. Through the active file system.
+FileOutcome WriteWholeFile(const std::string& path, const std::string& bytes);
+
 // The host's own file system.
 FileSystem& HostFileSystem();
 

@@ -3,6 +3,7 @@
 #include "wizard/AdvancedCellPage.h"
 
 #include "config/CellConfig.h"
+#include "host/FileSystem.h"
 #include "host/Translate.h"
 #include "wizard/AccessibleNames.h"
 #include "wizard/FirstChecked.h"
@@ -147,11 +148,11 @@ void CAdvancedCellPage::OnSaveAnswers(wxCommandEvent&)
         labels.carrier = CarrierRadioLabel(carrier);
     const std::string text = WriteSettingsFile(g_cellConfig, labels, secrets.WithSecrets());
 
-    // Written whole or not at all: an existing file is replaced only once the new one is complete.
-    wxTempFile file;
-    if (!file.Open(path) || !file.Write(text.data(), text.size()) || !file.Commit())
+    // Written whole or not at all, and readable by the user alone: it may hold the PIN and the
+    // passwords.
+    if (const FileOutcome written = WriteWholeFile(path.utf8_string(), text); !written)
         ShowFileProblem(this, _("The answers could not be saved to this file:"), path,
-                        _("The file cannot be written."));
+                        wxString::FromUTF8(Tr(written.reason.c_str())));
 }
 
 void CAdvancedCellPage::OnLoadAnswers(wxCommandEvent&)

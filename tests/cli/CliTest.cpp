@@ -343,6 +343,34 @@ TEST_F(CliTest, QuietAndJson)
     EXPECT_EQ(Lp2cel({"list-cards", "--json"}, {}, none.get()).out, "[]\n");
 }
 
+// -o FILE: the output whole in a file the owner alone may read, or nothing and 74.
+TEST_F(CliTest, ShowWritesAFileOfItsOwnWithO)
+{
+    ASSERT_EQ(Lp2cel({"write", SettingsFile(kGoodFile), "--card", "E:"}).status, 0);
+    const std::string backup = File("backup.toml").u8string();
+    const Outcome shown = Lp2cel({"show", "E:", "--with-secrets", "-o", backup});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(shown.out, "");
+    EXPECT_EQ(ReadText(backup), Lp2cel({"show", "E:", "--with-secrets"}).out);
+    if (HostPathStyle() == PathStyle::Posix)
+        EXPECT_EQ(fs::status(backup).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    // Over an older file, whole.
+    WriteText(backup, std::string(10000, 'x'));
+    EXPECT_EQ(Lp2cel({"show", "E:", "--output=" + backup}).status, 0);
+    EXPECT_EQ(ReadText(backup), Lp2cel({"show", "E:"}).out);
+
+    const Outcome folder = Lp2cel({"show", "E:", "-o", dir_.path().u8string()});
+    EXPECT_EQ(folder.status, 74);
+    EXPECT_NE(folder.err.find("could not be written"), std::string::npos) << folder.err;
+    const Outcome noCard = Lp2cel({"show", "G:", "-o", File("none.toml").u8string()});
+    EXPECT_EQ(noCard.status, 66);
+    EXPECT_FALSE(fs::exists(File("none.toml")));
+    if (HostPathStyle() == PathStyle::Posix) {
+        const Outcome full = Lp2cel({"show", "E:", "-o", "/dev/full"});
+        EXPECT_EQ(full.status, 74) << full.err;
+    }
+}
+
 // Output that does not reach its place (a full disk, a closed pipe) is a failed command, as
 // with cat and git: nothing says "done" for a backup that was never written.
 class RefusingBuffer : public std::streambuf

@@ -129,7 +129,7 @@ TEST_F(SaveTrustTest, AFullCardLeavesNoFileAndOkWorksOnceThereIsRoom)
 
     files.spaceLeft.reset();  // room made
     OkSucceeds();
-    EXPECT_EQ(files.readsFromMedium, 1);
+    EXPECT_EQ(files.readsFromMedium, 2) << "the new file read back before and after it took the old one's place";
 }
 
 TEST_F(SaveTrustTest, ACardThatDoesNotKeepWhatWasWrittenIsAnError)

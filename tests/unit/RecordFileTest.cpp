@@ -286,3 +286,28 @@ TEST(StartingRecord, TheCardStandsInWhenTheComputerHasNoneAndADifferenceIsAsked)
         EXPECT_EQ(ChooseStartingRecord(c.work, c.card), c.expected) << c.what;
 }
 }  // namespace
+
+namespace
+{
+// A settings file the user saves: whole or not at all, readable by the owner alone however
+// the old file was, since it may hold the PIN and passwords.
+TEST(WholeFileTest, ReplacedWholeOrNotAtAllAndReadableByItsOwnerAlone)
+{
+    TempDir dir;
+    const std::string path = dir.file("answers.toml");
+    WriteBytes(path, Bytes(5000, 'x'));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+    ASSERT_TRUE(WriteWholeFile(path, "pin = \"1234\"\n"));
+    EXPECT_EQ(ReadBytes(path), Bytes({'p', 'i', 'n', ' ', '=', ' ', '"', '1', '2', '3', '4', '"', '\n'}));
+    if (const std::optional<unsigned> bits = PermissionBits(path))
+        EXPECT_EQ(*bits, 0600u);
+
+    FaultyFileSystem files;
+    files.spaceLeft = 3;
+    EXPECT_EQ(WriteWholeFile(path, "something longer").reason, "No space left on device");
+    EXPECT_EQ(ReadBytes(path).size(), 13u) << "the old file stays as it was";
+    EXPECT_FALSE(fs::exists(path + ".lp2cel-new"));
+    EXPECT_EQ(WriteWholeFile(dir.path().string(), "x").reason, kNotRegularFileReason);
+}
+}  // namespace
