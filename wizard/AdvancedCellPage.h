@@ -25,6 +25,7 @@ class CFieldMark;
 struct AnswersToCheck;
 struct CheckOutcome;
 class CTestEmailButton;
+class CMailSettingsHelp;
 struct TestEmailSettings;
 class CardSession;
 class wxBitmapButton;
@@ -151,6 +152,7 @@ private:
     // The recipients page's "Send a test email", with the e-mail answers as the record would
     // hold them (AdvancedCellPageTestEmail.cpp)
     void AddTestEmailButton(wxPanel* page, wxFlexGridSizer* grid);
+    void AddMailSettingsHelp(wxPanel* page, wxFlexGridSizer* grid);
     TestEmailSettings MailAnswers() const;
 
     // The answers saved to and loaded from a settings file, from any page
@@ -304,6 +306,7 @@ private:
     wxStaticText* m_smtpIntroText = nullptr;
     wxStaticText* m_serverInfoLabel = nullptr;
     wxStaticText* m_logonInfoLabel = nullptr;
+    CMailSettingsHelp* m_mailSettingsHelp = nullptr;  // the sender's provider: its settings and rule
 
     // RecipientsPage: the test email beside the answers
     CTestEmailButton* m_testEmailButton = nullptr;

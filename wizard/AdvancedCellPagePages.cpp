@@ -458,6 +458,7 @@ void CAdvancedCellPage::BuildSmtpServerPage()
     AddAnswer(page, fields, Answer::SmtpUser);
     AddAnswer(page, fields, Answer::SmtpPassword);
     grid->Add(fields);
+    AddMailSettingsHelp(page, grid);
     grid->AddSpacer(FromDIP(15));
     AddPage(SmtpServerPage, page);
 }

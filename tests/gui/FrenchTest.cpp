@@ -12,9 +12,11 @@
 #include "ScreenGrab.h"
 
 #include "wizard/LanguageChoice.h"
+#include "wizard/MailSettingsHelp.h"
 #include "base/SettingsStore.h"
 
 #include <wx/checkbox.h>
+#include <wx/hyperlink.h>
 #include <wx/sizer.h>
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
@@ -474,5 +476,43 @@ TEST_F(FrenchTest, AFrenchSystemSpeaksFrenchUnlessEnglishWasChosen)
     StartWith(TelusRecord());
     EXPECT_EQ(Probe().nextButton()->GetLabel(), "&Next");
     EXPECT_EQ(wxGetStockLabel(wxID_CANCEL, wxSTOCK_NOFLAGS), "Cancel");
+}
+// The SMTP page's help from the sender's address: where the settings came from, the
+// provider's rule and its link, in French, the link to the provider's French page.
+TEST_F(FrenchTest, TheProvidersSettingsLineAndRuleAreFrench)
+{
+    Choose("fr_CA");
+    CellConfig record = TelusRecord();
+    std::memset(record.smtpServer, 0, sizeof record.smtpServer);
+    record.smtpPort = 0;
+    std::memset(record.senderEmail, 0, sizeof record.senderEmail);
+    std::strcpy(record.senderEmail, "camera.ridge@gmail.com");
+    StartWith(record);
+    ShowPage(SmtpServerPage);
+    WizardProbe probe(Wizard());
+    CMailSettingsHelp* help = probe.mailSettingsHelp();
+    ASSERT_NE(help, nullptr);
+    // Leaving the sender field fills the settings in.
+    probe.senderEmailText()->SetFocus();
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == probe.senderEmailText(); }));
+    probe.smtpServerText()->SetFocus();
+    ASSERT_TRUE(YieldUntil([&] { return help->NoteText()->IsShown(); }));
+    ShowPage(SmtpServerPage);
+    EXPECT_EQ(probe.smtpServerText()->GetValue(), "smtp.gmail.com");
+    auto oneLine = [](wxString text) {
+        text.Replace("\n", " ");
+        return text.utf8_string();
+    };
+    auto filled = [](std::string text) { return text.replace(text.find("%s"), 2, "Gmail"); };
+    EXPECT_EQ(oneLine(help->NoteText()->GetLabelText()),
+              filled(Catalogue()["%s's settings, from the built-in list"]));
+    EXPECT_EQ(oneLine(help->RuleText()->GetLabelText()),
+              filled(Catalogue()["%s needs an app password instead of your usual password:"]));
+    EXPECT_EQ(help->HelpLink()->GetLabel().utf8_string(), Catalogue()["how to make one"]);
+    EXPECT_EQ(help->HelpLink()->GetURL(), "https://support.google.com/accounts/answer/185833?hl=fr");
+    ExpectPageFrenchAndWhole(SmtpServerPage);
+    wxString shots;
+    if (wxGetEnv("LP2CEL_SCREENSHOTS", &shots) && !shots.empty())
+        SaveWindowPicture(FindMainFrame(), shots + "/smtp-provider-fr.png");
 }
 }  // namespace

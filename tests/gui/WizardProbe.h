@@ -87,6 +87,7 @@ public:
     wxStaticText* logonInfoLabel() const { return w_.m_logonInfoLabel; }
     wxStaticText* smtpServerLabel() const { return w_.CaptionOf(Answer::SmtpServer); }
     wxTextCtrl* smtpServerText() const { return w_.TextFieldOf(Answer::SmtpServer); }
+    CMailSettingsHelp* mailSettingsHelp() const { return w_.m_mailSettingsHelp; }
     wxStaticText* smtpPortLabel() const { return w_.CaptionOf(Answer::SmtpPort); }
     wxTextCtrl* smtpPortText() const { return w_.TextFieldOf(Answer::SmtpPort); }
     wxStaticText* smtpSecurityLabel() const { return w_.CaptionOf(Answer::SmtpSecurity); }
