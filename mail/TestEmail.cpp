@@ -3,6 +3,7 @@
 #include "mail/TestEmail.h"
 
 #include "host/Translate.h"
+#include "mail/RefusalAdvice.h"
 #include "mail/SmtpSession.h"
 
 #include <curl/curl.h>
@@ -289,8 +290,15 @@ TestEmailResult Classify(const Context& c, const SmtpExchange& x)
             return Result(TestEmailOutcome::AuthRefused,
                           Tr(N_("The server offers no way of signing in that the camera knows, so the "
                                 "user name and password could not be given.")));
-        return Result(TestEmailOutcome::AuthRefused,
-                      WithServerWords(Tr(N_("The user name or password was refused.")), words));
+        {
+            // In the provider's terms where it is one the table knows.
+            const std::string advice =
+                SignInRefusalAdvice(c.host, TestEmailFrom(c.settings), x.lastReplyCode, x.lastReply);
+            return Result(TestEmailOutcome::AuthRefused,
+                          WithServerWords(advice.empty() ? Tr(N_("The user name or password was refused."))
+                                                         : advice,
+                                          words));
+        }
     default:
         break;
     }

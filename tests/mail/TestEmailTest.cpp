@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <future>
 
 namespace
@@ -186,6 +187,71 @@ const FailureCase kFailures[] = {
 INSTANTIATE_TEST_SUITE_P(EachCase, FailureTest, testing::ValuesIn(kFailures),
                          [](const testing::TestParamInfo<FailureCase>& info) {
                              return std::string(info.param.name);
+                         });
+
+// ---- A large provider's refusal, in the same advice the SMTP page gives ----------------------
+
+struct RefusalCase
+{
+    const char* kind;    // a stand-in that answers the provider's own refusal
+    const char* sender;  // whose provider it is (the server is the stand-in on localhost)
+    std::vector<std::string> saying;
+};
+
+class RefusalTest : public TestEmailTest, public testing::WithParamInterface<RefusalCase>
+{
+};
+
+TEST_P(RefusalTest, TheRefusalSaysWhatTheProviderNeeds)
+{
+    const RefusalCase& c = GetParam();
+    TestEmailSettings s = Settings(c.kind, MailSecurity::Tls, kRightPassword);
+    s.sender = c.sender;
+    const TestEmailResult r = Send(s);
+    EXPECT_EQ(r.outcome, TestEmailOutcome::AuthRefused) << r.text;
+    size_t at = 0;
+    for (const std::string& part : c.saying) {
+        const size_t found = r.text.find(part, at);
+        EXPECT_NE(found, std::string::npos) << "\"" << part << "\" not in: " << r.text;
+        at = found == std::string::npos ? at : found + part.size();
+    }
+    EXPECT_EQ(r.text.find(kRightPassword), std::string::npos) << r.text;
+}
+
+const RefusalCase kRefusals[] = {
+    {"gmailpassword", "camera.ridge@gmail.com",
+     {"Gmail refused the password: it needs an app password, not your usual one.",
+      "The server said: \"535 5.7.8 Username and Password not accepted."}},
+    {"gmailapppassword", "camera.ridge@googlemail.com",
+     {"Gmail refused the password: it needs an app password, not your usual one.", "5.7.9"}},
+    {"outlookbasic", "camera.ridge@hotmail.com",
+     {"Outlook.com no longer lets devices sign in with a password, so the camera cannot send through "
+      "it. Use another mail provider.",
+      "535 5.7.139 Authentication unsuccessful, basic authentication is disabled."}},
+    {"outlookbasic", "camera@ridge-farm.onmicrosoft.com",
+     {"Microsoft 365 refused the sign-in: password sign-in (basic authentication) is blocked for this "
+      "mailbox", "An administrator must allow authenticated SMTP (SMTP AUTH) for it.", "5.7.139"}},
+    {"office365tenant", "camera@ridge-farm.example",
+     {"Microsoft 365 refused the sign-in: authenticated SMTP (SMTP AUTH) is turned off for your "
+      "organization. An administrator must turn it on for this mailbox",
+      "SmtpClientAuthentication is disabled for the Tenant"}},
+    {"office365retired", "camera@ridge-farm.onmicrosoft.com",
+     {"Microsoft 365 refused the sign-in: it no longer takes a password (basic authentication) for this "
+      "mailbox.", "550 5.7.30 Basic authentication is not supported for Client Submission"}},
+    {"yahoo", "camera.ridge@yahoo.ca",
+     {"Yahoo Mail refused the password: it needs an app password, not your usual one.", "#AUTH005"}},
+    // A provider the table does not know: the plain words, and the server's.
+    {"yahoo", "camera@ridge-farm.example",
+     {"The user name or password was refused.", "535 5.7.0 (#AUTH005) Too many bad auth attempts."}},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachProvider, RefusalTest, testing::ValuesIn(kRefusals),
+                         [](const testing::TestParamInfo<RefusalCase>& info) {
+                             std::string name = info.param.kind;
+                             for (const char* c = info.param.sender; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
                          });
 
 // ---- Certificates: chain and name checked by the program itself, on every system -------------
