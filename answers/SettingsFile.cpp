@@ -155,6 +155,23 @@ void ChoosePosition(CellConfig& record, const AnswerRow& row, int position)
         SetAnswerValue(record, row.id, value);
 }
 
+// The short names a file gives a list's entries by, in the list's order, which no rewording of
+// the labels changes; the labels are read too, as earlier files have them. None: by label.
+std::vector<std::string> TokensOf(const AnswerRow& row)
+{
+    if (row.id == Answer::SmtpSecurity)
+        return {"none", "ssl", "tls"};
+    if (row.kind == AnswerKind::DeliveryMethod)
+        return {"smtp", "mms"};
+    return {};
+}
+
+// The MMS context is given by its number (0: none), as the camera counts them.
+bool ByNumber(const AnswerRow& row)
+{
+    return row.id == Answer::MmsContext;
+}
+
 std::vector<std::string> CarrierNames()
 {
     std::vector<std::string> names;
@@ -181,25 +198,39 @@ void WriteKey(std::ostream& out, std::string_view name, Value value)
     out << toml::toml_formatter{line, toml::format_flags::none} << '\n';
 }
 
-void WriteAnswer(std::ostream& out, const CellConfig& record, const AnswerRow& row)
+SettingsEntry TextEntry(std::string_view table, std::string_view name, std::string text)
 {
+    return {std::string(table), std::string(name), std::move(text), false, 0};
+}
+
+SettingsEntry NumberEntry(std::string_view table, std::string_view name, std::int64_t number)
+{
+    return {std::string(table), std::string(name), std::string(), true, number};
+}
+
+SettingsEntry AnswerEntry(const CellConfig& record, const AnswerRow& row)
+{
+    const std::string_view table = GroupOf(row);
     const std::string_view name = NameOf(row);
     switch (row.kind) {
     case AnswerKind::Text:
     case AnswerKind::KeptText:
-        WriteKey(out, name, Utf8FromWide(ShowAnswerText(record, row.id)));
         break;
     case AnswerKind::Number:
-        // 0 is the empty field; TOML has no empty value, and a port 0 would be refused.
-        if (const std::uint16_t value = AnswerValue(record, row.id); value != 0)
-            WriteKey(out, name, std::int64_t{value});
-        break;
+        // 0 is the empty field, written so that the file empties the field it is loaded over.
+        return NumberEntry(table, name, AnswerValue(record, row.id));
     case AnswerKind::Choice:
     case AnswerKind::Plan:
-    case AnswerKind::DeliveryMethod:
-        WriteKey(out, name, ListOf(row).names().at(ShownPosition(record, row)));
-        break;
+    case AnswerKind::DeliveryMethod: {
+        const int position = ShownPosition(record, row);
+        if (ByNumber(row))
+            return NumberEntry(table, name, ListOf(row).valueAtSelection(position));
+        if (const std::vector<std::string> tokens = TokensOf(row); !tokens.empty())
+            return TextEntry(table, name, tokens.at(static_cast<std::size_t>(position)));
+        return TextEntry(table, name, ListOf(row).names().at(position));
     }
+    }
+    return TextEntry(table, name, Utf8FromWide(ShowAnswerText(record, row.id)));
 }
 
 // --- Reading ---
@@ -293,21 +324,26 @@ std::string NamesIn(std::string_view group)
 }
 
 // A name from a list: its position, or the problem.
+// `names` may begin with `shortNames` short names: the position is then among the rest (the
+// list's labels), and the problem names only the short ones.
 std::optional<int> ReadName(Reading& r, const toml::node& node, int line, const std::string& key,
-                            const std::vector<std::string>& names)
+                            const std::vector<std::string>& names, std::size_t shortNames = 0)
 {
     const auto* text = node.as_string();
     if (!text) {
         r.Refuse(line, key, TypeWanted(Tr("a name in quotes"), node));
         return std::nullopt;
     }
-    const auto found = std::find(names.begin(), names.end(), text->get());
+    const auto found = std::find(names.begin() + static_cast<std::ptrdiff_t>(shortNames), names.end(), text->get());
     if (found == names.end()) {
+        const std::vector<std::string> told =
+            shortNames ? std::vector<std::string>(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(shortNames))
+                       : names;
         // TRANSLATORS: the first %s is a name in quotes, the second the list of names allowed.
-        r.Refuse(line, key, FillIn(Tr("%s is not one of %s"), {Quoted(text->get()), QuotedList(names)}));
+        r.Refuse(line, key, FillIn(Tr("%s is not one of %s"), {Quoted(text->get()), QuotedList(told)}));
         return std::nullopt;
     }
-    return static_cast<int>(found - names.begin());
+    return static_cast<int>(found - names.begin() - static_cast<std::ptrdiff_t>(shortNames));
 }
 
 void ReadText(Reading& r, const AnswerRow& row, const toml::node& node, int line)
@@ -342,9 +378,10 @@ void ReadPort(Reading& r, const AnswerRow& row, const toml::node& node, int line
         return;
     }
     const std::int64_t port = number->get();
-    if (port < 1 || port > kLargestPort) {
+    // 0 empties the field.
+    if (port < 0 || port > kLargestPort) {
         r.Refuse(line, row.key,
-                 FillIn(Tr("%s is no port number: ports go from 1 to 65535"), {std::to_string(port)}));
+                 FillIn(Tr("%s is no port number: ports go from 1 to 65535 (0 for none)"), {std::to_string(port)}));
         return;
     }
     SetAnswerValue(r.record, row.id, static_cast<std::uint16_t>(port));
@@ -381,7 +418,29 @@ void ReadKey(Reading& r, std::string_view group, const toml::key& key, const tom
     case AnswerKind::Plan:
     case AnswerKind::DeliveryMethod: {
         const auto names = ListOf(*row).names();
-        if (const auto position = ReadName(r, node, line, full, names)) {
+        if (ByNumber(*row) && node.is_integer()) {
+            const std::int64_t number = node.as_integer()->get();
+            const int position = number >= 0 && number <= 0xFFFF
+                                     ? ListOf(*row).indexOfValue(static_cast<std::uint16_t>(number))
+                                     : -1;
+            if (position < 0 || ListOf(*row).valueAtSelection(position) != number)
+                // TRANSLATORS: the first %s is a number, the second the largest one allowed.
+                r.Refuse(line, full, FillIn(Tr("%s is not a context number: they go from 0 (none) to %s"),
+                                            {std::to_string(number), std::to_string(names.size() - 1)}));
+            else
+                ChoosePosition(r.record, *row, position);
+            break;
+        }
+        const std::vector<std::string> tokens = TokensOf(*row);
+        if (const auto* text = node.as_string(); text && !tokens.empty()) {
+            if (const auto token = std::find(tokens.begin(), tokens.end(), text->get()); token != tokens.end()) {
+                ChoosePosition(r.record, *row, static_cast<int>(token - tokens.begin()));
+                break;
+            }
+        }
+        std::vector<std::string> accepted = tokens;
+        accepted.insert(accepted.end(), names.begin(), names.end());
+        if (const auto position = ReadName(r, node, line, full, accepted, tokens.size())) {
             ChoosePosition(r.record, *row, *position);
             if (row->kind == AnswerKind::Plan)
                 r.plan = Named{names[*position], *position, line};
@@ -615,6 +674,25 @@ CarrierLabels LabelsShownFor(const CellConfig& record, const RememberedLabels& r
     return {CountryRadioLabel(selection.country), CarrierRadioLabel(selection.carrier)};
 }
 
+std::vector<SettingsEntry> SettingsEntries(const CellConfig& record, const CarrierLabels& labels,
+                                           bool withSecrets)
+{
+    std::vector<SettingsEntry> entries;
+    entries.push_back(NumberEntry("", kFormatKey, kFormat));
+    for (std::string_view group : kGroups) {
+        if (group == kSimGroup) {
+            if (!labels.country.empty())
+                entries.push_back(TextEntry(group, kCountryName, labels.country));
+            if (!labels.carrier.empty())
+                entries.push_back(TextEntry(group, kCarrierName, labels.carrier));
+        }
+        for (const AnswerRow& row : kAnswers)
+            if (row.key && GroupOf(row) == group && (withSecrets || !IsSecret(row)))
+                entries.push_back(AnswerEntry(record, row));
+    }
+    return entries;
+}
+
 std::string WriteSettingsFile(const CellConfig& record, const CarrierLabels& labels,
                               bool withSecrets)
 {
@@ -622,18 +700,16 @@ std::string WriteSettingsFile(const CellConfig& record, const CarrierLabels& lab
     out << kHeading << '\n';
     if (!withSecrets)
         out << kSecretsLeftOut << '\n';
-    WriteKey(out, kFormatKey, kFormat);
-    for (std::string_view group : kGroups) {
-        out << "\n[" << group << "]\n";
-        if (group == kSimGroup) {
-            if (!labels.country.empty())
-                WriteKey(out, kCountryName, labels.country);
-            if (!labels.carrier.empty())
-                WriteKey(out, kCarrierName, labels.carrier);
+    std::string table;
+    for (const SettingsEntry& entry : SettingsEntries(record, labels, withSecrets)) {
+        if (entry.table != table) {
+            table = entry.table;
+            out << "\n[" << table << "]\n";
         }
-        for (const AnswerRow& row : kAnswers)
-            if (row.key && GroupOf(row) == group && (withSecrets || !IsSecret(row)))
-                WriteAnswer(out, record, row);
+        if (entry.isNumber)
+            WriteKey(out, entry.name, entry.number);
+        else
+            WriteKey(out, entry.name, entry.text);
     }
     return out.str();
 }

@@ -5,8 +5,10 @@
 #include "config/CellConfig.h"
 #include "answers/TransferRules.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The country and carrier the pages show with a record, by their labels. The record itself
 // keeps only the carrier's plan.
@@ -27,6 +29,19 @@ CarrierLabels LabelsShownFor(const CellConfig& record, const RememberedLabels& r
 // passwords only `withSecrets`; the reserved bytes never. Empty labels are left out.
 std::string WriteSettingsFile(const CellConfig& record, const CarrierLabels& labels,
                               bool withSecrets);
+
+// The same answers one key at a time, in the file's order, for other forms of them (lp2cel's
+// JSON): the table (empty for the format), the key's name, and its text or number.
+struct SettingsEntry
+{
+    std::string table;
+    std::string name;
+    std::string text;
+    bool isNumber = false;
+    std::int64_t number = 0;
+};
+std::vector<SettingsEntry> SettingsEntries(const CellConfig& record, const CarrierLabels& labels,
+                                           bool withSecrets);
 
 // --- Reading ---
 

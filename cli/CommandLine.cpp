@@ -83,14 +83,14 @@ const std::vector<CommandSpec>& Commands()
          ListCards},
         {"show",
          {kCardOrFileParam},
-         {{&kWithSecretsOption}, {&kOutputOption}},
+         {{&kWithSecretsOption}, {&kOutputOption}, {&kJsonOption}},
          N_("The settings a card or a settings record (LP2CEL.CFG) holds, as a settings file."),
          N_("Prints the settings a card or a settings record (LP2CEL.CFG) holds, as a settings\n"
             "file. A file of that name is read first; otherwise it names a card."),
          ShowSettings},
         {"check",
          {kSettingsFileParam},
-         {{&kCardOption}},
+         {{&kCardOption}, {&kJsonOption}},
          N_("The wizard's checks before saving, on the file's answers over the factory\n"
             "settings (or over the card's); one problem a line, none when saving is allowed."),
          N_("Makes the wizard's checks before saving on the file's answers over the factory\n"

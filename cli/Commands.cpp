@@ -16,7 +16,9 @@
 #include "config/SaveCopies.h"
 #include "host/Translate.h"
 #include "config/WorkingCopy.h"
+#include "answers/Answers.h"
 #include "answers/RecordAnswers.h"
+#include "answers/ValidationRules.h"
 #include "answers/SettingsFile.h"
 
 #include <algorithm>
@@ -163,6 +165,31 @@ CardRecord RecordOnCard(CommandContext& c, const CardOnHost& card)
     return {read.status == RecordRead::Loaded ? read.record : FactoryRecord(), read};
 }
 
+// One problem the checks before saving find, with the key of the answer it sends the user to.
+struct Problem
+{
+    std::string key;  // "smtp.port"; empty for none
+    std::string message;
+};
+
+std::vector<Problem> ProblemsOf(const CellConfig& record)
+{
+    std::vector<Problem> problems;
+    for (const ReportLine& line : CheckRecord(record).lines) {
+        const char* key = RowOf(line.field).key;
+        problems.push_back({key ? key : "", LineText(line.text)});
+    }
+    return problems;
+}
+
+// "smtp.port: Missing the SMTP server port", one a line: the same lines for check (standard
+// output) and write (its errors).
+void PrintProblems(std::ostream& out, const std::vector<Problem>& problems)
+{
+    for (const Problem& problem : problems)
+        out << (problem.key.empty() ? std::string() : problem.key + ": ") << problem.message << '\n';
+}
+
 // The file's answers over `record`, or the file's problems, one line each.
 int ApplyFile(CommandContext& c, const std::string& path, const std::string& text, CellConfig& record)
 {
@@ -200,11 +227,20 @@ int ListCards(CommandContext& c, const CommandArgs&)
     JsonValue list = JsonValue::Array();
     for (const CardOnHost& card : cards) {
         const std::optional<VolumeInfo> info = c.volumes.QueryVolume(card.drive);
-        const bool configured = c.volumes.FileExists(MainCfgPath(card.drive)) ||
-                                c.volumes.FileExists(CellCfgPath(card.drive));
         const std::string fileSystem = info ? info->fileSystem : "";
-        // Words that stay the same in every language, for scripts.
-        const char* const state = configured ? "configured" : "new";
+        // Words that stay the same in every language, for scripts, and say what show does:
+        // "configured" shows settings, "new" has none to show, "unreadable" fails with why.
+        const char* state = "new";
+        switch (ReadRecordFile(c.volumes.RealPath(CellCfgPath(card.drive)), Links::Refuse).status) {
+        case RecordRead::Loaded:
+            state = "configured";
+            break;
+        case RecordRead::Failed:
+            state = "unreadable";
+            break;
+        case RecordRead::Missing:
+            break;
+        }
         if (c.json) {
             list.Add(JsonValue::Object()
                          .Set("drive", JsonValue::Text(card.drive))
@@ -241,7 +277,32 @@ int ShowSettings(CommandContext& c, const CommandArgs& args)
     }
     if (!record)
         return record.status;
-    c.out << WriteSettingsFile(record.value, LabelsShownFor(record.value), withSecrets);
+    const CarrierLabels labels = LabelsShownFor(record.value);
+    if (!c.json) {
+        c.out << WriteSettingsFile(record.value, labels, withSecrets);
+        return kExitDone;
+    }
+    // The settings file's keys and values, a table an object.
+    JsonValue settings = JsonValue::Object();
+    JsonValue table;
+    std::string tableName;
+    for (const SettingsEntry& entry : SettingsEntries(record.value, labels, withSecrets)) {
+        const JsonValue value = entry.isNumber ? JsonValue::Number(entry.number) : JsonValue::Text(entry.text);
+        if (entry.table.empty()) {
+            settings.Set(entry.name, value);
+            continue;
+        }
+        if (entry.table != tableName) {
+            if (!tableName.empty())
+                settings.Set(tableName, table);
+            tableName = entry.table;
+            table = JsonValue::Object();
+        }
+        table.Set(entry.name, value);
+    }
+    if (!tableName.empty())
+        settings.Set(tableName, table);
+    c.out << settings.Written();
     return kExitDone;
 }
 
@@ -271,10 +332,18 @@ int CheckSettingsFile(CommandContext& c, const CommandArgs& args)
     if (const int status = ApplyFile(c, settingsFile, text.value, record); status != kExitDone)
         return status;
     StoreAsTheWizardDoes(record);
-    const std::vector<std::string> lines = ReportLines(CheckRecord(record).report);
-    for (const std::string& line : lines)
-        c.out << line << '\n';
-    return lines.empty() ? kExitDone : kExitBreaksRule;
+    const std::vector<Problem> problems = ProblemsOf(record);
+    if (c.json) {
+        JsonValue list = JsonValue::Array();
+        for (const Problem& problem : problems)
+            list.Add(JsonValue::Object()
+                         .Set("key", JsonValue::Text(problem.key))
+                         .Set("message", JsonValue::Text(problem.message)));
+        c.out << JsonValue::Object().Set("ok", JsonValue::Bool(problems.empty())).Set("problems", list).Written();
+    } else {
+        PrintProblems(c.out, problems);
+    }
+    return problems.empty() ? kExitDone : kExitBreaksRule;
 }
 
 int WriteSettings(CommandContext& c, const CommandArgs& args)
@@ -309,11 +378,9 @@ int WriteSettings(CommandContext& c, const CommandArgs& args)
         status != kExitDone)
         return status;
     StoreAsTheWizardDoes(record);
-    if (const std::vector<std::string> lines = ReportLines(CheckRecord(record).report);
-        !lines.empty()) {
+    if (const std::vector<Problem> problems = ProblemsOf(record); !problems.empty()) {
         c.err << kProgram << Tr("nothing written: the settings fail the checks before saving") << '\n';
-        for (const std::string& line : lines)
-            c.err << line << '\n';
+        PrintProblems(c.err, problems);
         return kExitBreaksRule;
     }
 

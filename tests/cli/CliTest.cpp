@@ -13,6 +13,7 @@
 #include "answers/Answers.h"
 #include "answers/RecordAnswers.h"
 #include "answers/SettingsFile.h"
+#include "answers/ValidationRules.h"
 
 #include <gtest/gtest.h>
 
@@ -233,11 +234,21 @@ TEST_F(CliTest, UsageHelpAndVersion)
 
 TEST_F(CliTest, ListCardsGivesDriveLabelFileSystemAndWhetherConfigured)
 {
-    fs::create_directories(cardF() / "BRANTEL");
-    WriteText(cardF() / "BRANTEL" / "LUMEN2.CFG", "x");
+    ASSERT_EQ(Lp2cel({"write", SettingsFile(kGoodFile), "--card", "F:"}).status, 0);
     const Outcome run = Lp2cel({"list-cards"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, CardLine("E:", cardE(), "new") + CardLine("F:", cardF(), "configured"));
+
+    // The state says what show then does: only the camera's older file is nothing to show; a
+    // folder, a short file or a link in the record's place cannot be read.
+    fs::create_directories(cardE() / "BRANTEL");
+    WriteText(cardE() / "BRANTEL" / "LUMEN2.CFG", "x");
+    EXPECT_EQ(Lp2cel({"list-cards"}).out, CardLine("E:", cardE(), "new") + CardLine("F:", cardF(), "configured"));
+    EXPECT_EQ(Lp2cel({"show", "E:"}).status, 66);
+    WriteText(CfgOn(cardE()), "short");
+    EXPECT_EQ(Lp2cel({"list-cards"}).out, CardLine("E:", cardE(), "unreadable") + CardLine("F:", cardF(), "configured"));
+    EXPECT_NE(Lp2cel({"show", "E:"}).status, 0);
+    fs::remove(CfgOn(cardE()));
 
     // A reader without a card, and no card at all.
     const std::unique_ptr<HostVolumes> none = Cards({File("no-card-here")});
@@ -341,6 +352,15 @@ TEST_F(CliTest, QuietAndJson)
               "]\n");
     const std::unique_ptr<HostVolumes> none = Cards({File("no-card-here")});
     EXPECT_EQ(Lp2cel({"list-cards", "--json"}, {}, none.get()).out, "[]\n");
+
+    // show --json: the settings file's tables and keys, with the same values.
+    const Outcome shown = Lp2cel({"show", "E:", "--json", "--with-secrets"});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    for (const char* part : {"{\n  \"format\": 1,\n  \"sim\": {\n    \"country\": \"United States\",\n",
+                             "\"pin\": \"4321\"", "\"smtp\": {\n    \"server\": \"smtp.ridge.example\",\n    \"port\": 587,",
+                             "\"security\": \"tls\"", "\"method\": \"smtp\"", "\"context\": 0"})
+        EXPECT_NE(shown.out.find(part), std::string::npos) << part << "\n" << shown.out;
+    EXPECT_EQ(Lp2cel({"show", "E:", "--json"}).out.find("\"pin\""), std::string::npos);
 }
 
 // -o FILE: the output whole in a file the owner alone may read, or nothing and 74.
@@ -409,12 +429,25 @@ TEST_F(CliTest, CheckGivesTheWizardsReportLines)
     ResetToFactoryDefaults();
     record = g_cellConfig;
     ASSERT_TRUE(ApplySettingsFile(badText, record));
+    // The wizard's lines, each with the key of the answer it concerns.
     std::string expected;
-    for (const std::string& line : ReportLines(CheckRecord(record).report))
-        expected += line + "\n";
+    for (const ReportLine& line : CheckRecord(record).lines)
+        expected += std::string(RowOf(line.field).key) + ": " + LineText(line.text) + "\n";
     EXPECT_EQ(bad.out, expected);
-    EXPECT_EQ(bad.out.rfind("- ", 0), 0u) << bad.out;
-    EXPECT_NE(bad.out.find("SIM PIN"), std::string::npos) << bad.out;
+    EXPECT_EQ(bad.out.rfind("apn.name: Missing a valid APN", 0), 0u) << bad.out;
+    EXPECT_NE(bad.out.find("\nsim.pin: "), std::string::npos) << bad.out;
+    EXPECT_NE(bad.out.find("\nsmtp.server: "), std::string::npos) << bad.out;
+    // write gives the same lines, as its errors.
+    const Outcome refused = Lp2cel({"write", SettingsFile(badText), "--card", "E:"});
+    EXPECT_EQ(refused.status, 65);
+    EXPECT_EQ(refused.err, "lp2cel: nothing written: the settings fail the checks before saving\n" + expected);
+
+    // --json: the same problems, by key, for programs.
+    const Outcome json = Lp2cel({"check", SettingsFile(badText), "--json"});
+    EXPECT_EQ(json.status, 65);
+    EXPECT_EQ(json.out.rfind("{\n  \"ok\": false,\n  \"problems\": [\n    {\n      \"key\": \"apn.name\",\n", 0), 0u)
+        << json.out;
+    EXPECT_EQ(Lp2cel({"check", SettingsFile(kGoodFile), "--json"}).out, "{\n  \"ok\": true,\n  \"problems\": []\n}\n");
 
     // Over what a card holds: the card's PIN and passwords count.
     ASSERT_EQ(Lp2cel({"write", SettingsFile(kGoodFile), "--card", "E:"}).status, 0);
@@ -639,7 +672,7 @@ TEST_F(CliProgramTest, EachCommandAsAScriptRunsIt)
     EXPECT_NE(show.out.find("server = \"smtp.ridge.example\""), std::string::npos) << show.out;
     EXPECT_EQ(show.out.find("pin ="), std::string::npos) << show.out;
 
-    const Outcome check = Program({"check", SettingsFile("format = 1\n[smtp]\nport = 0\n", "zero.toml")});
+    const Outcome check = Program({"check", SettingsFile("format = 1\n[smtp]\nport = 70000\n", "zero.toml")});
     EXPECT_EQ(check.status, 65);
     EXPECT_NE(check.err.find("Line 3, smtp.port"), std::string::npos) << check.err;
 

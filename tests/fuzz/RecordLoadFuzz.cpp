@@ -34,12 +34,6 @@ void WriteAll(const std::filesystem::path& file, const std::uint8_t* data, std::
 
 const std::uint8_t* RecordBytes() { return reinterpret_cast<const std::uint8_t*>(&g_cellConfig); }
 
-CellConfig FactoryRecord()
-{
-    ResetToFactoryDefaults();
-    return g_cellConfig;
-}
-
 bool HasCurrentHeader(const CellConfig& record)
 {
     return record.header.version == kCellConfigVersion &&

@@ -21,12 +21,6 @@ bool SameBytes(const CellConfig& a, const CellConfig& b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-CellConfig FactoryRecord()
-{
-    ResetToFactoryDefaults();
-    return g_cellConfig;
-}
-
 // Shown as a file and written back over itself: the same record.
 void CheckRoundTrip(const CellConfig& record)
 {

@@ -8,12 +8,6 @@
 
 namespace
 {
-CellConfig FactoryRecord()
-{
-    ResetToFactoryDefaults();
-    return g_cellConfig;
-}
-
 TEST(RecordAnswers, TheFieldsTextsAndRouteOfARecord)
 {
     CellConfig record = FactoryRecord();

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstring>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,16 +42,6 @@ Bytes FieldBytes(const CellConfig& record, const AnswerRow& row)
     std::memcpy(bytes.data(), reinterpret_cast<const char*>(&record) + row.field.offset,
                 row.field.width);
     return bytes;
-}
-
-CellConfig FactoryRecord()
-{
-    CellConfig record;
-    std::memset(&record, 0, sizeof record);
-    record.header.version = kCellConfigVersion;
-    record.header.payloadLength = static_cast<std::uint16_t>(kCellConfigPayloadSize);
-    record.simPlanId = 1;
-    return record;
 }
 
 void FillReserved(CellConfig& record, unsigned char fill)
@@ -157,7 +148,8 @@ TEST(SettingsFile, AFullRecordComesBackByteForByte)
 
 // Values no list holds and flags with neither delivery bit go into the file as the pages show
 // them, and come back as storing the pages would give them: the file means what it says.
-// An empty port field is left out, and so left as it is.
+// Choices go by short names that no rewording of the labels changes (the context by its
+// number); an empty port is 0, and empties the field it is loaded over.
 TEST(SettingsFile, ValuesThePagesOnlyShowComeBackAsThePagesStoreThem)
 {
     CellConfig record = FullRecord(1);
@@ -167,12 +159,12 @@ TEST(SettingsFile, ValuesThePagesOnlyShowComeBackAsThePagesStoreThem)
     record.simPlanId = 9;
     record.smtpPort = 0;
     const std::string text = WriteSettingsFile(record, LabelsShownFor(record), true);
-    EXPECT_NE(text.find("security = \"No Security (Typically port 25)\""), std::string::npos);
-    EXPECT_NE(text.find("context = \" \""), std::string::npos);
-    EXPECT_NE(text.find("method = \"Email with SMTP\""), std::string::npos);
+    EXPECT_NE(text.find("security = \"none\""), std::string::npos);
+    EXPECT_NE(text.find("context = 0"), std::string::npos);
+    EXPECT_NE(text.find("method = \"smtp\""), std::string::npos);
     EXPECT_NE(text.find("carrier = \"Other\"\nplan = \"Other (Bring your own SIM)\""),
               std::string::npos);
-    EXPECT_EQ(text.find("\nport = "), std::string::npos) << "an empty port field is left out";
+    EXPECT_NE(text.find("\nport = 0\n"), std::string::npos) << "an empty port field is 0";
 
     CellConfig expected = record;
     expected.smtpSecurity = 0;
@@ -181,10 +173,111 @@ TEST(SettingsFile, ValuesThePagesOnlyShowComeBackAsThePagesStoreThem)
     expected.simPlanId = 1;
     CellConfig readBack = record;
     readBack.smtpPort = 25;
-    expected.smtpPort = 25;
+    expected.smtpPort = 0;
     const SettingsFileOutcome outcome = ApplySettingsFile(text, readBack);
     ASSERT_TRUE(outcome) << outcome.reason;
     EXPECT_EQ(Differences(readBack, expected), std::vector<std::size_t>{});
+}
+
+// The labels earlier files gave the choices by are read as ever, beside the short names; a
+// name of neither kind is refused with the short ones.
+TEST(SettingsFile, ChoicesByShortNameOrByTheirOldLabel)
+{
+    struct Case
+    {
+        const char* line;
+        std::uint16_t security;
+        std::uint16_t context;
+        std::uint16_t delivery;
+    };
+    const Case cases[] = {
+        {"[smtp]\nsecurity = \"tls\"\n", 2, 5, 1},
+        {"[smtp]\nsecurity = \"TLS (Typically port 587)\"\n", 2, 5, 1},
+        {"[smtp]\nsecurity = \"none\"\n", 0, 5, 1},
+        {"[mms]\ncontext = 3\n", 1, 3, 1},
+        {"[mms]\ncontext = \"3 - Verizon\"\n", 1, 3, 1},
+        {"[mms]\ncontext = 0\n", 1, 0, 1},
+        {"[mms]\ncontext = \" \"\n", 1, 0, 1},
+        {"[delivery]\nmethod = \"mms\"\n", 1, 5, 2},
+        {"[delivery]\nmethod = \"MMS\"\n", 1, 5, 2},
+        {"[delivery]\nmethod = \"Email with SMTP\"\n", 1, 5, 1},
+    };
+    for (const Case& c : cases) {
+        CellConfig record = FactoryRecord();
+        record.smtpSecurity = 1;
+        record.mmsContext = 5;
+        record.deliveryFlags = kDeliverySmtpBit;
+        const SettingsFileOutcome outcome = ApplySettingsFile(std::string("format = 1\n") + c.line, record);
+        ASSERT_TRUE(outcome) << c.line << outcome.reason;
+        EXPECT_EQ(record.smtpSecurity, c.security) << c.line;
+        EXPECT_EQ(record.mmsContext, c.context) << c.line;
+        EXPECT_EQ(record.deliveryFlags, c.delivery) << c.line;
+    }
+    CellConfig record = FactoryRecord();
+    const SettingsFileOutcome tls = ApplySettingsFile("format = 1\n[smtp]\nsecurity = \"TLS\"\n", record);
+    EXPECT_NE(tls.reason.find("\"TLS\" is not one of \"none\", \"ssl\", \"tls\""), std::string::npos) << tls.reason;
+    const SettingsFileOutcome seven = ApplySettingsFile("format = 1\n[mms]\ncontext = 7\n", record);
+    EXPECT_NE(seven.reason.find("7 is not a context number"), std::string::npos) << seven.reason;
+}
+
+// A random record: every text of random length from its field's characters, every port and
+// choice random, either route, any plan.
+CellConfig RandomRecord(std::mt19937& random)
+{
+    const std::wstring ascii = L"abcXYZ019 \"\\'#=[]{}~!@$%^&*()<>?/|`;:,.-_+";
+    const std::wstring digits = L"0123456789";
+    const std::wstring phone = L"+0123456789";
+    const auto pick = [&random](std::size_t count) {
+        return static_cast<std::size_t>(std::uniform_int_distribution<std::size_t>(0, count)(random));
+    };
+    CellConfig record = FactoryRecord();
+    for (const AnswerRow& row : kAnswers) {
+        if (!row.key)
+            continue;
+        switch (row.kind) {
+        case AnswerKind::Text:
+        case AnswerKind::KeptText: {
+            const std::wstring& chars = row.filter == FilterKind::Digits  ? digits
+                                        : row.filter == FilterKind::Phone ? phone
+                                                                          : ascii;
+            std::wstring text(pick(MaxLength(row)), L' ');
+            for (wchar_t& c : text)
+                c = chars[pick(chars.size() - 1)];
+            StoreAnswerText(record, row.id, text);
+            break;
+        }
+        case AnswerKind::Number:
+            SetAnswerValue(record, row.id, static_cast<std::uint16_t>(pick(3) == 0 ? 0 : pick(65535)));
+            break;
+        default:
+            break;
+        }
+    }
+    record.smtpSecurity = static_cast<std::uint16_t>(pick(2));
+    record.mmsContext = static_cast<std::uint16_t>(pick(6));
+    record.deliveryFlags = pick(1) ? kDeliverySmtpBit : kDeliveryMmsBit;
+    record.simPlanId = static_cast<std::uint16_t>(1 + pick(8));
+    for (std::uint8_t& byte : record.reserved638)
+        byte = static_cast<std::uint8_t>(pick(255));
+    return record;
+}
+
+// show, then write: the file of any record, with its secrets, loaded over any other record,
+// gives back every answer the first one had: the file is a faithful copy of the answers (the
+// reserved bytes stay those of the record it is loaded over).
+TEST(SettingsFile, AFileWithItsSecretsCarriesEveryAnswerOverAnyOtherRecord)
+{
+    std::mt19937 random(20211203);
+    for (int round = 0; round < 300; ++round) {
+        const CellConfig source = RandomRecord(random);
+        CellConfig target = RandomRecord(random);
+        const CellConfig before = target;
+        const std::string file = WriteSettingsFile(source, LabelsShownFor(source), true);
+        const SettingsFileOutcome outcome = ApplySettingsFile(file, target);
+        ASSERT_TRUE(outcome) << outcome.reason << "\n" << file;
+        EXPECT_EQ(WriteSettingsFile(target, LabelsShownFor(target), true), file) << "round " << round;
+        EXPECT_EQ(std::memcmp(target.reserved638, before.reserved638, sizeof target.reserved638), 0);
+    }
 }
 
 TEST(SettingsFile, WithoutSecretsTheFileLeavesThePinAndPasswordsAsTheyAre)
@@ -263,20 +356,21 @@ TEST(SettingsFile, TheFileReadsAsThePagesShowTheAnswers)
               "name = \"vzwinternet\"\n"
               "user = \"\"\n"
               "\n[delivery]\n"
-              "method = \"Email with SMTP\"\n"
+              "method = \"smtp\"\n"
               "custom_server = \"\"\n"
               "\n[smtp]\n"
               "server = \"smtp.example.com\"\n"
               "port = 465\n"
-              "security = \"SSL (Typically port 465)\"\n"
+              "security = \"ssl\"\n"
               "sender = \"camera@example.com\"\n"
               "user = \"\"\n"
               "\n[mms]\n"
               "apn = \"\"\n"
               "user = \"\"\n"
-              "context = \" \"\n"
+              "context = 0\n"
               "mmsc = \"\"\n"
               "proxy_address = \"\"\n"
+              "proxy_port = 0\n"
               "\n[recipients]\n"
               "email1 = \"me@example.com\"\n"
               "email2 = \"\"\n"
@@ -363,8 +457,8 @@ TEST(SettingsFile, AFileThatBreaksARuleIsRefusedAsAWhole)
         {"a byte-order mark inside a key", "for\xEF\xBB\xBFmat = 1\n", 1, "", "plain ASCII text only"},
         {"a tab, which typing refuses", "format = 1\n[smtp]\nuser = \"a\\tb\"\n", 3,
          "smtp.user", "can only hold"},
-        {"port 0", "format = 1\n[smtp]\nport = 0\n", 3, "smtp.port",
-         "0 is no port number: ports go from 1 to 65535"},
+        {"port -1", "format = 1\n[smtp]\nport = -1\n", 3, "smtp.port",
+         "-1 is no port number: ports go from 1 to 65535 (0 for none)"},
         {"port 65536", "format = 1\n[mms]\nproxy_port = 65536\n", 3, "mms.proxy_port",
          "65536 is no port number"},
         {"format 2", "format = 2\n[smtp]\nprot = 1\n", 1, "format", "format 1 only, not format 2"},
@@ -372,7 +466,7 @@ TEST(SettingsFile, AFileThatBreaksARuleIsRefusedAsAWhole)
          "must be the whole number 1, not text"},
         {"no format", "[smtp]\nport = 25\n", 0, "format", "missing"},
         {"a choice's name cut short", "format = 1\n[smtp]\nsecurity = \"SSL\"\n", 3,
-         "smtp.security", "\"SSL\" is not one of \"No Security (Typically port 25)\", \"SSL"},
+         "smtp.security", "\"SSL\" is not one of \"none\", \"ssl\", \"tls\""},
         {"an unknown carrier", "format = 1\n[sim]\ncarrier = \"Vodafone\"\n", 3, "sim.carrier",
          "\"Vodafone\" is not one of \"Other\", \"AT&T (Smartphone option)\""},
         {"a carrier of another country",
