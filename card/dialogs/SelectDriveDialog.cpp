@@ -67,10 +67,10 @@ wxBEGIN_EVENT_TABLE(CSelectDriveDialog, wxDialog)
     EVT_BUTTON(wxID_CANCEL, CSelectDriveDialog::OnCancel)
 wxEND_EVENT_TABLE()
 
+// The window itself is made only when it is shown (CreateControls): most starts find their
+// card at once and never show it, and a toolkit window costs start-up time and memory.
 CSelectDriveDialog::CSelectDriveDialog(wxWindow* parent, HostVolumes& volumes)
-    : wxDialog(parent, wxID_ANY, wxGetTranslation(kCardDialogTitle), wxDefaultPosition,
-               wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
-      m_volumes(volumes)
+    : m_owner(parent), m_volumes(volumes)
 {
 }
 
@@ -154,6 +154,8 @@ bool CSelectDriveDialog::ScanDrives()
 
 void CSelectDriveDialog::CreateControls()
 {
+    Create(m_owner, wxID_ANY, wxGetTranslation(kCardDialogTitle), wxDefaultPosition, wxDefaultSize,
+           wxDEFAULT_DIALOG_STYLE);
     const int border = wxSizerFlags::GetDefaultBorder();
     auto* column = new wxBoxSizer(wxVERTICAL);
 

@@ -36,7 +36,7 @@ public:
 
     // Rebuilds the three drive lists; true when a usable drive was found.
     bool ScanDrives();
-    // Builds the drive dialog and fills its list, the first entry selected.
+    // Makes the drive dialog's window and fills its list, the first entry selected.
     void CreateControls();
 
     // The card the last successful Run chose, as the drive list shows it.
@@ -54,6 +54,7 @@ private:
     // The no-card dialog: a usable card that turns up answers it as Retry would.
     void RetryIfACardIsThere(wxDialog& noMedia);
 
+    wxWindow* m_owner;  // the parent the window gets once it is made
     wxStaticText* m_prompt = nullptr;
 
     // The last scan, in drive-letter order; paths are formed from drive names ("E:\BRANTEL\...").
