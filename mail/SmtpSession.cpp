@@ -2,24 +2,22 @@
 // timed from outside: the loop looks at the cancel flag and the clock between short waits.
 #include "mail/SmtpSession.h"
 
+#include "mail/Curl.h"
 #include "mail/TrustedAuthorities.h"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <memory>
-#include <mutex>
 
 namespace
 {
 constexpr std::chrono::milliseconds kPollStep{50};
 
-void InitialiseCurlOnce()
+// Only reached once RunSmtp has found the library.
+const CurlEntryPoints& Curl()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return *LoadCurl().curl;
 }
 
 // The commands whose verb is worth knowing; anything else sent (the lines of a sign-in
@@ -152,41 +150,41 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 
 struct EasyDeleter
 {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    void operator()(CURL* easy) const { Curl().easy_cleanup(easy); }
 };
 struct MultiDeleter
 {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+    void operator()(CURLM* multi) const { Curl().multi_cleanup(multi); }
 };
 struct SlistDeleter
 {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { Curl().slist_free_all(list); }
 };
 struct UrlDeleter
 {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(CURLU* url) const { Curl().url_cleanup(url); }
 };
 
 // The address of the server, built part by part so that nothing typed into the server
 // field can reach the rest of the URL.
 std::string ServerUrl(const SmtpTarget& target)
 {
-    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+    std::unique_ptr<CURLU, UrlDeleter> url(Curl().url());
     if (!url)
         return {};
     std::string host = target.host;
     if (host.find(':') != std::string::npos)
         host = "[" + host + "]";  // an IPv6 address
     const std::string port = std::to_string(target.port);
-    if (curl_url_set(url.get(), CURLUPART_SCHEME, target.implicitTls ? "smtps" : "smtp", 0) ||
-        curl_url_set(url.get(), CURLUPART_HOST, host.c_str(), 0) ||
-        curl_url_set(url.get(), CURLUPART_PORT, port.c_str(), 0))
+    if (Curl().url_set(url.get(), CURLUPART_SCHEME, target.implicitTls ? "smtps" : "smtp", 0) ||
+        Curl().url_set(url.get(), CURLUPART_HOST, host.c_str(), 0) ||
+        Curl().url_set(url.get(), CURLUPART_PORT, port.c_str(), 0))
         return {};
     char* text = nullptr;
-    if (curl_url_get(url.get(), CURLUPART_URL, &text, 0))
+    if (Curl().url_get(url.get(), CURLUPART_URL, &text, 0))
         return {};
     std::string result = text;
-    curl_free(text);
+    Curl().free(text);
     return result;
 }
 }  // namespace
@@ -195,16 +193,20 @@ SmtpExchange RunSmtp(const SmtpTarget& target, const SmtpMail* mail, const std::
                      SmtpClock::time_point deadline, std::chrono::milliseconds greetingLimit,
                      const std::string& extraCaFile)
 {
-    InitialiseCurlOnce();
     Conversation conversation;
     conversation.implicitTls = target.implicitTls;
     conversation.cancel = &cancel;
     SmtpExchange& exchange = conversation.exchange;
+    if (const CurlLoad& load = LoadCurl(); !load.curl) {
+        exchange.curlCode = CURLE_FAILED_INIT;
+        exchange.curlText = load.library + ": " + load.reason;
+        return exchange;
+    }
 
     const std::string url = ServerUrl(target);
     if (url.empty()) {
         exchange.curlCode = CURLE_URL_MALFORMAT;
-        exchange.curlText = curl_easy_strerror(CURLE_URL_MALFORMAT);
+        exchange.curlText = Curl().easy_strerror(CURLE_URL_MALFORMAT);
         return exchange;
     }
     const auto start = SmtpClock::now();
@@ -219,82 +221,82 @@ SmtpExchange RunSmtp(const SmtpTarget& target, const SmtpMail* mail, const std::
     // Declared before the handles, which may still use them while they are cleaned up.
     char errorText[CURL_ERROR_SIZE] = {};
     std::unique_ptr<curl_slist, SlistDeleter> recipients;
-    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
-    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    std::unique_ptr<CURL, EasyDeleter> easy(Curl().easy_init());
+    std::unique_ptr<CURLM, MultiDeleter> multi(Curl().multi_init());
     if (!easy || !multi) {
         exchange.curlCode = CURLE_FAILED_INIT;
-        exchange.curlText = curl_easy_strerror(CURLE_FAILED_INIT);
+        exchange.curlText = Curl().easy_strerror(CURLE_FAILED_INIT);
         return exchange;
     }
     CURL* e = easy.get();
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, budgetMs);
+    Curl().easy_setopt(e, CURLOPT_URL, url.c_str());
+    Curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    Curl().easy_setopt(e, CURLOPT_ERRORBUFFER, errorText);
+    Curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, budgetMs);
     // With TLS from the first byte the greeting limit holds the handshake, through curl's own
     // connect timeout: Schannel (under wine at least) does not survive a handshake that is
     // dropped from outside after it has read bytes that are no TLS.
     const bool limitHandshake = target.implicitTls && greetingLimit.count() > 0;
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
-                     limitHandshake ? std::min<long>(budgetMs, static_cast<long>(greetingLimit.count()))
-                                    : budgetMs);
+    Curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+                       limitHandshake ? std::min<long>(budgetMs, static_cast<long>(greetingLimit.count()))
+                                      : budgetMs);
     // Also every reply, the goodbye at the end included, which curl waits for while it cleans
     // up, outside the overall timeout.
-    curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::max(1L, budgetMs / 1000));
-    curl_easy_setopt(e, CURLOPT_NOPROXY, "*");  // as the camera: straight to the server
+    Curl().easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::max(1L, budgetMs / 1000));
+    Curl().easy_setopt(e, CURLOPT_NOPROXY, "*");  // as the camera: straight to the server
     // The certificate is checked against the system's authorities, and the host name
     // against the certificate; a test authority may be added, never the checks dropped.
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     const TrustedAuthorities trusted = LoadTrustedAuthorities(extraCaFile);
     if (trusted.useBundle) {
         curl_blob bundle{const_cast<char*>(trusted.pemBundle.data()), trusted.pemBundle.size(),
                          CURL_BLOB_COPY};
-        curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &bundle);
+        Curl().easy_setopt(e, CURLOPT_CAINFO_BLOB, &bundle);
     } else if (!trusted.extraCaFile.empty()) {
-        curl_easy_setopt(e, CURLOPT_CAINFO, trusted.extraCaFile.c_str());
+        Curl().easy_setopt(e, CURLOPT_CAINFO, trusted.extraCaFile.c_str());
     }
     if (target.requireStartTls)
-        curl_easy_setopt(e, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        Curl().easy_setopt(e, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     // The conversation is watched through the debug hook; curl writes nothing itself.
-    curl_easy_setopt(e, CURLOPT_VERBOSE, 1L);
-    curl_easy_setopt(e, CURLOPT_DEBUGFUNCTION, OnDebug);
-    curl_easy_setopt(e, CURLOPT_DEBUGDATA, &conversation);
-    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(e, CURLOPT_XFERINFODATA, &conversation);
+    Curl().easy_setopt(e, CURLOPT_VERBOSE, 1L);
+    Curl().easy_setopt(e, CURLOPT_DEBUGFUNCTION, OnDebug);
+    Curl().easy_setopt(e, CURLOPT_DEBUGDATA, &conversation);
+    Curl().easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    Curl().easy_setopt(e, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    Curl().easy_setopt(e, CURLOPT_XFERINFODATA, &conversation);
 
     if (mail) {
         if (!mail->user.empty()) {
-            curl_easy_setopt(e, CURLOPT_USERNAME, mail->user.c_str());
-            curl_easy_setopt(e, CURLOPT_PASSWORD, mail->password.c_str());
+            Curl().easy_setopt(e, CURLOPT_USERNAME, mail->user.c_str());
+            Curl().easy_setopt(e, CURLOPT_PASSWORD, mail->password.c_str());
         }
         const std::string from = "<" + mail->from + ">";
-        curl_easy_setopt(e, CURLOPT_MAIL_FROM, from.c_str());
+        Curl().easy_setopt(e, CURLOPT_MAIL_FROM, from.c_str());
         for (const std::string& r : mail->recipients) {
-            curl_slist* list = curl_slist_append(recipients.get(), ("<" + r + ">").c_str());
+            curl_slist* list = Curl().slist_append(recipients.get(), ("<" + r + ">").c_str());
             if (!list)
                 break;
             recipients.release();
             recipients.reset(list);
         }
-        curl_easy_setopt(e, CURLOPT_MAIL_RCPT, recipients.get());
+        Curl().easy_setopt(e, CURLOPT_MAIL_RCPT, recipients.get());
         conversation.message = &mail->message;
-        curl_easy_setopt(e, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(e, CURLOPT_READFUNCTION, OnRead);
-        curl_easy_setopt(e, CURLOPT_READDATA, &conversation);
-        curl_easy_setopt(e, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(mail->message.size()));
+        Curl().easy_setopt(e, CURLOPT_UPLOAD, 1L);
+        Curl().easy_setopt(e, CURLOPT_READFUNCTION, OnRead);
+        Curl().easy_setopt(e, CURLOPT_READDATA, &conversation);
+        Curl().easy_setopt(e, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(mail->message.size()));
     } else {
         // The greeting and EHLO come with the connection; NOOP asks nothing more.
-        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "NOOP");
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnDiscard);
+        Curl().easy_setopt(e, CURLOPT_CUSTOMREQUEST, "NOOP");
+        Curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, OnDiscard);
     }
 
-    curl_multi_add_handle(multi.get(), e);
+    Curl().multi_add_handle(multi.get(), e);
     int running = 1;
     while (running) {
-        if (curl_multi_perform(multi.get(), &running) != CURLM_OK)
+        if (Curl().multi_perform(multi.get(), &running) != CURLM_OK)
             break;
         if (!running)
             break;
@@ -314,19 +316,19 @@ SmtpExchange RunSmtp(const SmtpTarget& target, const SmtpMail* mail, const std::
             exchange.noGreeting = true;
             break;
         }
-        curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(kPollStep.count()), nullptr);
+        Curl().multi_poll(multi.get(), nullptr, 0, static_cast<int>(kPollStep.count()), nullptr);
     }
 
     int queued = 0;
     bool done = false;
-    while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+    while (CURLMsg* message = Curl().multi_info_read(multi.get(), &queued)) {
         if (message->msg == CURLMSG_DONE && message->easy_handle == e) {
             exchange.curlCode = message->data.result;
             done = true;
         }
     }
     curl_off_t connectUs = 0;
-    if (curl_easy_getinfo(e, CURLINFO_CONNECT_TIME_T, &connectUs) == CURLE_OK && connectUs > 0)
+    if (Curl().easy_getinfo(e, CURLINFO_CONNECT_TIME_T, &connectUs) == CURLE_OK && connectUs > 0)
         exchange.connected = true;
     if (!done) {
         exchange.curlCode = exchange.cancelled ? CURLE_ABORTED_BY_CALLBACK : CURLE_OPERATION_TIMEDOUT;
@@ -337,7 +339,7 @@ SmtpExchange RunSmtp(const SmtpTarget& target, const SmtpMail* mail, const std::
         exchange.cancelled = true;
     if (exchange.curlCode == CURLE_OPERATION_TIMEDOUT && SmtpClock::now() >= deadline)
         exchange.outOfTime = true;
-    exchange.curlText = errorText[0] ? errorText : curl_easy_strerror(static_cast<CURLcode>(exchange.curlCode));
-    curl_multi_remove_handle(multi.get(), e);
+    exchange.curlText = errorText[0] ? errorText : Curl().easy_strerror(static_cast<CURLcode>(exchange.curlCode));
+    Curl().multi_remove_handle(multi.get(), e);
     return exchange;
 }

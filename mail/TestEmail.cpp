@@ -3,10 +3,9 @@
 #include "mail/TestEmail.h"
 
 #include "host/Translate.h"
+#include "mail/Curl.h"
 #include "mail/RefusalAdvice.h"
 #include "mail/SmtpSession.h"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
@@ -342,6 +341,12 @@ TestEmailResult SendTestEmail(const TestEmailSettings& settings, const std::atom
         std::string text = FillIn(Tr(N_("The test email cannot be sent yet: %s.")), {JoinedWithAnd(problems)});
         return Result(TestEmailOutcome::Incomplete, text);
     }
+
+    // The library is loaded now, at the first test: a run that sends none never pays for it.
+    if (const CurlLoad& library = LoadCurl(); !library.curl)
+        return Result(TestEmailOutcome::NoMailLibrary,
+                      FillIn(Tr(N_("The test email cannot be sent: the mail library %s could not be loaded (%s).")),
+                             {library.library, library.reason}));
 
     const char* caFile = std::getenv(kTestCaFileVariable);
     const auto security = static_cast<MailSecurity>(settings.security);

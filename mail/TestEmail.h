@@ -42,6 +42,7 @@ enum class TestEmailOutcome
     TimedOut,
     CertificateNotVerified,
     Cancelled,
+    NoMailLibrary,  // libcurl could not be loaded; nothing went over the network
     Other,
 };
 
