@@ -75,8 +75,10 @@ void CAppFrame::OnOK(wxCommandEvent&)
     if (m_session.IsWaitingForCard())
         return;  // no card to write yet; OK is not enabled meanwhile
 
-    CardSave row{m_session.Card().value_or(CardOnHost()), m_session.Volume().identity,
-                 static_cast<std::int64_t>(std::time(nullptr))};
+    CardSave row;
+    row.card = m_session.Card().value_or(CardOnHost());
+    row.identity = m_session.Volume().identity;
+    row.time = static_cast<std::int64_t>(std::time(nullptr));
     // After the first card, a card that holds these very answers is left as it is.
     if (m_session.HasSetUpCard() && CardHoldsTheseSettings()) {
         SaveWorkingCopy();

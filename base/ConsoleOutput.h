@@ -13,5 +13,6 @@ public:
     ConsoleOutputUtf8& operator=(const ConsoleOutputUtf8&) = delete;
 
 private:
-    unsigned m_before = 0;  // the console's code page before; 0: left as it was
+    // The console's code page before; 0: left as it was. Only Windows changes it.
+    [[maybe_unused]] unsigned m_before = 0;
 };

@@ -17,7 +17,8 @@ std::vector<PassedOverDrive> PassedOverDrives(VolumeServices& volumes)
         if (volumes.DriveTypeOf(drive) != DriveType::Removable ||
             std::find(usable.drives.begin(), usable.drives.end(), drive) != usable.drives.end())
             continue;
-        PassedOverDrive found{drive};
+        PassedOverDrive found;
+        found.drive = drive;
         if (const std::optional<VolumeInfo> volume = volumes.QueryVolume(drive)) {
             found.hasCard = true;
             found.label = DisplayLabel(volume->label);

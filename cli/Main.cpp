@@ -32,7 +32,9 @@ bool StandardOutputClosed()
     std::cerr << "lp2cel: " << Tr(N_("standard output: could not be written")) << std::endl;
     return false;
 }
+}  // namespace
 
+// Outside the unnamed namespace: the toolkit's start-up defines wxGetApp() for it.
 class CLp2celApp : public wxAppConsole
 {
 public:
@@ -57,6 +59,6 @@ public:
         return StandardOutputClosed() || status != kExitDone ? status : kExitReadWrite;
     }
 };
-}  // namespace
 
+wxDECLARE_APP(CLp2celApp);
 wxIMPLEMENT_APP_CONSOLE(CLp2celApp);

@@ -145,8 +145,8 @@ const MailProvider* ProviderForDomain(const std::string& domain)
             return &p;
     for (const MailProvider& p : MailProviders())
         if (p.subdomains)
-            for (const std::string& domain : p.domains)
-                if (EndsWithDomain(d, domain))
+            for (const std::string& listed : p.domains)
+                if (EndsWithDomain(d, listed))
                     return &p;
     return nullptr;
 }

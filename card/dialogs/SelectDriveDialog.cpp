@@ -86,11 +86,11 @@ int CSelectDriveDialog::Run(wxString& cfgPath)
         noMedia.emplace(nullptr);
         noMedia->CreateControls();
         noMedia->SetCardLook([this] {
-            CardLookResult found;
-            found.usableCard = ScanDrives();
-            if (!found.usableCard)
-                found.passedOver = PassedOverDrives(m_volumes);
-            return found;
+            CardLookResult look;
+            look.usableCard = ScanDrives();
+            if (!look.usableCard)
+                look.passedOver = PassedOverDrives(m_volumes);
+            return look;
         });
     }
     while (!found) {

@@ -226,8 +226,9 @@ TEST_F(CliTest, UsageHelpAndVersion)
         EXPECT_EQ(run.status, c.status) << args << run.err;
         EXPECT_NE((c.status == 0 ? run.out : run.err).find(c.says), std::string::npos)
             << args << "\n" << run.out << run.err;
-        if (c.status != 0)
+        if (c.status != 0) {
             EXPECT_NE(run.err.find("--help\" for"), std::string::npos) << args << run.err;
+        }
     }
     EXPECT_FALSE(fs::exists(CfgOn(cardE())));
 }
@@ -372,8 +373,9 @@ TEST_F(CliTest, ShowWritesAFileOfItsOwnWithO)
     EXPECT_EQ(shown.status, 0) << shown.err;
     EXPECT_EQ(shown.out, "");
     EXPECT_EQ(ReadText(backup), Lp2cel({"show", "E:", "--with-secrets"}).out);
-    if (HostPathStyle() == PathStyle::Posix)
+    if (HostPathStyle() == PathStyle::Posix) {
         EXPECT_EQ(fs::status(backup).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
     // Over an older file, whole.
     WriteText(backup, std::string(10000, 'x'));
     EXPECT_EQ(Lp2cel({"show", "E:", "--output=" + backup}).status, 0);

@@ -325,8 +325,9 @@ TEST_F(AnotherCardTest, TheSummaryShowsTheCardsAnswersBesideTheNewOnesWithoutAQu
                                             "Email address #2: on the card family@example.com, to be "
                                             "saved empty, differs");
                           }
-                          if (row.name->GetLabel() == "APN")
+                          if (row.name->GetLabel() == "APN") {
                               EXPECT_EQ(row.toSave->GetLabel(), "vzwinternet");
+                          }
                       }
                       EXPECT_EQ(marked, (std::vector<wxString>{"SIM PIN", "SMTP account password", "Email address #2"}));
                       wxWindow* close = summary.FindWindow(wxID_CLOSE);

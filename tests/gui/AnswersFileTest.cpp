@@ -44,8 +44,9 @@ public:
 protected:
     int OnInvoked(wxFileDialog* dialog) const override
     {
-        if (!m_folder.empty())
+        if (!m_folder.empty()) {
             EXPECT_EQ(wxFileName::DirName(dialog->GetDirectory()), wxFileName::DirName(m_folder));
+        }
         return wxExpectModal<wxFileDialog>::OnInvoked(dialog);
     }
 

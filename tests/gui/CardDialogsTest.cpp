@@ -70,8 +70,9 @@ ActOn<CNoMediaDialog> PressInTurn(std::vector<int> ids)
         for (const int id : ids) {
             ASSERT_TRUE(dialog.IsShown()) << "gone before button " << id;
             Press(dynamic_cast<wxButton*>(dialog.FindWindow(id)));
-            if (id == wxID_RETRY)
+            if (id == wxID_RETRY) {
                 EXPECT_FALSE(dialog.GetFindings().empty()) << "Retry said nothing";
+            }
         }
     });
 }

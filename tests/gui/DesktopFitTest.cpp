@@ -64,10 +64,11 @@ TEST_F(DesktopFitTest, TheFramedWindowAndEveryButtonLieInTheWorkAreaOnEveryPage)
             << "window with its frame " << Text(framed) << ", work area " << Text(*work);
         for (wxButton* b : {probe_->backButton(), probe_->nextButton(), probe_->okButton(),
                             probe_->cancelButton()})
-            if (b->IsShown())
+            if (b->IsShown()) {
                 EXPECT_TRUE(work->Contains(b->GetScreenRect()))
                     << b->GetLabel() << " at " << Text(b->GetScreenRect()) << ", work area "
                     << Text(*work);
+            }
     }
 }
 }  // namespace

@@ -11,7 +11,6 @@
 #include <wx/dataobj.h>
 #include <wx/textctrl.h>
 
-#include <functional>
 #include <string>
 
 inline const char* const kAsciiHint = "Only English letters, digits and the usual symbols can be used here";
@@ -23,7 +22,7 @@ inline const char* const kPortHint = "Port numbers go from 1 to 65535";
 struct FieldOnPage
 {
     const char* name;
-    std::function<wxTextCtrl*(const WizardProbe&)> control;
+    wxTextCtrl* (WizardProbe::*control)() const;
     int page;
 };
 
@@ -49,7 +48,7 @@ protected:
         YieldUntil([this] { return wxWindow::FindFocus() == probe_->cancelButton(); });
         wizard_->ShowPage(static_cast<std::uint16_t>(f.page));
         WaitFitted();
-        wxTextCtrl* field = f.control(*probe_);
+        wxTextCtrl* field = ((*probe_).*f.control)();
         field->SetValue(wxString());
         field->SetFocus();
         EXPECT_TRUE(YieldUntil([field] { return wxWindow::FindFocus() == field; }));

@@ -247,15 +247,15 @@ TEST_F(FieldMarkTest, LeavingAFieldWhoseValueCanNeverWorkSaysWhyAtOnce)
         const char* reason;  // empty: nothing is said
     };
     const Case cases[] = {
-        {{"sender", [](const WizardProbe& w) { return w.senderEmailText(); }, SmtpServerPage},
+        {{"sender", &WizardProbe::senderEmailText, SmtpServerPage},
          Answer::SenderEmail, "camera.example.com", "Sender email address is not a valid email address"},
-        {{"port", [](const WizardProbe& w) { return w.smtpPortText(); }, SmtpServerPage},
+        {{"port", &WizardProbe::smtpPortText, SmtpServerPage},
          Answer::SmtpPort, "0", kPortReason},
-        {{"PIN", [](const WizardProbe& w) { return w.pinText(); }, SimPinPage},
+        {{"PIN", &WizardProbe::pinText, SimPinPage},
          Answer::Pin, "123", kPinReason},
-        {{"recipient", [](const WizardProbe& w) { return w.recipientEmail1Text(); }, RecipientsPage},
+        {{"recipient", &WizardProbe::recipientEmail1Text, RecipientsPage},
          Answer::RecipientEmail1, "me@example.com", ""},
-        {{"server left blank", [](const WizardProbe& w) { return w.smtpServerText(); }, SmtpServerPage},
+        {{"server left blank", &WizardProbe::smtpServerText, SmtpServerPage},
          Answer::SmtpServer, "", ""},
     };
     for (const Case& c : cases) {

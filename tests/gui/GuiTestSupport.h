@@ -171,8 +171,9 @@ protected:
     {
         EXPECT_EQ(dlg->GetCaption(), caption_);
         EXPECT_EQ(dlg->GetMessage(), text_);
-        if (icon_)
+        if (icon_) {
             EXPECT_EQ(dlg->GetMessageDialogStyle() & wxICON_MASK, icon_) << "the box's icon style";
+        }
         return wxID_OK;
     }
 

@@ -69,8 +69,9 @@ protected:
     void ExpectOnlyCurrentPageShown()
     {
         for (int n = 0; n < kWizardPageSlots; ++n)
-            if (wxPanel* page = probe_->pages()[n])
+            if (wxPanel* page = probe_->pages()[n]) {
                 EXPECT_EQ(page->IsShown(), n == Page()) << "panel " << n << " on page " << Page();
+            }
         EXPECT_EQ(probe_->mmsGroup()->IsShown(), Page() == OtherDeliveryPage);
     }
 };

@@ -335,8 +335,9 @@ TEST_F(WizardPagesTest, EveryPageFitsTheWindowWithLabelsRightAligned)
             }
         }
         for (wxStaticText* p : paragraphs)
-            if (p->IsShownOnScreen())
+            if (p->IsShownOnScreen()) {
                 EXPECT_LE(p->GetSize().x, 525) << p->GetLabel();
+            }
     }
 }
 }  // namespace

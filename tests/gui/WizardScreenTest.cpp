@@ -236,9 +236,10 @@ TEST_F(WizardScreenTest, EveryPageFitsTheWorkAreaWithItsButtonsReachable)
         const wxRect client(frame_->ClientToScreen(wxPoint(0, 0)), frame_->GetClientSize());
         for (wxButton* b : {probe_->backButton(), probe_->nextButton(), probe_->okButton(),
                             probe_->cancelButton()})
-            if (b->IsShown())
+            if (b->IsShown()) {
                 EXPECT_TRUE(client.Contains(b->GetScreenRect()) && work.Contains(b->GetScreenRect()))
                     << b->GetLabel() << " at " << Text(b->GetScreenRect());
+            }
 
         // What the window cannot show at once, the page area scrolls to.
         const wxSize virtualSize = probe_->pageArea()->GetVirtualSize();

@@ -14,6 +14,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -52,7 +53,8 @@ protected:
         record.smtpSecurity = static_cast<std::uint16_t>(security);
         std::strcpy(record.senderEmail, "camera@example.net");
         std::memset(record.smtpPassword, 0, sizeof record.smtpPassword);
-        std::strncpy(record.smtpPassword, password, sizeof record.smtpPassword);
+        std::memcpy(record.smtpPassword, password,
+                    std::min(std::strlen(password), sizeof record.smtpPassword));
         std::strcpy(record.recipientEmail1, "owner@example.net");
         return record;
     }

@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SentCase{"plain", MailSecurity::None, kRightPassword, false},
                     SentCase{"starttls", MailSecurity::Tls, kRightPassword, true},
                     SentCase{"implicit", MailSecurity::Ssl, kRightPassword, true}),
-    [](const testing::TestParamInfo<SentCase>& info) {
-        return std::string(info.param.kind) + (*info.param.password ? "WithSignIn" : "");
+    [](const testing::TestParamInfo<SentCase>& test) {
+        return std::string(test.param.kind) + (*test.param.password ? "WithSignIn" : "");
     });
 
 // ---- What went wrong, each in its own words ----------------------------------------------
@@ -185,8 +185,8 @@ const FailureCase kFailures[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EachCase, FailureTest, testing::ValuesIn(kFailures),
-                         [](const testing::TestParamInfo<FailureCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<FailureCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 // ---- A large provider's refusal, in the same advice the SMTP page gives ----------------------
@@ -246,9 +246,9 @@ const RefusalCase kRefusals[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EachProvider, RefusalTest, testing::ValuesIn(kRefusals),
-                         [](const testing::TestParamInfo<RefusalCase>& info) {
-                             std::string name = info.param.kind;
-                             for (const char* c = info.param.sender; *c; ++c)
+                         [](const testing::TestParamInfo<RefusalCase>& test) {
+                             std::string name = test.param.kind;
+                             for (const char* c = test.param.sender; *c; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c)))
                                      name += *c;
                              return name;
@@ -301,8 +301,8 @@ const CertificateCase kCertificates[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EachCase, CertificateTest, testing::ValuesIn(kCertificates),
-                         [](const testing::TestParamInfo<CertificateCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<CertificateCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 // Run without LP2CEL_TEST_CA_FILE (smtp_standins.py --no-test-authority): only the system's

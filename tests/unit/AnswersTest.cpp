@@ -44,8 +44,9 @@ void ExpectChangeInside(const CellConfig& before, const CellConfig& after,
     const auto a = Bytes(before);
     const auto b = Bytes(after);
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (i < field.offset || i >= field.offset + field.width)
+        if (i < field.offset || i >= field.offset + field.width) {
             EXPECT_EQ(a[i], b[i]) << key << ": byte " << i << " outside its field changed";
+        }
 }
 
 const char* Name(const AnswerRow& row)
@@ -73,9 +74,10 @@ TEST(Answers, EveryFieldLiesInThePayloadAndNoTwoAnswersShareBytes)
         for (std::size_t j = i + 1; j < kAnswerCount; ++j) {
             const AnswerRow& a = kAnswers[i];
             const AnswerRow& b = kAnswers[j];
-            if (Overlap(a.field, b.field))
+            if (Overlap(a.field, b.field)) {
                 EXPECT_TRUE(SharesFieldOnOtherRoute(a, b))
                     << Name(a) << " and " << Name(b) << " overlap";
+            }
         }
 }
 
@@ -151,10 +153,12 @@ TEST(Answers, EachRowFitsItsRecordField)
         }
         // Every answer has the name a report gives it (a checked field's, a difference line's).
         EXPECT_NE(row.reportName, nullptr) << name;
-        if (row.check != Check::None)
+        if (row.check != Check::None) {
             EXPECT_NE(row.kind, AnswerKind::Choice) << name;
-        if (row.secrecy == Secrecy::SecretMasked)
+        }
+        if (row.secrecy == Secrecy::SecretMasked) {
             EXPECT_TRUE(row.kind == AnswerKind::Text) << name;
+        }
         // A field has a caption on a page; the answers moved by hand have neither.
         EXPECT_EQ(HasField(row), !CaptionText(row).empty()) << name;
         if (HasField(row))
@@ -177,9 +181,10 @@ TEST(Answers, AccessKeysAreUniqueOnTheirPageAndLeaveTheButtonsTheirs)
         const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(row.accessKey)));
         EXPECT_EQ(std::string("bnoc").find(key), std::string::npos) << caption;
         for (const AnswerRow& other : kAnswers)
-            if (&other != &row && other.page == row.page && HasField(other))
+            if (&other != &row && other.page == row.page && HasField(other)) {
                 EXPECT_NE(key, std::tolower(static_cast<unsigned char>(other.accessKey)))
                     << caption << " and " << CaptionText(other);
+            }
     }
 }
 

@@ -111,7 +111,6 @@ TEST(CardDifferenceTest, AFieldSharedByTheRoutesCountsOnceUnderTheSavedRoutesNam
 
 TEST(CardDifferenceTest, TheLineSaysWhatTheCardHoldsInOneLine)
 {
-    const CellConfig toSave = Answers();
     struct Case
     {
         const char* what;

@@ -18,8 +18,8 @@
 
 namespace
 {
-const CardOnHost kSdcard{"SDCARD (E:)", "E:", "/media/ann/SDCARD", "SDCARD"};
-const CardOnHost kSecond{"SECOND (F:)", "F:", "/media/ann/SECOND", "SECOND"};
+const CardOnHost kSdcard{"SDCARD (E:)", "E:", "/media/ann/SDCARD", "SDCARD", {}};
+const CardOnHost kSecond{"SECOND (F:)", "F:", "/media/ann/SECOND", "SECOND", {}};
 const CardVolume kSdcardVolume{"/media/ann/SDCARD/BRANTEL/LP2CEL.CFG", "/media/ann/SDCARD", "vfat:1234-ABCD"};
 const CardVolume kSecondVolume{"/media/ann/SECOND/BRANTEL/LP2CEL.CFG", "/media/ann/SECOND", "vfat:5678-EF01"};
 

@@ -96,8 +96,9 @@ TEST(CellConfigLayout, FactoryRecordIsZeroButHeaderAndPlan)
     EXPECT_EQ(g_cellConfig.simPlanId, 1);
     const auto* p = reinterpret_cast<const unsigned char*>(&g_cellConfig);
     for (std::size_t i = 4; i < sizeof g_cellConfig; ++i)
-        if (i != 264)
+        if (i != 264) {
             ASSERT_EQ(p[i], 0) << "byte " << i;
+        }
 }
 
 TEST(CellConfigLayout, NumbersAreLittleEndianInMemory)
@@ -217,8 +218,9 @@ TEST_F(CellConfigFileTest, SaveCreatesTheFolderChainAndAPrivateFile)
     ASSERT_TRUE(SaveConfigFile(path));
     EXPECT_TRUE(messages_.empty());
     EXPECT_EQ(ReadBytes(path), FactoryBytes());
-    if (const std::optional<unsigned> bits = PermissionBits(path))
+    if (const std::optional<unsigned> bits = PermissionBits(path)) {
         EXPECT_EQ(*bits, 0600u) << "the file holds passwords";
+    }
 }
 
 TEST_F(CellConfigFileTest, SaveOverALongerFileKeepsItsTail)

@@ -25,10 +25,12 @@ TEST(MailProvidersTest, TheTableIsReadWholeAndEveryDomainBelongsToOneProvider)
         } else {
             EXPECT_TRUE(CameraCannotSend(p.rule)) << "no server, yet the camera could send";
         }
-        if (p.rule != ProviderRule::None)
+        if (p.rule != ProviderRule::None) {
             EXPECT_EQ(p.help.rfind("https://", 0), 0u) << "a rule without the provider's page";
-        if (!p.helpFr.empty())
+        }
+        if (!p.helpFr.empty()) {
             EXPECT_EQ(p.helpFr.rfind("https://", 0), 0u);
+        }
         for (const std::string& d : p.domains) {
             SCOPED_TRACE(d);
             EXPECT_TRUE(owner.emplace(d, p.name).second) << "also claimed by " << owner[d];

@@ -68,8 +68,8 @@ TEST_P(ProviderFillTest, FillsOnlyWhatIsTheWizardsToFill)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCase, ProviderFillTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<FillCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<FillCase>& test) {
+                             return std::string(test.param.name);
                          });
 
 // The rule shown is the sender's provider's, else that of the server typed in.

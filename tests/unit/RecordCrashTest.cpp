@@ -167,8 +167,9 @@ TEST_F(SaveCrashTest, StoppedAfterAnyStepTheFileIsTheOldOrTheNewOneWhole)
                     EXPECT_FALSE(Save(copy, newRecord_));
                     const std::optional<unsigned> bits =
                         !copy.card && fs::exists(temporary) ? PermissionBits(temporary) : std::nullopt;
-                    if (bits)
+                    if (bits) {
                         EXPECT_EQ(*bits, 0600u) << "the new working copy holds passwords from the start";
+                    }
                 }
 
                 // The replace is the one step that turns the old file into the new one.

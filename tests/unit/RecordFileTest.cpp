@@ -216,8 +216,9 @@ TEST_F(WorkingCopyFileTest, EndsReadableByItsOwnerAloneAndFollowsTheUsersLink)
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                               fs::perms::others_read);
     ASSERT_TRUE(WriteWorkingCopy(path, SampleRecord()));
-    if (const std::optional<unsigned> bits = PermissionBits(path))
+    if (const std::optional<unsigned> bits = PermissionBits(path)) {
         EXPECT_EQ(*bits, 0600u) << "the file holds passwords";
+    }
 
     // A working copy that is a link to the user's own file is written through.
     const std::string target = dir_.file("kept.cfg");
@@ -300,8 +301,9 @@ TEST(WholeFileTest, ReplacedWholeOrNotAtAllAndReadableByItsOwnerAlone)
                               fs::perms::others_read);
     ASSERT_TRUE(WriteWholeFile(path, "pin = \"1234\"\n"));
     EXPECT_EQ(ReadBytes(path), Bytes({'p', 'i', 'n', ' ', '=', ' ', '"', '1', '2', '3', '4', '"', '\n'}));
-    if (const std::optional<unsigned> bits = PermissionBits(path))
+    if (const std::optional<unsigned> bits = PermissionBits(path)) {
         EXPECT_EQ(*bits, 0600u);
+    }
 
     FaultyFileSystem files;
     files.spaceLeft = 3;

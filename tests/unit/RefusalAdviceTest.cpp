@@ -22,12 +22,15 @@ TEST(RefusalAdviceTest, EveryProviderWithARuleHasItsAdviceByServerAndBySender)
         }
         EXPECT_NE(bySender.find(p.name), std::string::npos) << bySender;
         // By its server too, where the server is its own (Verizon's is AOL's).
-        if (!p.server.empty() && ProviderForServer(p.server) == &p)
+        if (!p.server.empty() && ProviderForServer(p.server) == &p) {
             EXPECT_EQ(SignInRefusalAdvice(p.server, "camera@example.com", 535, kPlainRefusal), bySender);
-        if (!p.server.empty())
+        }
+        if (!p.server.empty()) {
             EXPECT_EQ(SignInRefusalAdvice(p.server, sender, 535, kPlainRefusal), bySender);
-        if (CameraCannotSend(p.rule))
+        }
+        if (CameraCannotSend(p.rule)) {
             EXPECT_EQ(bySender, ProviderRuleText(p));
+        }
     }
     EXPECT_EQ(SignInRefusalAdvice("mail.example.com", "camera@example.com", 535, kPlainRefusal), "");
 }

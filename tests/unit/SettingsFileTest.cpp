@@ -286,10 +286,11 @@ TEST(SettingsFile, WithoutSecretsTheFileLeavesThePinAndPasswordsAsTheyAre)
     const CellConfig before = FullRecord(1);
     const std::string text = WriteSettingsFile(written, LabelsShownFor(written), false);
     for (const AnswerRow& row : kAnswers)
-        if (row.key && row.secrecy != Secrecy::Plain)
+        if (row.key && row.secrecy != Secrecy::Plain) {
             for (const auto& [table, lines] : Tables(text))
                 for (const std::string& line : lines)
                     EXPECT_NE(line.rfind(NameIn(row) + " =", 0), 0u) << row.key << " in " << table;
+        }
 
     CellConfig record = before;
     const SettingsFileOutcome outcome = ApplySettingsFile(text, record);

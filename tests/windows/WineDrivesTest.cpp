@@ -202,9 +202,9 @@ TEST_F(WineDrives, TheCardsCopyIsReplacedWholeOnARemovableDrive)
     oldBytes.resize(1000, 0xC5);
     std::strcpy(g_cellConfig.smtpServer, "new.example.com");
     const CellConfig record = g_cellConfig;
-    p = reinterpret_cast<const unsigned char*>(&record);
-    std::vector<unsigned char> newBytes(p, p + sizeof record);
-    newBytes.insert(newBytes.end(), oldBytes.begin() + sizeof record, oldBytes.end());
+    // The new file: the new record in the old one's place, the rest as it was.
+    std::vector<unsigned char> newBytes = oldBytes;
+    std::memcpy(newBytes.data(), &record, sizeof record);
     const std::string path = "F:\\BRANTEL\\LP2CEL.CFG";
     const CardTarget card{"F:\\", nullptr};
 
