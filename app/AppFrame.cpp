@@ -1,6 +1,7 @@
 #include "app/AppFrame.h"
 
 #include "app/App.h"
+#include "app/SavedNotice.h"
 #include "card/CardSession.h"
 #include "card/dialogs/NoMediaDialog.h"
 #include "config/CellConfig.h"
@@ -108,9 +109,8 @@ void CAppFrame::OnOK(wxCommandEvent&)
 // and beside it the way on to the next card.
 void CAppFrame::OfferAnotherCard(const wxString& notice)
 {
-    wxMessageDialog box(nullptr, notice, _("Information"), wxOK | wxCANCEL | wxICON_INFORMATION);
-    box.SetOKCancelLabels(wxID_OK, _(kAnotherCardLabel));
-    if (box.ShowModal() != wxID_CANCEL) {
+    CSavedNotice box(this, notice);
+    if (box.ShowModal() != CSavedNotice::AnotherCard) {
         Close(true);
         return;
     }

@@ -27,28 +27,29 @@ constexpr long kNoticedWithinMs = 3000;
 // The notice after OK: the program's caption and text (with what became of the card when the
 // save page's eject box is ticked), OK the default and "Set up another card" beside it;
 // answered with `answer` after `look` ran.
-class SavedNotice : public wxExpectModal<wxMessageDialog>
+class SavedNotice : public wxExpectModalBase<CSavedNotice, SavedNotice>
 {
 public:
     SavedNotice(const wxString& text, int answer, std::function<void()> look = nullptr)
-        : wxExpectModal<wxMessageDialog>(answer), text_(text), answer_(answer), look_(std::move(look))
+        : text_(text), answer_(answer), look_(std::move(look))
     {
     }
 
 protected:
-    int OnInvoked(wxMessageDialog* box) const override
+    int OnInvoked(CSavedNotice* box) const override
     {
         EXPECT_EQ(box->GetCaption(), "Information");
         EXPECT_TRUE(box->GetMessage() == text_ ||
                     box->GetMessage().StartsWith(text_ + "\n\nThe card has been ejected"))
             << box->GetMessage();
-        const long style = box->GetMessageDialogStyle();
-        EXPECT_TRUE(style & wxOK);
-        EXPECT_TRUE(style & wxCANCEL);
-        EXPECT_FALSE(style & wxCANCEL_DEFAULT) << "OK stays the default";
-        EXPECT_TRUE(style & wxICON_INFORMATION);
-        EXPECT_EQ(WithoutMnemonic(box->GetCancelLabel()), "Set up another card");
-        EXPECT_NE(box->GetCancelLabel(), WithoutMnemonic(box->GetCancelLabel())) << "reachable by an access key";
+        EXPECT_EQ(box->GetDefaultItem(), box->FindWindow(wxID_OK)) << "OK stays the default";
+        EXPECT_EQ(box->GetEscapeId(), wxID_OK) << "Escape means OK";
+        wxWindow* another = box->FindWindow(CSavedNotice::AnotherCard);
+        EXPECT_NE(another, nullptr);
+        if (another) {
+            EXPECT_EQ(WithoutMnemonic(another->GetLabel()), "Set up another card");
+            EXPECT_NE(another->GetLabel(), WithoutMnemonic(another->GetLabel())) << "reachable by an access key";
+        }
         if (look_)
             look_();
         return answer_;
@@ -217,7 +218,7 @@ TEST_F(AnotherCardTest, OkAloneClosesWithTheNoticeAsBefore)
     probe_->ejectCheck()->SetValue(false);  // the notice exactly as it has always been
     EXPECT_TRUE(Listed().empty()) << "nothing listed before the first save";
     EXPECT_FALSE(probe_->sittingCards().Heading()->IsShown());
-    wxTEST_DIALOG(Press(probe_->okButton()), ExpectMessageBox("Information", kSavedNoticeText));
+    wxTEST_DIALOG(Press(probe_->okButton()), ExpectSavedNotice(kSavedNoticeText));
     ASSERT_TRUE(WaitForMainFrameClosed());
     EXPECT_TRUE(Holds(CardFile(), record_));
 }
@@ -229,7 +230,7 @@ TEST_F(AnotherCardTest, ThreeCardsInARowEachVerifiedAndListed)
     StartEditable();
     NextUntil(SavePage);
 
-    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, wxID_CANCEL));
+    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, CSavedNotice::AnotherCard));
     ExpectWaitingForACard();
     Shoot(frame_, "save-page-waiting");
     ASSERT_EQ(Listed().size(), 1u);
@@ -253,7 +254,7 @@ TEST_F(AnotherCardTest, ThreeCardsInARowEachVerifiedAndListed)
     EXPECT_EQ(ContentsLine(), "This card holds other settings: APN, SIM PIN and SMTP server address differ.");
     EXPECT_TRUE(probe_->cardContents().ShowButton()->IsShownOnScreen());
     Shoot(frame_, "save-page-other-settings");
-    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, wxID_CANCEL));
+    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, CSavedNotice::AnotherCard));
     ExpectWaitingForACard();
     EXPECT_EQ(Outcomes(), (std::vector<wxString>{"verified", "verified"}));
     CellConfig second = record_;
@@ -265,7 +266,7 @@ TEST_F(AnotherCardTest, ThreeCardsInARowEachVerifiedAndListed)
     PutIn();
     ExpectNextCardTaken();
     EXPECT_EQ(ContentsLine(), "") << "a new card holds nothing yet";
-    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, wxID_OK, [this] {
+    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, CSavedNotice::Leave, [this] {
                       EXPECT_EQ(Outcomes(), (std::vector<wxString>{"verified", "verified", "verified"}));
                       EXPECT_EQ(probe_->sittingCards().Heading()->GetLabel(), "Set up in this sitting: 3 cards");
                       Shoot(frame_, "save-page-three-cards");
@@ -348,7 +349,7 @@ TEST_F(AnotherCardTest, TheSummaryShowsTheCardsAnswersBesideTheNewOnesWithoutAQu
     EXPECT_FALSE(probe_->cardContents().ShowButton()->IsShown());
 
     // Nothing asked: OK saves as always.
-    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, wxID_OK));
+    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, CSavedNotice::Leave));
     ASSERT_TRUE(WaitForMainFrameClosed());
     EXPECT_TRUE(Holds(CardFile(), record_));
 }
@@ -360,7 +361,7 @@ TEST_F(AnotherCardTest, ACardHoldingTheseSettingsSaysSoInsteadOfWritingThemAgain
     UseWorkingCopy(record_);
     StartEditable();
     NextUntil(SavePage);
-    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, wxID_CANCEL));
+    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, CSavedNotice::AnotherCard));
     ExpectWaitingForACard();
 
     TakeOut();
@@ -370,7 +371,7 @@ TEST_F(AnotherCardTest, ACardHoldingTheseSettingsSaysSoInsteadOfWritingThemAgain
     ExpectNextCardTaken();
     EXPECT_EQ(ContentsLine(), "This card already holds these settings.");
     const wxString already = "This card already holds these settings, so nothing was written to it.";
-    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(already, wxID_CANCEL));
+    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(already, CSavedNotice::AnotherCard));
     ExpectWaitingForACard();
     EXPECT_TRUE(Holds(CardFile(), same)) << "the card was written";
     EXPECT_EQ(Outcomes(), (std::vector<wxString>{"verified", "held these settings already"}));
@@ -380,7 +381,7 @@ TEST_F(AnotherCardTest, ACardHoldingTheseSettingsSaysSoInsteadOfWritingThemAgain
     PutBack(0);  // the first card again
     ExpectNextCardTaken();
     EXPECT_EQ(ContentsLine(), "This card already holds these settings.");
-    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(already, wxID_OK));
+    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(already, CSavedNotice::Leave));
     ASSERT_TRUE(WaitForMainFrameClosed());
 }
 
@@ -389,7 +390,7 @@ TEST_F(AnotherCardTest, AFailedCardIsListedWithItsReasonAndTriedAgain)
     UseWorkingCopy(record_);
     StartEditable();
     NextUntil(SavePage);
-    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, wxID_CANCEL));
+    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, CSavedNotice::AnotherCard));
     TakeOut();
     PutIn();
     ExpectNextCardTaken();
@@ -407,7 +408,7 @@ TEST_F(AnotherCardTest, AFailedCardIsListedWithItsReasonAndTriedAgain)
 
     PutBack(1);
     EXPECT_TRUE(YieldUntil([this] { return SaveLine().StartsWith("The settings will be saved"); }, kNoticedWithinMs));
-    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, wxID_CANCEL));
+    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, CSavedNotice::AnotherCard));
     EXPECT_EQ(Outcomes(), (std::vector<wxString>{"verified", "verified"})) << "the same card, its line again";
     EXPECT_FALSE(probe_->saveProblemText()->IsShown());
     EXPECT_TRUE(Holds(CardFile(), record_));

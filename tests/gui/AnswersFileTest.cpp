@@ -214,7 +214,7 @@ TEST_F(AnswersFileTest, TheWizardAndLp2celLeaveTheSameBytes)
     const WizardProbe w = Probe();
     wxTEST_DIALOG(Press(w.loadAnswersButton()), ExpectFileDialog(path, wxString()));
     NextUntil(SavePage);
-    wxTEST_DIALOG(Press(w.okButton()), ExpectMessageBox("Information", kSavedAndEjectedNotice));
+    wxTEST_DIALOG(Press(w.okButton()), ExpectSavedNotice(kSavedAndEjectedNotice));
     ASSERT_TRUE(WaitForMainFrameClosed());
     const Bytes wizardBytes = ReadFileBytes(CardFile());
     ASSERT_EQ(wizardBytes.size(), 878u);

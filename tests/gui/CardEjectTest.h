@@ -27,7 +27,7 @@ protected:
     void SaveExpecting(const std::string& notice)
     {
         auto* ok = dynamic_cast<wxButton*>(frame_->FindWindow(wxID_OK));
-        wxTEST_DIALOG(Press(ok), ExpectMessageBox("Information", wxString::FromUTF8(notice)));
+        wxTEST_DIALOG(Press(ok), ExpectSavedNotice(wxString::FromUTF8(notice)));
         EXPECT_TRUE(WaitForMainFrameClosed());
     }
 };

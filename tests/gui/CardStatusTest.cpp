@@ -83,7 +83,7 @@ TEST_F(CardStatusTest, AReadOnlyRunSaysSoOnEveryPageAndOffersACardPutIn)
     NextUntil(SavePage);
     EXPECT_TRUE(probe_->okButton()->IsEnabled());
     EXPECT_EQ(SaveLine(), "The settings will be saved on the card no-card-here (E:).");
-    wxTEST_DIALOG(Press(probe_->okButton()), wxExpectModal<wxMessageDialog>(wxID_OK));
+    wxTEST_DIALOG(Press(probe_->okButton()), ExpectSavedNotice());
     ASSERT_TRUE(WaitForMainFrameClosed());
     EXPECT_EQ(fs::file_size(FsPath(reader) / "BRANTEL" / "LP2CEL.CFG"), sizeof(CellConfig));
 }

@@ -37,7 +37,7 @@ protected:
         ASSERT_EQ(Page(), SavePage);
         ASSERT_TRUE(Probe().okButton()->IsEnabled());
         wxTEST_DIALOG(Press(Probe().okButton()),
-                      ExpectMessageBox("Information", kSavedAndEjectedNotice));
+                      ExpectSavedNotice(kSavedAndEjectedNotice));
         ASSERT_TRUE(WaitForMainFrameClosed());
     }
 

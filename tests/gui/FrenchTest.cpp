@@ -310,13 +310,13 @@ protected:
         ASSERT_TRUE(WaitForMainFrameClosed());
     }
 
-    class ExpectFrenchNotice : public wxExpectModal<wxMessageDialog>
+    class ExpectFrenchNotice : public wxExpectModalBase<CSavedNotice, ExpectFrenchNotice>
     {
     public:
-        ExpectFrenchNotice() : wxExpectModal<wxMessageDialog>(wxID_OK) {}
+        ExpectFrenchNotice() = default;
 
     protected:
-        int OnInvoked(wxMessageDialog* box) const override
+        int OnInvoked(CSavedNotice* box) const override
         {
             EXPECT_EQ(box->GetCaption().utf8_string(), Catalogue()["Information"]);
             const std::string saved = Catalogue()[
@@ -325,7 +325,7 @@ protected:
             EXPECT_EQ(box->GetMessage().utf8_string().rfind(saved, 0), 0u) << box->GetMessage().utf8_string();
             EXPECT_TRUE(Catalogue().IsFrench(box->GetMessage().utf8_string().substr(saved.size())))
                 << box->GetMessage().utf8_string();
-            return wxID_OK;
+            return CSavedNotice::Leave;
         }
     };
 };
@@ -432,7 +432,7 @@ TEST_F(FrenchTest, ASaveWritesTheBytesOfAnEnglishRunAndRemembersTheEnglishLabels
     StartWith(TelusRecord());
     ASSERT_EQ(Probe().carrierRadios()[11]->GetLabelText(), "Telus (Smartphone option)");
     NextUntil(SavePage);
-    wxTEST_DIALOG(Press(Probe().okButton()), wxExpectModal<wxMessageDialog>(wxID_OK));
+    wxTEST_DIALOG(Press(Probe().okButton()), ExpectSavedNotice());
     ASSERT_TRUE(WaitForMainFrameClosed());
     EXPECT_EQ(ReadFileBytes(CardFile()), french);
     EXPECT_EQ(ReadFileBytes(workCopy_), frenchCopy);

@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/AppFrame.h"
+#include "app/SavedNotice.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,32 @@ private:
     wxString caption_;
     wxString text_;
     long icon_;
+};
+
+// The notice after a save: the caption "Information" and exactly this text (empty: the saved
+// notice, with whatever follows it), answered with `answer` (OK, or "Set up another card").
+class ExpectSavedNotice : public wxExpectModalBase<CSavedNotice, ExpectSavedNotice>
+{
+public:
+    explicit ExpectSavedNotice(const wxString& text = wxString(), int answer = CSavedNotice::Leave)
+        : text_(text), answer_(answer)
+    {
+    }
+
+protected:
+    int OnInvoked(CSavedNotice* notice) const override
+    {
+        EXPECT_EQ(notice->GetCaption(), "Information");
+        if (text_.empty())
+            EXPECT_TRUE(notice->GetMessage().StartsWith(kSavedNoticeText)) << notice->GetMessage();
+        else
+            EXPECT_EQ(notice->GetMessage(), text_);
+        return answer_;
+    }
+
+private:
+    wxString text_;
+    int answer_;
 };
 
 // A load or save error of the record's file: captioned "Message", shown as an error.

@@ -343,7 +343,7 @@ TEST_F(WindowsSettingsStore, ASaveRemembersCountryAndCarrierInTheRegistryForTheN
     Click(wizard.countryRadios()[canada]);
     Click(wizard.carrierRadios()[rogers]);
     wizard.apnText()->ChangeValue("own.apn.example");
-    wxTEST_DIALOG(Press(wizard.okButton()), wxExpectModal<wxMessageDialog>(wxID_OK));
+    wxTEST_DIALOG(Press(wizard.okButton()), ExpectSavedNotice());
     ASSERT_TRUE(WaitForMainFrameClosed());
 
     EXPECT_EQ(RegistryText(HKEY_CURRENT_USER, kStoreKey, L"country"), std::wstring(L"Canada"));

@@ -81,7 +81,7 @@ protected:
     void OkSucceeds()
     {
         wxTEST_DIALOG(Press(Probe().okButton()),
-                      ExpectMessageBox("Information", kSavedAndEjectedNotice));
+                      ExpectSavedNotice(kSavedAndEjectedNotice));
         ASSERT_TRUE(WaitForMainFrameClosed());
         EXPECT_EQ(ReadFileBytes(CardFile()), VerizonWithEmail().bytes());
     }

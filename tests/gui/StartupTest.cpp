@@ -127,8 +127,7 @@ TEST_F(StartupTest, OkWritesBothCopiesTellsTheUserAndCloses)
     WriteFileBytes(workCopy_, record);
     ASSERT_TRUE(StartProgram());
     wxTEST_DIALOG(Press(OkButton()),
-                  ExpectMessageBox("Information",
-                                "Your new settings have been saved on the removable card.  To use "
+                  ExpectSavedNotice("Your new settings have been saved on the removable card.  To use "
                                 "these settings\nyou must insert this card into the camera and turn it on."
                                 "\n\nThe card has been ejected and can now be removed."));
     EXPECT_TRUE(WaitForMainFrameClosed());

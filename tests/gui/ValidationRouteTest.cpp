@@ -48,7 +48,7 @@ protected:
     {
         ASSERT_EQ(Page(), SavePage);
         wxTEST_DIALOG(Press(probe_->okButton()),
-                      ExpectMessageBox("Information", kSavedAndEjectedNotice));
+                      ExpectSavedNotice(kSavedAndEjectedNotice));
         ASSERT_TRUE(WaitForMainFrameClosed());
     }
 

@@ -406,7 +406,7 @@ TEST_F(WizardKeyboardTest, SavingClosesWithoutTheQuestion)
     NextUntil(SavePage);
     probe_->pinText()->ChangeValue("4321");
     wxTEST_DIALOG(Press(probe_->okButton()),
-                  ExpectMessageBox("Information", wxString::FromUTF8(kNoticeText + kEjectedLine)));
+                  ExpectSavedNotice(wxString::FromUTF8(kNoticeText + kEjectedLine)));
     EXPECT_TRUE(WaitForMainFrameClosed());
 }
 }  // namespace

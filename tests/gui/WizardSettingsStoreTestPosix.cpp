@@ -20,7 +20,7 @@ TEST_F(WizardTest, SavedCountryAndCarrierLandInTheUsersConfigFolder)
     UseWorkingCopy(ValidRecord());  // Verizon's settings: United States, Verizon
     StartEditable();
     NextUntil(SavePage);
-    wxTEST_DIALOG(Press(probe_->okButton()), wxExpectModal<wxMessageDialog>(wxID_OK));
+    wxTEST_DIALOG(Press(probe_->okButton()), ExpectSavedNotice());
     ASSERT_TRUE(WaitForMainFrameClosed());
 
     ASSERT_TRUE(wxFileExists(storeFile));

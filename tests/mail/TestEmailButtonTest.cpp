@@ -211,7 +211,7 @@ TEST_F(EmailRoadTest, TheWholeEmailRoadAndSavingOpenNoConnection)
         ASSERT_NE(Page(), page) << "stuck on page " << page;
     }
     probe_->ejectCheck()->SetValue(false);
-    wxTEST_DIALOG(Press(probe_->okButton()), wxExpectModal<wxMessageDialog>(wxID_OK));
+    wxTEST_DIALOG(Press(probe_->okButton()), ExpectSavedNotice());
     ASSERT_TRUE(WaitForMainFrameClosed());
     EXPECT_TRUE(FileThere(card_ + "/BRANTEL/LP2CEL.CFG"));
 }
