@@ -3,9 +3,8 @@
 #include "host/Translate.h"
 #include "answers/FieldConversions.h"
 #include "answers/TransferRules.h"
+#include "answers/WizardPage.h"
 
-
-const char* const kSecretDots = "\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF";
 
 namespace
 {
@@ -73,6 +72,85 @@ std::string Shown(const CellConfig& record, const AnswerRow& row)
     return {};
 }
 
+// The pages' titles, as the pages show them, for the answers' rows.
+std::string PageTitle(std::uint16_t page)
+{
+    switch (page) {
+    case SimSourcePage:
+        return Tr(N_("Where did you get your SIM Card?"));
+    case CountryPage:
+        return Tr(N_("Which country are you in?"));
+    case CarrierPage:
+        return Tr(N_("What carrier/plan are you using?"));
+    case ApnSettingsPage:
+        return Tr(N_("Carrier Settings"));
+    case SimPinPage:
+        return Tr(N_("Is your SIM locked with a PIN?"));
+    case DeliveryPage:
+        return Tr(N_("How do you want the images delivered?"));
+    case SmtpServerPage:
+        return Tr(N_("What outgoing SMTP server will the camera use?"));
+    case RecipientsPage:
+        return Tr(N_("Where will the images be sent?"));
+    case OtherDeliveryPage:
+        return Tr(N_("MMS Settings"));
+    default:
+        return {};
+    }
+}
+
+// A field's caption as a name: on one line, without its colon.
+std::string FieldName(const AnswerRow& row)
+{
+    std::string name = CaptionText(row);
+    if (name.empty())
+        return Tr(row.reportName);
+    for (std::size_t at = name.find("\r\n"); at != std::string::npos; at = name.find("\r\n", at))
+        name.replace(at, 2, " ");
+    if (!name.empty() && name.back() == ':')
+        name.pop_back();
+    // French puts a no-break space before its colon.
+    const std::string noBreakSpace = "\xC2\xA0";
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    if (name.size() >= noBreakSpace.size() && name.compare(name.size() - noBreakSpace.size(), noBreakSpace.size(), noBreakSpace) == 0)
+        name.erase(name.size() - noBreakSpace.size());
+    return name;
+}
+
+// The SIM source page's choice the plan stands for: a Brantel plan is the SIM that came with
+// the camera, any other the carrier's own.
+std::string SimSourceShown(const CellConfig& record)
+{
+    return isBrantelSimPlan(AnswerValue(record, Answer::SimPlan)) ? Tr(N_("Included with the camera from Brantel")) : Tr(N_("From my cellular carrier"));
+}
+
+SummaryRow SimSourceRow(const CellConfig& card, const CellConfig& other)
+{
+    SummaryRow row;
+    row.name = PageTitle(SimSourcePage);
+    row.onCard = SimSourceShown(card);
+    row.toSave = SimSourceShown(other);
+    row.differs = row.onCard != row.toSave;
+    return row;
+}
+
+// A radio's label as the radio shows it; none for none.
+std::string Label(const std::string& label)
+{
+    return label.empty() ? label : Tr(label.c_str());
+}
+
+SummaryRow LabelRow(SummaryRow::Kind kind, const std::string& onCard, const std::string& other)
+{
+    SummaryRow row;
+    row.kind = kind;
+    row.name = PageTitle(kind == SummaryRow::Country ? CountryPage : CarrierPage);
+    row.onCard = onCard;
+    row.toSave = other;
+    row.differs = onCard != other;
+    return row;
+}
 }  // namespace
 
 std::vector<Answer> ComparedAnswers(const CellConfig& toSave)
@@ -141,18 +219,65 @@ std::string CardContentsLine(const CardContents& contents)
                   {list});
 }
 
-std::vector<SummaryRow> SummaryRows(const CellConfig& card, const CellConfig& toSave)
+std::vector<SummaryRow> SummaryRows(const CellConfig& card, const CarrierLabels& cardLabels,
+                                    const CellConfig& other, const CarrierLabels& otherLabels)
 {
     std::vector<SummaryRow> rows;
-    for (const Answer a : ComparedAnswers(toSave)) {
+    const bool smtpRoute = !ShowsMmsDelivery(AnswerValue(other, Answer::Delivery));
+    std::string heading;  // the last heading given, so that each page's comes once
+    for (const Answer a : ComparedAnswers(other)) {
         const AnswerRow& row = RowOf(a);
-        SummaryRow summary{a, AnswerName(a), Shown(card, row), Shown(toSave, row),
-                           !SameAnswer(card, toSave, row)};
+        const bool differs = !SameAnswer(card, other, row);
+        // Another route's answer, or one no page shows, only where it differs.
+        if ((!ShownOnRoute(row, smtpRoute) || row.page == kNoPage) && !differs)
+            continue;
+        if (a == Answer::SimPlan) {
+            rows.push_back(SimSourceRow(card, other));
+            rows.push_back(LabelRow(SummaryRow::Country, Label(cardLabels.country), Label(otherLabels.country)));
+            SummaryRow carrier = LabelRow(SummaryRow::Carrier, Label(cardLabels.carrier), Label(otherLabels.carrier));
+            // The same carrier on another plan: the plans tell them apart.
+            if (differs && !carrier.differs) {
+                carrier.onCard += " (" + Shown(card, row) + ")";
+                carrier.toSave += " (" + Shown(other, row) + ")";
+            }
+            carrier.differs = carrier.differs || differs;
+            rows.push_back(carrier);
+            continue;
+        }
+        SummaryRow summary;
+        summary.answer = a;
+        summary.differs = differs;
+        if (row.kind == AnswerKind::DeliveryMethod) {
+            summary.name = PageTitle(row.page);
+        } else {
+            const std::string title = PageTitle(row.page);
+            if (title != heading)
+                summary.heading = heading = title;
+            summary.underHeading = !title.empty();
+            summary.name = FieldName(row);
+        }
+        summary.onCard = Shown(card, row);
+        summary.toSave = Shown(other, row);
         if (row.secrecy != Secrecy::Plain) {
-            summary.onCard = summary.onCard.empty() ? "" : kSecretDots;
-            summary.toSave = summary.toSave.empty() ? "" : kSecretDots;
+            const bool cardSet = !summary.onCard.empty();
+            const bool otherSet = !summary.toSave.empty();
+            summary.onCard = cardSet ? Tr("set") : "";
+            summary.toSave = !otherSet                  ? ""
+                             : !cardSet                 ? Tr("set")
+                             : differs                  ? Tr("set, a different one")
+                                                        : Tr("set, the same");
         }
         rows.push_back(std::move(summary));
     }
     return rows;
+}
+
+CarrierLabels CardLabelsBeside(const CellConfig& card, const CellConfig& other, const CarrierLabels& otherLabels)
+{
+    bool sameCarrierSettings = true;
+    for (const Answer a : {Answer::SimPlan, Answer::Apn, Answer::ApnUser, Answer::ApnPassword})
+        sameCarrierSettings = sameCarrierSettings && SameAnswer(card, other, RowOf(a));
+    if (sameCarrierSettings)
+        return otherLabels;
+    return LabelsShownFor(card, RememberedLabels{otherLabels.country, otherLabels.carrier});
 }

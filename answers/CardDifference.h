@@ -4,6 +4,7 @@
 
 #include "config/RecordFile.h"
 #include "answers/Answers.h"
+#include "answers/SettingsFile.h"
 
 #include <string>
 #include <vector>
@@ -37,16 +38,34 @@ std::string AnswerName(Answer a);
 // The save page's line about the card; empty when the card holds no settings file.
 std::string CardContentsLine(const CardContents& contents);
 
-// One row of the summary: the card's answer beside the one to be saved. Secrets are dots.
+// One row of the summary: the card's answer beside the other settings (those about to be
+// saved, or this computer's). Rows come in page order, named as the pages name them: a radio
+// page's answer by the page's title, a field by its caption under its page's title.
 struct SummaryRow
 {
-    Answer answer;
-    std::string name;      // translated
-    std::string onCard;  // UTF-8, as the wizard would show it
+    enum Kind
+    {
+        Field,    // an answer of the table
+        Country,  // the country radio, which the record keeps only through the carrier
+        Carrier,  // the carrier radio, with the plan it brings
+    };
+    Kind kind = Field;
+    Answer answer = Answer::SimPlan;  // for Field rows
+    std::string heading;  // the page's title, above the first field of a page (translated)
+    bool underHeading = false;  // a field under its page's title; else the title is the name
+    std::string name;     // translated
+    std::string onCard;   // UTF-8, as the wizard would show it; for a secret, words
     std::string toSave;
     bool differs = false;
 };
-std::vector<SummaryRow> SummaryRows(const CellConfig& card, const CellConfig& toSave);
 
-// What the summary shows for a secret that is set; nothing for one that is empty.
-extern const char* const kSecretDots;
+// The rows of the route the other settings deliver by, and any answer of the other route
+// that differs (so that every difference the card's line names is there). Secrets show no
+// character of theirs: set or not, and the same or not, in words. `cardLabels` and
+// `otherLabels` are the country and carrier each side shows.
+std::vector<SummaryRow> SummaryRows(const CellConfig& card, const CarrierLabels& cardLabels,
+                                    const CellConfig& other, const CarrierLabels& otherLabels);
+
+// The country and carrier the wizard shows for the card's settings beside `other`'s: those of
+// `other` when the card holds the same carrier settings, else the card's own.
+CarrierLabels CardLabelsBeside(const CellConfig& card, const CellConfig& other, const CarrierLabels& otherLabels);

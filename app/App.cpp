@@ -4,6 +4,7 @@
 #include "app/EarlyFonts.h"
 #include "base/Language.h"
 #include "app/SingleInstance.h"
+#include "app/StartQuestion.h"
 #include "config/WorkingCopy.h"
 #include "card/dialogs/NoMediaDialog.h"
 #include "card/dialogs/SelectDriveDialog.h"
@@ -29,12 +30,13 @@ namespace
 {
 const char* const kFileMessageCaption = N_("Message");
 
-StartFrom AskWhichToStartFrom()
+// Closing the question keeps what the program has always started from.
+StartFrom AskWhichToStartFrom(const CellConfig& workingCopy, const CellConfig& card, const wxString& cardName)
 {
-    wxMessageDialog ask(nullptr, wxGetTranslation(kStartQuestionText), wxGetTranslation(kCardDialogTitle),
-                        wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION);
-    ask.SetYesNoLabels(wxGetTranslation(kStartFromCardLabel), wxGetTranslation(kStartFromComputerLabel));
-    // Closing the question keeps what the program has always started from.
+    const CarrierLabels computerLabels = LabelsShownFor(workingCopy);
+    CStartQuestion ask(nullptr, cardName,
+                       SummaryRows(card, CardLabelsBeside(card, workingCopy, computerLabels), workingCopy,
+                                   computerLabels));
     return ask.ShowModal() == wxID_YES ? StartFrom::Card : StartFrom::WorkingCopy;
 }
 
@@ -108,7 +110,8 @@ void CApp::LoadStartingRecord()
 
     StartFrom from = ChooseStartingRecord(workingCopy, card);
     if (from == StartFrom::AskUser)
-        from = AskWhichToStartFrom();
+        from = AskWhichToStartFrom(workingCopy.record, card.record,
+                                   m_session.Card() ? wxString::FromUTF8(m_session.Card()->entry) : wxString());
     switch (from) {
     case StartFrom::WorkingCopy:
         g_cellConfig = workingCopy.record;

@@ -78,10 +78,10 @@ CSavedNotice::CSavedNotice(wxWindow* parent, const wxString& notice)
 
 void CSavedNotice::OnAnotherCard(wxCommandEvent&)
 {
-    EndModal(AnotherCard);
+    EndDialog(AnotherCard);
 }
 
 void CSavedNotice::OnClose(wxCloseEvent&)
 {
-    EndModal(Leave);
+    EndDialog(Leave);
 }

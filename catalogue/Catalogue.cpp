@@ -134,3 +134,9 @@ std::uint16_t LabelledChoice::valueAtSelection(int position) const
             return entries[i].value;
     return defaultValue;
 }
+
+bool isBrantelSimPlan(std::uint16_t simPlanId)
+{
+    // Brantel Verizon Plan, Brantel International Plan, Brantel AT&T/T-Mobile Plan
+    return simPlanId == 2 || simPlanId == 3 || simPlanId == 5;
+}

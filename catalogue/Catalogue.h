@@ -31,6 +31,9 @@ int findMatchingPreset(const std::string& apn, const std::string& userName,
                        const std::string& password, std::uint16_t simPlanId);
 // Position of the first row that serves the plan, else 0 (plan 1 has none).
 int defaultPresetForPlan(std::uint16_t simPlanId);
+// Whether the plan is one of Brantel's own, a SIM that came with the camera; the others are
+// a SIM the user brought from a carrier.
+bool isBrantelSimPlan(std::uint16_t simPlanId);
 // Whether the carrier page offers row `position` while `countryId` is chosen.
 bool isPresetShownForCountry(int position, std::uint16_t countryId);
 

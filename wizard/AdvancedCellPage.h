@@ -7,6 +7,7 @@
 #include "wizard/FieldFilter.h"
 #include "answers/WizardPage.h"
 #include "answers/Answers.h"
+#include "answers/SettingsFile.h"
 
 #include <wx/font.h>
 #include <wx/panel.h>
@@ -161,6 +162,8 @@ private:
     void OnSaveAnswers(wxCommandEvent& event);
     void OnLoadAnswers(wxCommandEvent& event);
     wxString AnswersFolder() const;
+    // The labels of the country and carrier radios checked.
+    CarrierLabels ShownCarrierLabels() const;
     void RememberAnswersFolder(const wxString& path);
 
     // Keyboard and screen readers: access keys, the default button, arrow keys in radio groups,

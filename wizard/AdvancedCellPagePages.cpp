@@ -520,7 +520,8 @@ void CAdvancedCellPage::BuildSavePage()
     grid->Add(m_saveText, wxSizerFlags().Border(wxLEFT | wxRIGHT));
     m_cardStatus->BuildSaveLine(page, grid, m_bodyFont, FromDIP(kWrapWidth));
     // What the card holds, compared with the answers as OK would save them.
-    m_cardContents = std::make_unique<CCardContentsLine>(m_session, []() -> const CellConfig& { return g_cellConfig; });
+    m_cardContents = std::make_unique<CCardContentsLine>(
+        m_session, []() -> const CellConfig& { return g_cellConfig; }, [this] { return ShownCarrierLabels(); });
     m_cardContents->Build(page, grid, m_bodyFont, FromDIP(kWrapWidth));
     m_ejectCheck = new wxCheckBox(page, wxID_ANY, _("Eject the card after saving"));
     m_ejectCheck->SetFont(m_bodyFont);

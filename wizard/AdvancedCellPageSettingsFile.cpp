@@ -122,6 +122,16 @@ wxString CAdvancedCellPage::AnswersFolder() const
     return wxString();
 }
 
+CarrierLabels CAdvancedCellPage::ShownCarrierLabels() const
+{
+    CarrierLabels labels;
+    if (const int country = FirstChecked(m_countryRadios); country >= 0)
+        labels.country = CountryRadioLabel(country);
+    if (const int carrier = FirstChecked(m_carrierRadios); carrier >= 0)
+        labels.carrier = CarrierRadioLabel(carrier);
+    return labels;
+}
+
 void CAdvancedCellPage::RememberAnswersFolder(const wxString& path)
 {
     m_config->Write(kFolderKey, wxFileName(path).GetPath());
@@ -141,12 +151,7 @@ void CAdvancedCellPage::OnSaveAnswers(wxCommandEvent&)
 
     // The answers as the pages show them now, with the radios' country and carrier.
     TransferSettings(true);
-    CarrierLabels labels;
-    if (const int country = FirstChecked(m_countryRadios); country >= 0)
-        labels.country = CountryRadioLabel(country);
-    if (const int carrier = FirstChecked(m_carrierRadios); carrier >= 0)
-        labels.carrier = CarrierRadioLabel(carrier);
-    const std::string text = WriteSettingsFile(g_cellConfig, labels, secrets.WithSecrets());
+    const std::string text = WriteSettingsFile(g_cellConfig, ShownCarrierLabels(), secrets.WithSecrets());
 
     // Written whole or not at all, and readable by the user alone: it may hold the PIN and the
     // passwords.

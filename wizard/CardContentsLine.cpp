@@ -8,8 +8,9 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-CCardContentsLine::CCardContentsLine(CardSession& session, std::function<const CellConfig&()> answers)
-    : m_session(session), m_answers(std::move(answers))
+CCardContentsLine::CCardContentsLine(CardSession& session, std::function<const CellConfig&()> answers,
+                                     std::function<CarrierLabels()> labels)
+    : m_session(session), m_answers(std::move(answers)), m_labels(std::move(labels))
 {
 }
 
@@ -70,9 +71,11 @@ void CCardContentsLine::OnShow(wxCommandEvent&)
     if (m_contents.kind != CardContents::Differs)
         return;
     const std::optional<CardOnHost>& card = m_session.Card();
+    const CellConfig& answers = m_answers();
+    const CarrierLabels shown = m_labels ? m_labels() : LabelsShownFor(answers);
     CCardSummaryDialog summary(wxGetTopLevelParent(m_showButton),
                                card ? wxString::FromUTF8(card->entry) : wxString(),
-                               SummaryRows(m_cardRecord, m_answers()));
+                               SummaryRows(m_cardRecord, CardLabelsBeside(m_cardRecord, answers, shown), answers, shown));
     summary.ShowModal();
     m_showButton->SetFocus();
 }

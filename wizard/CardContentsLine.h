@@ -19,8 +19,10 @@ class wxWindow;
 class CCardContentsLine
 {
 public:
-    // The line follows the run's card; `answers` gives the record as it would be saved.
-    CCardContentsLine(CardSession& session, std::function<const CellConfig&()> answers);
+    // The line follows the run's card; `answers` gives the record as it would be saved, and
+    // `labels` the country and carrier shown with it (none: as the record shows them).
+    CCardContentsLine(CardSession& session, std::function<const CellConfig&()> answers,
+                      std::function<CarrierLabels()> labels = nullptr);
     ~CCardContentsLine();
 
     void Build(wxWindow* page, wxSizer* sizer, const wxFont& font, int wrapWidth);
@@ -38,6 +40,7 @@ private:
 
     CardSession& m_session;
     std::function<const CellConfig&()> m_answers;
+    std::function<CarrierLabels()> m_labels;
     CardContents m_contents;
     CellConfig m_cardRecord{};  // when the card holds other settings
     int m_wrapWidth = 0;

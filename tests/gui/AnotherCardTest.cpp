@@ -6,6 +6,7 @@
 #include "ScreenGrab.h"
 #include "WizardFixture.h"
 
+#include "app/StartQuestion.h"
 #include "wizard/CardContentsLine.h"
 #include "wizard/CardSummaryDialog.h"
 #include "wizard/SittingCards.h"
@@ -288,7 +289,9 @@ TEST_F(AnotherCardTest, TheSummaryShowsTheCardsAnswersBesideTheNewOnesWithoutAQu
     wxSetEnv("LP2CEL_SIMULATED_CARDS", card_);
     bool started = false;
     // Start-up asks which settings to start from; this computer's.
-    wxTEST_DIALOG(started = StartProgram(), wxExpectModal<wxMessageDialog>(wxID_NO));
+    wxTEST_DIALOG(started = StartProgram(), ActOn<CStartQuestion>([](CStartQuestion& ask) {
+                      Press(dynamic_cast<wxButton*>(ask.FindWindow(wxID_NO)));
+                  }));
     ASSERT_TRUE(started);
     Attach();
     NextUntil(SavePage);
@@ -330,7 +333,30 @@ TEST_F(AnotherCardTest, TheSummaryShowsTheCardsAnswersBesideTheNewOnesWithoutAQu
                               EXPECT_EQ(row.toSave->GetLabel(), "vzwinternet");
                           }
                       }
-                      EXPECT_EQ(marked, (std::vector<wxString>{"SIM PIN", "SMTP account password", "Email address #2"}));
+                      EXPECT_EQ(marked, (std::vector<wxString>{"PIN", "Password", "Email address #2"}));
+                      // Named as the pages name them, under their pages' titles; only the
+                      // e-mail route's answers; the country and carrier too.
+                      std::vector<wxString> headings;
+                      for (const wxStaticText* heading : summary.Headings())
+                          headings.push_back(heading->GetLabel());
+                      EXPECT_EQ(headings, (std::vector<wxString>{"Carrier Settings", "Is your SIM locked with a PIN?",
+                                                                 "What outgoing SMTP server will the camera use?",
+                                                                 "Where will the images be sent?"}));
+                      std::vector<wxString> names;
+                      for (const CCardSummaryDialog::ShownRow& row : summary.Rows()) {
+                          names.push_back(row.name->GetLabel());
+                          if (row.name->GetLabel() == "PIN") {
+                              EXPECT_EQ(row.onCard->GetLabel(), "set");
+                              EXPECT_EQ(row.toSave->GetLabel(), "set, a different one") << "\"differs\" in words";
+                          }
+                      }
+                      EXPECT_EQ(names, (std::vector<wxString>{
+                                           "Where did you get your SIM Card?", "Which country are you in?",
+                                           "What carrier/plan are you using?", "APN", "User name", "Password", "PIN",
+                                           "How do you want the images delivered?", "Server address", "Port number",
+                                           "Security type", "Sender email address",
+                                           "Account user name (if different than email)", "Password",
+                                           "Email address #1", "Email address #2"}));
                       wxWindow* close = summary.FindWindow(wxID_CLOSE);
                       EXPECT_TRUE(YieldUntil([close] { return wxWindow::FindFocus() == close; }))
                           << "the focus on Close, which Escape and Enter press too";

@@ -4,10 +4,14 @@
 #include "CardTesting.h"  // first: it chooses the dialog hook that wx/testing.h uses
 #include "TransferFixture.h"
 
+#include "app/StartQuestion.h"
 #include "config/RecordFile.h"
 #include "tests/unit/FaultyFileSystem.h"
 
 #include <wx/msgdlg.h>
+#include <wx/stattext.h>
+
+#include "wizard/CardSummaryDialog.h"
 
 namespace
 {
@@ -19,24 +23,36 @@ wxString Remembered(const WizardProbe& w, const char* key)
     return w.config()->Read(key, &value) ? value : wxString("(absent)");
 }
 
-// The start-up question, answered with `answer` after its texts are checked.
-class ExpectStartQuestion : public wxExpectModal<wxMessageDialog>
+// The start-up question, answered with `answer` after its texts are checked; with
+// `differences`, "Show the differences..." is pressed first and the summary checked by it.
+class ExpectStartQuestion : public wxExpectModalBase<CStartQuestion, ExpectStartQuestion>
 {
 public:
-    explicit ExpectStartQuestion(int answer) : wxExpectModal<wxMessageDialog>(answer), answer_(answer) {}
+    explicit ExpectStartQuestion(int answer, bool differences = false) : answer_(answer), differences_(differences) {}
 
 protected:
-    int OnInvoked(wxMessageDialog* dlg) const override
+    int OnInvoked(CStartQuestion* dlg) const override
     {
         EXPECT_EQ(dlg->GetCaption(), "Lumenpost 2 Cellular SIM Configuration");
         EXPECT_EQ(dlg->GetMessage(), kStartQuestionText);
-        EXPECT_EQ(WithoutMnemonic(dlg->GetYesLabel()), WithoutMnemonic(kStartFromCardLabel));
-        EXPECT_EQ(WithoutMnemonic(dlg->GetNoLabel()), WithoutMnemonic(kStartFromComputerLabel));
+        auto label = [dlg](int id) {
+            wxWindow* button = dlg->FindWindow(id);
+            return button ? WithoutMnemonic(button->GetLabel()) : wxString("(none)");
+        };
+        EXPECT_EQ(label(wxID_YES), WithoutMnemonic(kStartFromCardLabel));
+        EXPECT_EQ(label(wxID_NO), WithoutMnemonic(kStartFromComputerLabel));
+        EXPECT_EQ(label(CStartQuestion::kShowDifferencesId), "Show the differences...");
+        EXPECT_EQ(dlg->GetDefaultItem(), dlg->FindWindow(wxID_YES));
+        EXPECT_EQ(dlg->GetEscapeId(), wxID_NO) << "Escape keeps this computer's, as closing always did";
+        EXPECT_TRUE(dlg->GetIcons().IsOk()) << "the program's icon";
+        if (differences_)
+            Press(dynamic_cast<wxButton*>(dlg->FindWindow(CStartQuestion::kShowDifferencesId)));
         return answer_;
     }
 
 private:
     int answer_;
+    bool differences_;
 };
 
 class SaveTrustTest : public WizardRun
@@ -178,6 +194,28 @@ TEST_F(SaveTrustTest, WhenTheCardAndTheComputerDifferTheUserChoosesWhereToStart)
         EXPECT_EQ(Probe().smtpServerText()->GetValue(), c.shown);
         ASSERT_TRUE(CloseProgram());
     }
+
+    // The differences, before answering: the card's beside this computer's, the server the
+    // one marked.
+    bool started = false;
+    wxTEST_DIALOG(started = StartProgram(), ExpectStartQuestion(wxID_NO, true),
+                  ActOn<CCardSummaryDialog>(
+                      [](CCardSummaryDialog& summary) { Press(dynamic_cast<wxButton*>(summary.FindWindow(wxID_CLOSE))); },
+                      [](CCardSummaryDialog& summary) {
+                          std::vector<wxString> marked;
+                          for (const CCardSummaryDialog::ShownRow& row : summary.Rows())
+                              if (!row.mark->GetLabel().empty()) {
+                                  marked.push_back(row.name->GetLabel());
+                                  EXPECT_EQ(row.onCard->GetLabel(), "card.example.com");
+                                  EXPECT_EQ(row.toSave->GetLabel(), "computer.example.com");
+                              }
+                          EXPECT_EQ(marked, std::vector<wxString>{"Server address"});
+                          EXPECT_NE(summary.Intro()->GetLabel().Find("this computer"), wxNOT_FOUND)
+                              << summary.Intro()->GetLabel();
+                      }));
+    ASSERT_TRUE(started);
+    EXPECT_EQ(Probe().smtpServerText()->GetValue(), "computer.example.com");
+    ASSERT_TRUE(CloseProgram());
     // Looking wrote nothing.
     EXPECT_EQ(ReadFileBytes(workCopy_), computer.bytes());
     EXPECT_EQ(ReadFileBytes(CardFile()), card.bytes());

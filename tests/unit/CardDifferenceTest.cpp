@@ -169,33 +169,63 @@ TEST(CardDifferenceTest, TheSummaryShowsBothSidesMarksDifferencesAndHidesSecrets
     std::strcpy(card.smtpPassword, "");
     card.smtpSecurity = 1;
     std::strcpy(card.carrierApn, "caf\xe9");  // a narrow character beyond ASCII
+    std::strcpy(card.mmsc, "mmsc.example.com");  // another route's answer
 
-    const std::vector<SummaryRow> rows = SummaryRows(card, toSave);
-    EXPECT_EQ(rows.size(), ComparedAnswers(toSave).size());
-    auto row = [&rows](Answer a) {
-        const auto found = std::find_if(rows.begin(), rows.end(), [a](const SummaryRow& r) { return r.answer == a; });
-        EXPECT_NE(found, rows.end());
-        return found == rows.end() ? SummaryRow{a, {}, {}, {}, false} : *found;
+    const CarrierLabels labels{"United States", "Verizon"};
+    const std::vector<SummaryRow> rows = SummaryRows(card, CardLabelsBeside(card, toSave, labels), toSave, labels);
+    auto row = [&rows](const std::string& name, int nth = 0) {
+        for (const SummaryRow& r : rows)
+            if (r.name == name && nth-- == 0)
+                return r;
+        ADD_FAILURE() << "no row " << name;
+        return SummaryRow{};
     };
-    const SummaryRow pin = row(Answer::Pin);
+    // The page's own choice for the plan, the radios for the country and carrier.
+    EXPECT_EQ(row("Where did you get your SIM Card?").onCard, "From my cellular carrier");
+    EXPECT_EQ(row("Which country are you in?").onCard, "United States");
+    const SummaryRow carrier = row("What carrier/plan are you using?");
+    EXPECT_EQ(carrier.toSave, "Verizon");
+    EXPECT_EQ(carrier.onCard, "Verizon") << "an APN of its own on Verizon's plan";
+    EXPECT_FALSE(carrier.differs);
+    const SummaryRow pin = row("PIN");
+    EXPECT_EQ(pin.heading, "Is your SIM locked with a PIN?");
     EXPECT_TRUE(pin.differs);
-    EXPECT_EQ(pin.onCard, kSecretDots) << "the card's PIN is not shown";
-    EXPECT_EQ(pin.toSave, kSecretDots);
-    const SummaryRow password = row(Answer::SmtpPassword);
+    EXPECT_EQ(pin.onCard, "set") << "the card's PIN is not shown";
+    EXPECT_EQ(pin.toSave, "set, a different one");
+    const SummaryRow password = row("Password", 1);
+    EXPECT_EQ(password.answer, Answer::SmtpPassword);
     EXPECT_TRUE(password.differs);
     EXPECT_EQ(password.onCard, "") << "an empty password shows as empty";
-    EXPECT_EQ(password.toSave, kSecretDots);
-    const SummaryRow apn = row(Answer::Apn);
-    EXPECT_EQ(apn.name, "APN");
+    EXPECT_EQ(password.toSave, "set");
+    const SummaryRow apn = row("APN");
+    EXPECT_EQ(apn.heading, "Carrier Settings");
+    EXPECT_TRUE(apn.underHeading);
     EXPECT_EQ(apn.onCard, "caf\xc3\xa9");
     EXPECT_EQ(apn.toSave, "vzwinternet");
-    EXPECT_EQ(row(Answer::SmtpSecurity).onCard, "SSL (Typically port 465)");
-    EXPECT_EQ(row(Answer::SmtpSecurity).toSave, "No Security (Typically port 25)");
-    EXPECT_EQ(row(Answer::SmtpPort).onCard, "465");
-    EXPECT_FALSE(row(Answer::SmtpPort).differs);
-    EXPECT_EQ(row(Answer::SimPlan).onCard, "Verizon (Bring your own SIM)");
-    EXPECT_EQ(row(Answer::Delivery).onCard, "Email with SMTP");
+    EXPECT_EQ(row("Security type").onCard, "SSL (Typically port 465)");
+    EXPECT_EQ(row("Security type").toSave, "No Security (Typically port 25)");
+    EXPECT_EQ(row("Port number").onCard, "465");
+    EXPECT_FALSE(row("Port number").differs);
+    EXPECT_EQ(row("Account user name (if different than email)").heading, "");
+    EXPECT_EQ(row("How do you want the images delivered?").onCard, "Email with SMTP");
+    // The MMS route's answers only where they differ: the line names them.
+    EXPECT_EQ(row("MMSC").heading, "MMS Settings");
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const SummaryRow& r) { return r.answer == Answer::MmsApn; }), 0);
     const auto differing = std::count_if(rows.begin(), rows.end(), [](const SummaryRow& r) { return r.differs; });
-    EXPECT_EQ(differing, 4);
+    EXPECT_EQ(differing, 5);  // APN, PIN, security type, password, MMSC
+}
+
+// The same settings on both sides: the country and carrier are the ones shown, and nothing
+// differs, whatever the record alone would show.
+TEST(CardDifferenceTest, TheSameCarrierSettingsShowTheSameCountryAndCarrier)
+{
+    CellConfig toSave = Answers();
+    std::strcpy(toSave.carrierApn, "own.apn");
+    const CarrierLabels labels{"Canada", "Other"};
+    const CarrierLabels card = CardLabelsBeside(toSave, toSave, labels);
+    EXPECT_EQ(card.country, "Canada");
+    EXPECT_EQ(card.carrier, "Other");
+    for (const SummaryRow& row : SummaryRows(toSave, card, toSave, labels))
+        EXPECT_FALSE(row.differs) << row.name;
 }
 }  // namespace
