@@ -61,7 +61,11 @@ int RunNotice(CSavedNotice& notice, const std::function<void()>& act)
     giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { notice.EndModal(wxID_ABORT); });
     giveUp.StartOnce(10000);
     notice.CallAfter([&] {
-        // OK has the focus, the window the keyboard's: the keys go there.
+        // OK has the focus, the window the keyboard's: the keys go there. Without a window
+        // manager the keyboard follows the pointer, so it goes to the notice as a user's would.
+        YieldUntil([&] { return notice.IsShownOnScreen(); });
+        notice.Raise();
+        wxUIActionSimulator().MouseMove(notice.GetScreenRect().GetPosition() + wxPoint(8, 8));
         EXPECT_TRUE(YieldUntil([&] { return HoldsKeyboardFocus(notice.FindWindow(wxID_OK)); }));
         Settle();
         act();
