@@ -162,6 +162,7 @@ private:
     void OnSaveAnswers(wxCommandEvent& event);
     void OnLoadAnswers(wxCommandEvent& event);
     wxString AnswersFolder() const;
+    void ShowAnswersFileLine(const wxString& text, const wxString& path);
     // The labels of the country and carrier radios checked.
     CarrierLabels ShownCarrierLabels() const;
     void RememberAnswersFolder(const wxString& path);
@@ -347,6 +348,7 @@ private:
     wxButton* m_cancelButton = nullptr;
     wxButton* m_saveAnswersButton = nullptr;
     wxButton* m_loadAnswersButton = nullptr;
+    wxStaticText* m_answersFileLine = nullptr;  // which file the answers were saved to or loaded from
 
     // Tests reach the controls the way a user would see them, through this friend.
     friend class WizardProbe;

@@ -2,10 +2,12 @@
 // button row, on every page, with the platform's file dialog and the folder remembered.
 #include "wizard/AdvancedCellPage.h"
 
+#include "card/dialogs/NoMediaDialog.h"
 #include "config/CellConfig.h"
 #include "host/FileSystem.h"
 #include "host/Translate.h"
 #include "wizard/AccessibleNames.h"
+#include "wizard/CardContentsLine.h"
 #include "wizard/FirstChecked.h"
 #include "answers/SettingsFile.h"
 #include "answers/TransferRules.h"
@@ -19,6 +21,8 @@
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/stdpaths.h>
 #include <wx/translation.h>
 
 #include <array>
@@ -58,17 +62,34 @@ private:
     bool m_withSecrets = false;
 };
 
+// A file that could not be saved or loaded, in a box that says whose it is.
 void ShowFileProblem(wxWindow* parent, const wxString& what, const wxString& path,
                      const wxString& why)
 {
-    wxMessageBox(what + "\n\n" + path + "\n\n" + why, _("Message"), wxOK | wxICON_ERROR, parent);
+    wxMessageDialog box(parent, what + "\n\n" + path + "\n\n" + why, wxGetTranslation(kCardDialogTitle),
+                        wxOK | wxICON_ERROR);
+    box.ShowModal();
 }
 
-// The file chosen, from its folder and name: GTK's chooser gives its whole path only while it is
-// on screen, while the folder and name are kept once it has been answered.
-wxString ChosenPath(const wxFileDialog& dialog)
+// Shows the file dialog; the file chosen, as typed or picked, with its own folder (the
+// folder the dialog shows is another when a path was typed), or empty when none was.
+// GTK's chooser gives the whole path only while it is on screen: it is taken as OK closes
+// it. Elsewhere, and when no chooser came up, the dialog keeps it.
+wxString ChoosePath(wxFileDialog& dialog)
 {
-    return wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
+    wxString path;
+    dialog.Bind(wxEVT_BUTTON, [&dialog, &path](wxCommandEvent& event) {
+        if (event.GetId() == wxID_OK)
+            path = dialog.GetPath();
+        event.Skip();
+    });
+    if (dialog.ShowModal() != wxID_OK)
+        return wxString();
+    if (path.empty())
+        path = dialog.GetPath();
+    if (path.empty())
+        path = wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
+    return path;
 }
 
 // The file's text, or why it cannot be a settings file.
@@ -112,14 +133,22 @@ void CAdvancedCellPage::AddAnswersFileButtons(wxBoxSizer* row)
     // Tab follows the row from the left: these two come before Back.
     m_saveAnswersButton->MoveBeforeInTabOrder(m_backButton);
     m_loadAnswersButton->MoveBeforeInTabOrder(m_backButton);
+    // After a save or a load, which file it was; a long path is cut in its middle, and shown
+    // whole in its tooltip.
+    m_answersFileLine = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                         wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_MIDDLE, "staticText");
+    m_answersFileLine->SetMinSize(wxSize(FromDIP(40), -1));
+    m_answersFileLine->Hide();
+    row->Add(m_answersFileLine, wxSizerFlags(1).CentreVertical().Border(wxLEFT | wxRIGHT));
 }
 
+// The folder of the last file, else the user's documents.
 wxString CAdvancedCellPage::AnswersFolder() const
 {
     wxString folder;
     if (m_config->Read(kFolderKey, &folder) && wxFileName::DirExists(folder))
         return folder;
-    return wxString();
+    return wxStandardPaths::Get().GetDocumentsDir();
 }
 
 CarrierLabels CAdvancedCellPage::ShownCarrierLabels() const
@@ -144,9 +173,9 @@ void CAdvancedCellPage::OnSaveAnswers(wxCommandEvent&)
     wxFileDialog dialog(this, wxGetTranslation(kSaveAnswersLabel), AnswersFolder(),
                         kDefaultFileName, FileTypes(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     dialog.SetCustomizeHook(secrets);
-    if (dialog.ShowModal() != wxID_OK)
+    const wxString path = ChoosePath(dialog);
+    if (path.empty())
         return;
-    const wxString path = ChosenPath(dialog);
     RememberAnswersFolder(path);
 
     // The answers as the pages show them now, with the radios' country and carrier.
@@ -155,18 +184,21 @@ void CAdvancedCellPage::OnSaveAnswers(wxCommandEvent&)
 
     // Written whole or not at all, and readable by the user alone: it may hold the PIN and the
     // passwords.
-    if (const FileOutcome written = WriteWholeFile(path.utf8_string(), text); !written)
+    if (const FileOutcome written = WriteWholeFile(path.utf8_string(), text); !written) {
         ShowFileProblem(this, _("The answers could not be saved to this file:"), path,
                         wxString::FromUTF8(Tr(written.reason.c_str())));
+        return;
+    }
+    ShowAnswersFileLine(_("Saved to %s"), path);
 }
 
 void CAdvancedCellPage::OnLoadAnswers(wxCommandEvent&)
 {
     wxFileDialog dialog(this, wxGetTranslation(kLoadAnswersLabel), AnswersFolder(), wxString(),
                         FileTypes(), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
+    const wxString path = ChoosePath(dialog);
+    if (path.empty())
         return;
-    const wxString path = ChosenPath(dialog);
     RememberAnswersFolder(path);
 
     std::string text;
@@ -193,4 +225,19 @@ void CAdvancedCellPage::OnLoadAnswers(wxCommandEvent&)
     (selection.suggestedYes ? m_suggestedYesRadio : m_suggestedNoRadio)->SetValue(true);
     if (selection.suggestedYes)
         ShowPresetSummary(selection.carrier);
+    // The page shown follows at once: what it offers, and what the card holds beside the
+    // answers now.
+    if (m_cardContents)
+        m_cardContents->Update();
+    wxUpdateUIEvent refresh;
+    OnUpdateUI(refresh);
+    ShowAnswersFileLine(_("Loaded from %s"), path);
+}
+
+void CAdvancedCellPage::ShowAnswersFileLine(const wxString& text, const wxString& path)
+{
+    m_answersFileLine->SetLabelText(wxString::Format(text, path));
+    m_answersFileLine->SetToolTip(path);
+    m_answersFileLine->Show();
+    Layout();
 }

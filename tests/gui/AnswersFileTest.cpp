@@ -8,8 +8,12 @@
 #include "card/SimulatedVolumes.h"
 #include "cli/CommandLine.h"
 #include "host/HostPaths.h"
+#include "NativeDialog.h"
 
 #include <wx/filedlg.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include <sstream>
 
@@ -54,7 +58,7 @@ private:
     wxString m_folder;
 };
 
-// A message box with the error icon whose text holds `part`.
+// A message box with the program's name, the error icon, and a text that holds `part`.
 class ExpectErrorBox : public wxExpectModal<wxMessageDialog>
 {
 public:
@@ -64,12 +68,71 @@ protected:
     int OnInvoked(wxMessageDialog* dialog) const override
     {
         EXPECT_TRUE(dialog->GetMessageDialogStyle() & wxICON_ERROR);
+        EXPECT_EQ(dialog->GetCaption(), "Lumenpost 2 Cellular SIM Configuration") << "whose box it is";
         EXPECT_TRUE(dialog->GetMessage().Contains(m_part)) << dialog->GetMessage();
         return wxID_OK;
     }
 
 private:
     wxString m_part;
+};
+
+// Answers the platform's own dialogs as a user at the keyboard would, one step each: once a
+// dialog of the step's kind is up, the pointer goes over it (which gives it the keyboard
+// where no window manager does), then the step's keys. Anything still open when the time is
+// up is ended, so that a failing test cannot hang.
+class NativeDialogKeys
+{
+public:
+    struct Step
+    {
+        NativeDialog kind;
+        std::function<void(wxUIActionSimulator&)> keys;
+    };
+
+    explicit NativeDialogKeys(std::vector<Step> steps) : m_steps(std::move(steps))
+    {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tick(); });
+        m_timer.Start(50);
+    }
+
+    bool Done() const { return m_next == m_steps.size(); }
+
+private:
+    void Tick()
+    {
+        if (++m_ticks > 200) {  // 10 s
+            for (wxWindow* w : wxTopLevelWindows)
+                if (auto* dialog = dynamic_cast<wxFileDialog*>(w); dialog && dialog->IsModal())
+                    dialog->EndModal(wxID_CANCEL);
+            m_timer.Stop();
+            return;
+        }
+        if (Done()) {
+            m_timer.Stop();
+            return;
+        }
+        const wxRect shown = ShownNativeDialog(m_steps[m_next].kind);
+        if (shown.IsEmpty()) {
+            m_seen = 0;
+            return;
+        }
+        wxUIActionSimulator sim;
+        if (m_seen++ == 0) {
+            sim.MouseMove(shown.GetPosition() + wxPoint(shown.width / 2, 12));
+            return;
+        }
+        if (m_seen < 6)  // a moment for the dialog to take the keyboard and settle
+            return;
+        m_seen = 0;
+        m_steps[m_next++].keys(sim);
+    }
+
+    std::vector<Step> m_steps;
+    std::size_t m_next = 0;
+    int m_ticks = 0;
+    int m_seen = 0;
+    wxTimer m_timer;
 };
 
 class AnswersFileTest : public WizardRun
@@ -232,5 +295,63 @@ TEST_F(AnswersFileTest, TheWizardAndLp2celLeaveTheSameBytes)
         << err.str();
     EXPECT_EQ(ReadFileBytes(wxString::FromUTF8((other / "BRANTEL" / "LP2CEL.CFG").u8string())),
               wizardBytes);
+}
+// A path typed into the platform's file dialogs is where the file goes and where it is read
+// from, whatever folder the dialog shows; a file there already is replaced only after the
+// platform's question; the page says which file it was.
+TEST_F(AnswersFileTest, ATypedPathIsWhereTheFileGoesAfterTheOverwriteQuestion)
+{
+    AllowRealModalDialogs realLoop;
+    const WizardProbe w = Probe();
+    Type(w.smtpServerText(), "smtp.typed.example");
+    const std::filesystem::path elsewhere = files_.path() / "cams";
+    std::filesystem::create_directories(elsewhere);
+    const wxString typed = wxString::FromUTF8((elsewhere / "north.toml").u8string());
+
+    auto typePath = [typed](wxUIActionSimulator& sim) {
+        sim.Char('a', wxMOD_CONTROL);  // the name shown, all of it
+        sim.Text(typed.utf8_str());
+        sim.Char(WXK_RETURN);
+    };
+    {
+        NativeDialogKeys keys({{NativeDialog::FileChooser, typePath}});
+        Press(w.saveAnswersButton());
+        EXPECT_TRUE(keys.Done());
+    }
+    ASSERT_TRUE(FileThere(typed));
+    EXPECT_NE(FileText(typed).find("server = \"smtp.typed.example\""), std::string::npos);
+    EXPECT_FALSE(FileThere(wxString::FromUTF8((files_.path() / "north.toml").u8string())));
+    EXPECT_EQ(w.answersFileLine()->GetLabelText(), "Saved to " + typed);
+
+    // Again to the same path: the platform asks first; Escape keeps the file, Enter replaces it.
+    Type(w.smtpServerText(), "smtp.second.example");
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replaced" : "kept");
+        std::vector<NativeDialogKeys::Step> steps = {
+            {NativeDialog::FileChooser, typePath},
+            {NativeDialog::Question, [replace](wxUIActionSimulator& sim) { sim.Char(replace ? WXK_RETURN : WXK_ESCAPE); }}};
+        if (!replace)  // back in the chooser, which is left as well
+            steps.push_back({NativeDialog::FileChooser, [](wxUIActionSimulator& sim) { sim.Char(WXK_ESCAPE); }});
+        NativeDialogKeys keys(steps);
+        Press(w.saveAnswersButton());
+        EXPECT_TRUE(keys.Done());
+        EXPECT_EQ(FileText(typed).find("smtp.second.example") != std::string::npos, replace);
+    }
+
+    // Loading from a typed path reads that file, not one of its name in the folder shown.
+    WriteSettings("north.toml", "format = 1\n[smtp]\nserver = \"smtp.wrong.example\"\n");
+    const std::string wanted = "format = 1\n[smtp]\nserver = \"smtp.loaded.example\"\n";
+    WriteFileBytes(typed, Bytes(wanted.begin(), wanted.end()));
+    {
+        NativeDialogKeys keys({{NativeDialog::FileChooser, [typed](wxUIActionSimulator& sim) {
+                                    sim.Char('l', wxMOD_CONTROL);  // the location field
+                                    sim.Text(typed.utf8_str());
+                                    sim.Char(WXK_RETURN);
+                                }}});
+        Press(w.loadAnswersButton());
+        EXPECT_TRUE(keys.Done());
+    }
+    EXPECT_EQ(w.smtpServerText()->GetValue(), "smtp.loaded.example");
+    EXPECT_EQ(w.answersFileLine()->GetLabelText(), "Loaded from " + typed);
 }
 }  // namespace

@@ -141,6 +141,7 @@ public:
     wxButton* nextButton() const { return w_.m_nextButton; }
     wxButton* okButton() const { return w_.m_okButton; }
     wxButton* saveAnswersButton() const { return w_.m_saveAnswersButton; }
+    wxStaticText* answersFileLine() const { return w_.m_answersFileLine; }
     wxButton* loadAnswersButton() const { return w_.m_loadAnswersButton; }
     wxButton* cancelButton() const { return w_.m_cancelButton; }
 
