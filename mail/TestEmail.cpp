@@ -74,12 +74,26 @@ std::string JoinedWithAnd(const std::vector<std::string>& items)
     return text;
 }
 
-TestEmailResult Result(TestEmailOutcome outcome, std::string text)
+// A result's sentence, and the technical detail behind it (the server's or libcurl's own
+// words, which are not the user's language).
+struct Said
+{
+    std::string text;
+    std::string detail;
+};
+
+TestEmailResult Result(TestEmailOutcome outcome, std::string text, std::string detail = {})
 {
     TestEmailResult r;
     r.outcome = outcome;
     r.text = std::move(text);
+    r.detail = std::move(detail);
     return r;
+}
+
+TestEmailResult Result(TestEmailOutcome outcome, Said said)
+{
+    return Result(outcome, std::move(said.text), std::move(said.detail));
 }
 
 // What is missing or cannot be used, before anything goes over the network.
@@ -144,12 +158,12 @@ std::string ServerWords(const SmtpExchange& x, const std::string& password)
     return words;
 }
 
-std::string WithServerWords(const std::string& text, const std::string& words)
+Said WithServerWords(const std::string& text, const std::string& words)
 {
     if (words.empty())
-        return text;
-    // TRANSLATORS: follows a sentence; %s is the server's reply, as it gave it.
-    return text + FillIn(Tr(N_(" The server said: \"%s\"")), {words});
+        return {text, {}};
+    // TRANSLATORS: %s is the server's reply, as it gave it.
+    return {text, FillIn(Tr(N_("The server said: \"%s\"")), {words})};
 }
 
 struct Context
@@ -221,7 +235,7 @@ TestEmailResult AfterTlsFailure(const Context& c, const SmtpExchange& x)
     if (x.noGreeting || x.curlCode == CURLE_OPERATION_TIMEDOUT)
         return TimedOut(c, x);
     return Result(TestEmailOutcome::Other,
-                  FillIn(Tr(N_("The secure connection to %s could not be set up (%s).")), {Where(c), x.curlText}));
+                  FillIn(Tr(N_("The secure connection to %s could not be set up.")), {Where(c)}), x.curlText);
 }
 
 // A conversation that heard no greeting. A server that speaks TLS from the first byte waits
@@ -259,8 +273,9 @@ TestEmailResult Classify(const Context& c, const SmtpExchange& x)
                              {c.host}));
     case CURLE_COULDNT_CONNECT:
         return Result(TestEmailOutcome::NothingAnswers,
-                      FillIn(Tr(N_("Nothing answers on port %s of %s. Check the port number, and that this computer's network lets mail through (%s).")),
-                             {std::to_string(c.settings.port), c.host, x.curlText}));
+                      FillIn(Tr(N_("Nothing answers on port %s of %s. Check the port number, and that this computer's network lets mail through.")),
+                             {std::to_string(c.settings.port), c.host}),
+                      x.curlText);
     case CURLE_OPERATION_TIMEDOUT:
         if (!x.replied && !x.outOfTime)
             return AfterSilence(c, x);
@@ -276,8 +291,8 @@ TestEmailResult Classify(const Context& c, const SmtpExchange& x)
                              {std::to_string(c.settings.port)}));
     case CURLE_PEER_FAILED_VERIFICATION:
         return Result(TestEmailOutcome::CertificateNotVerified,
-                      FillIn(Tr(N_("The server's certificate could not be verified, so the connection is not safe (%s). Check the server address; it must be the name the certificate was made for.")),
-                             {x.curlText}));
+                      Tr(N_("The server's certificate could not be verified, so the connection is not safe. Check the server address; it must be the name the certificate was made for.")),
+                      x.curlText);
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_RECV_ERROR:
         // TLS from the first byte met something else: a server greeting in plain text?
@@ -323,8 +338,9 @@ TestEmailResult Classify(const Context& c, const SmtpExchange& x)
         x.lastReplyCode >= 400)
         return Result(TestEmailOutcome::MessageRefused,
                       WithServerWords(Tr(N_("The server refused the message.")), words));
-    return Result(TestEmailOutcome::Other,
-                  WithServerWords(FillIn(Tr(N_("The test email could not be sent (%s).")), {x.curlText}), words));
+    Said said = WithServerWords(Tr(N_("The test email could not be sent.")), words);
+    said.detail = x.curlText + (said.detail.empty() ? "" : "\n" + said.detail);
+    return Result(TestEmailOutcome::Other, said);
 }
 }  // namespace
 

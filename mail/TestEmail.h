@@ -49,7 +49,8 @@ enum class TestEmailOutcome
 struct TestEmailResult
 {
     TestEmailOutcome outcome = TestEmailOutcome::Other;
-    std::string text;         // for the user: what happened in their terms, then the server's words
+    std::string text;         // for the user: what happened, in their terms and language
+    std::string detail;       // the technical detail: the server's own words, libcurl's; may be empty
     std::string serverReply;  // the server's last reply as it gave it (without the password)
     bool passwordSentUnencrypted = false;
 };

@@ -12,8 +12,11 @@
 #include <thread>
 
 class wxButton;
+class wxCollapsiblePane;
 class wxFont;
+class wxStaticBitmap;
 class wxStaticText;
+class wxUpdateUIEvent;
 
 extern const char* const kSendTestEmailLabel;
 extern const char* const kSendingTestEmailLabel;
@@ -29,11 +32,19 @@ public:
     ~CTestEmailButton() override;
 
     bool IsSending() const { return m_worker.joinable(); }
+    // Whether a result is shown: cleared again once an answer it used changes.
+    bool HasResult() const { return m_hasResult; }
 
     // The controls, for the tests' eyes as much as the user's.
     wxButton* SendButton() const { return m_sendButton; }
     wxButton* CancelButton() const { return m_cancelButton; }
     wxStaticText* ResultText() const { return m_resultText; }
+    // The result's icon, shown with a result: a check mark when sent, else an exclamation mark.
+    wxStaticBitmap* ResultIcon() const { return m_resultIcon; }
+    bool ShowsSuccess() const { return m_success; }
+    // "Details": the server's and libcurl's own words, when a result has them.
+    wxCollapsiblePane* Details() const { return m_details; }
+    wxStaticText* DetailText() const { return m_detailText; }
     TestEmailOutcome LastOutcome() const { return m_lastOutcome; }
 
 private:
@@ -41,13 +52,22 @@ private:
     void OnCancel(wxCommandEvent& event);
     void OnDone(const TestEmailResult& result);
     void ShowText(const wxString& text);
+    // A result belongs to the settings it tested: once any of them changes, it goes.
+    void OnUpdateUI(wxUpdateUIEvent& event);
+    void ClearResult();
 
     std::function<TestEmailSettings()> m_answers;
     int m_wrapWidth;
     wxButton* m_sendButton = nullptr;
     wxButton* m_cancelButton = nullptr;
     wxStaticText* m_resultText = nullptr;
+    wxStaticBitmap* m_resultIcon = nullptr;
+    wxCollapsiblePane* m_details = nullptr;
+    wxStaticText* m_detailText = nullptr;
+    bool m_success = false;
     TestEmailOutcome m_lastOutcome = TestEmailOutcome::Other;
+    bool m_hasResult = false;
+    TestEmailSettings m_tested;  // the settings the result shown is for
 
     // Shared with the worker, which may outlive nothing: the destructor joins it.
     std::shared_ptr<std::atomic<bool>> m_cancel;

@@ -124,6 +124,7 @@ struct FailureCase
     const char* password;
     TestEmailOutcome outcome;
     std::vector<std::string> saying;  // parts of the text, in order
+    std::vector<std::string> detail;  // parts of the detail behind it, in order
 };
 
 class FailureTest : public TestEmailTest, public testing::WithParamInterface<FailureCase>
@@ -141,25 +142,36 @@ TEST_P(FailureTest, TheResultSaysWhatWentWrong)
 
     const TestEmailResult r = Send(s);
     EXPECT_EQ(r.outcome, c.outcome) << r.text;
-    size_t at = 0;
-    for (std::string part : c.saying) {
-        const size_t p = part.find("PORT");
-        if (p != std::string::npos)
-            part.replace(p, 4, port);
-        const size_t found = r.text.find(part, at);
-        EXPECT_NE(found, std::string::npos) << "\"" << part << "\" not in: " << r.text;
-        at = found == std::string::npos ? at : found + part.size();
+    auto expectParts = [&port](const std::string& text, const std::vector<std::string>& parts) {
+        size_t at = 0;
+        for (std::string part : parts) {
+            const size_t p = part.find("PORT");
+            if (p != std::string::npos)
+                part.replace(p, 4, port);
+            const size_t found = text.find(part, at);
+            EXPECT_NE(found, std::string::npos) << "\"" << part << "\" not in: " << text;
+            at = found == std::string::npos ? at : found + part.size();
+        }
+    };
+    expectParts(r.text, c.saying);
+    expectParts(r.detail, c.detail);
+    // The sentence is the user's; the server's and libcurl's words are only behind it.
+    if (!r.detail.empty())
+        EXPECT_EQ(r.text.find(r.detail), std::string::npos) << r.text;
+    EXPECT_EQ(r.text.find("The server said"), std::string::npos) << r.text;
+    EXPECT_EQ(r.text.find(" ("), std::string::npos) << "technical words in the sentence: " << r.text;
+    for (const std::string& words : {r.text, r.detail}) {
+        EXPECT_EQ(words.find(kWrongPassword), std::string::npos) << words;
+        EXPECT_EQ(words.find(kRightPassword), std::string::npos) << words;
     }
-    EXPECT_EQ(r.text.find(kWrongPassword), std::string::npos) << r.text;
-    EXPECT_EQ(r.text.find(kRightPassword), std::string::npos) << r.text;
     EXPECT_EQ(SpoolFiles(c.kind).size(), before) << "a message arrived after all";
 }
 
 const FailureCase kFailures[] = {
     {"AuthRefused", "starttls", MailSecurity::Tls, kWrongPassword, TestEmailOutcome::AuthRefused,
-     {"The user name or password was refused.", "The server said: \"535 ", "credentials invalid"}},
+     {"The user name or password was refused."}, {"The server said: \"535 ", "credentials invalid"}},
     {"AuthRefusedOnImplicitTls", "implicit", MailSecurity::Ssl, kWrongPassword,
-     TestEmailOutcome::AuthRefused, {"The user name or password was refused.", "535"}},
+     TestEmailOutcome::AuthRefused, {"The user name or password was refused."}, {"535"}},
     {"StartTlsNotOffered", "nostarttls", MailSecurity::Tls, kRightPassword,
      TestEmailOutcome::WrongSecurity,
      {"This server does not offer TLS on port PORT; the camera is set to TLS."}},
@@ -174,12 +186,11 @@ const FailureCase kFailures[] = {
      {"This server expects No Security on port PORT; the camera is set to SSL."}},
     {"TlsExpectedButNoSecurity", "starttls", MailSecurity::None, kRightPassword,
      TestEmailOutcome::WrongSecurity,
-     {"This server expects TLS on port PORT; the camera is set to No Security.", "530"}},
+     {"This server expects TLS on port PORT; the camera is set to No Security."}, {"530"}},
     {"SenderRefused", "plain", MailSecurity::None, "", TestEmailOutcome::SenderRefused,
-     {"The sender address refused@example.net was refused.", "The server said: \"553 ",
-      "Sender address rejected"}},
+     {"The sender address refused@example.net was refused."}, {"The server said: \"553 ", "Sender address rejected"}},
     {"NothingListens", "closed", MailSecurity::Tls, kRightPassword, TestEmailOutcome::NothingAnswers,
-     {"Nothing answers on port PORT of localhost."}},
+     {"Nothing answers on port PORT of localhost."}, {"onnect"}},
     {"UnknownAuthority", "rogue", MailSecurity::Ssl, kRightPassword,
      TestEmailOutcome::CertificateNotVerified, {"The server's certificate could not be verified"}},
 };
@@ -209,13 +220,16 @@ TEST_P(RefusalTest, TheRefusalSaysWhatTheProviderNeeds)
     s.sender = c.sender;
     const TestEmailResult r = Send(s);
     EXPECT_EQ(r.outcome, TestEmailOutcome::AuthRefused) << r.text;
+    // The advice in the sentence, the server's words after it, behind "Details".
+    const std::string all = r.text + "\n" + r.detail;
     size_t at = 0;
     for (const std::string& part : c.saying) {
-        const size_t found = r.text.find(part, at);
-        EXPECT_NE(found, std::string::npos) << "\"" << part << "\" not in: " << r.text;
+        const size_t found = all.find(part, at);
+        EXPECT_NE(found, std::string::npos) << "\"" << part << "\" not in: " << all;
         at = found == std::string::npos ? at : found + part.size();
     }
-    EXPECT_EQ(r.text.find(kRightPassword), std::string::npos) << r.text;
+    EXPECT_EQ(r.text.find("The server said"), std::string::npos) << r.text;
+    EXPECT_EQ(all.find(kRightPassword), std::string::npos) << all;
 }
 
 const RefusalCase kRefusals[] = {
