@@ -156,8 +156,9 @@ TEST_P(FailureTest, TheResultSaysWhatWentWrong)
     expectParts(r.text, c.saying);
     expectParts(r.detail, c.detail);
     // The sentence is the user's; the server's and libcurl's words are only behind it.
-    if (!r.detail.empty())
+    if (!r.detail.empty()) {
         EXPECT_EQ(r.text.find(r.detail), std::string::npos) << r.text;
+    }
     EXPECT_EQ(r.text.find("The server said"), std::string::npos) << r.text;
     EXPECT_EQ(r.text.find(" ("), std::string::npos) << "technical words in the sentence: " << r.text;
     for (const std::string& words : {r.text, r.detail}) {
@@ -174,16 +175,16 @@ const FailureCase kFailures[] = {
      TestEmailOutcome::AuthRefused, {"The user name or password was refused."}, {"535"}},
     {"StartTlsNotOffered", "nostarttls", MailSecurity::Tls, kRightPassword,
      TestEmailOutcome::WrongSecurity,
-     {"This server does not offer TLS on port PORT; the camera is set to TLS."}},
+     {"This server does not offer TLS on port PORT; the camera is set to TLS."}, {}},
     {"SslExpectedButTls", "implicit", MailSecurity::Tls, kRightPassword,
-     TestEmailOutcome::WrongSecurity, {"This server expects SSL on port PORT; the camera is set to TLS."}},
+     TestEmailOutcome::WrongSecurity, {"This server expects SSL on port PORT; the camera is set to TLS."}, {}},
     {"SslExpectedButNoSecurity", "implicit", MailSecurity::None, kRightPassword,
      TestEmailOutcome::WrongSecurity,
-     {"This server expects SSL on port PORT; the camera is set to No Security."}},
+     {"This server expects SSL on port PORT; the camera is set to No Security."}, {}},
     {"TlsExpectedButSsl", "starttls", MailSecurity::Ssl, kRightPassword,
-     TestEmailOutcome::WrongSecurity, {"This server expects TLS on port PORT; the camera is set to SSL."}},
+     TestEmailOutcome::WrongSecurity, {"This server expects TLS on port PORT; the camera is set to SSL."}, {}},
     {"NoSecurityExpectedButSsl", "plain", MailSecurity::Ssl, "", TestEmailOutcome::WrongSecurity,
-     {"This server expects No Security on port PORT; the camera is set to SSL."}},
+     {"This server expects No Security on port PORT; the camera is set to SSL."}, {}},
     {"TlsExpectedButNoSecurity", "starttls", MailSecurity::None, kRightPassword,
      TestEmailOutcome::WrongSecurity,
      {"This server expects TLS on port PORT; the camera is set to No Security."}, {"530"}},
@@ -192,7 +193,7 @@ const FailureCase kFailures[] = {
     {"NothingListens", "closed", MailSecurity::Tls, kRightPassword, TestEmailOutcome::NothingAnswers,
      {"Nothing answers on port PORT of localhost."}, {"onnect"}},
     {"UnknownAuthority", "rogue", MailSecurity::Ssl, kRightPassword,
-     TestEmailOutcome::CertificateNotVerified, {"The server's certificate could not be verified"}},
+     TestEmailOutcome::CertificateNotVerified, {"The server's certificate could not be verified"}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachCase, FailureTest, testing::ValuesIn(kFailures),
