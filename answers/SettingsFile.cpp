@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -570,24 +571,106 @@ bool BlankLine(std::string& text, int line)
     return changed;
 }
 
-// Every answer the camera takes is plain ASCII, and so is every file this program writes; the
-// parser's tables of other characters are not trusted with text from anywhere. Each line
-// holding another character is a problem, and is not parsed.
-void BlankLinesOutsideAscii(Reading& r, std::string& text)
+// How many bytes the UTF-8 sequence at `i` takes, 0 when it is none (a stray or overlong byte,
+// a surrogate, a code point past U+10FFFF).
+std::size_t Utf8Length(const std::string& text, std::size_t i)
 {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(k < text.size() ? text[k] : 0); };
+    const unsigned char lead = byte(i);
+    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                                : lead >= 0xF0 && lead <= 0xF4                              ? 4
+                                                                                                           : 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+    if ((lead == 0xE0 && byte(i + 1) < 0xA0) || (lead == 0xED && byte(i + 1) >= 0xA0) ||
+        (lead == 0xF0 && byte(i + 1) < 0x90) || (lead == 0xF4 && byte(i + 1) >= 0x90))
+        return 0;
+    return length;
+}
+
+// A settings file is UTF-8 text, and a comment may say anything in any language; only the
+// values must be what the camera takes, which their fields' rules say by name. The parser is
+// given other characters only where TOML has them, in comments and quoted texts: outside those
+// (in a key, a bare value) its tables of other characters reach a point it holds unreachable, so
+// such a line, and a line that is not UTF-8, is a problem of its own and is not parsed.
+void BlankLinesTheParserCannotTake(Reading& r, std::string& text)
+{
+    enum class In { Nothing, Comment, Basic, Literal, MultiBasic, MultiLiteral };
+    In in = In::Nothing;
     int line = 1;
-    bool reported = false;
-    for (char& c : text) {
+    int reportedLine = 0;
+    const auto refuse = [&](const std::string& why) {
+        if (reportedLine != line)
+            r.Refuse(line, std::string(), why);
+        reportedLine = line;
+    };
+    const auto startsWith = [&text](std::size_t i, const char* what) { return text.compare(i, std::strlen(what), what) == 0; };
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const std::size_t length = Utf8Length(text, i);
+            if (length == 0)
+                refuse(Tr("this line is not UTF-8 text; save the file as UTF-8"));
+            else if (in == In::Nothing)
+                refuse(Tr("only plain ASCII characters outside quotes and comments: a key or a number cannot hold "
+                          "accented letters or other signs"));
+            i += length == 0 ? 1 : length;
+            continue;
+        }
         if (c == '\n') {
             ++line;
-            reported = false;
-        } else if (static_cast<unsigned char>(c) >= 0x80) {
-            if (!reported)
-                r.Refuse(line, std::string(),
-                         Tr("a settings file holds plain ASCII text only: no accented letters or other signs, "
-                            "not even in a comment"));
-            reported = true;
+            if (in == In::Comment || in == In::Basic || in == In::Literal)
+                in = In::Nothing;  // a one-line text left open: the parser tells it
+            ++i;
+            continue;
         }
+        switch (in) {
+        case In::Nothing:
+            if (c == '#')
+                in = In::Comment;
+            else if (startsWith(i, "\"\"\"")) {
+                in = In::MultiBasic;
+                i += 3;
+                continue;
+            } else if (startsWith(i, "'''")) {
+                in = In::MultiLiteral;
+                i += 3;
+                continue;
+            } else if (c == '"')
+                in = In::Basic;
+            else if (c == '\'')
+                in = In::Literal;
+            break;
+        case In::Comment:
+            break;
+        case In::Basic:
+        case In::MultiBasic:
+            if (c == '\\') {
+                i += 2;  // an escaped character, a quote among them
+                continue;
+            }
+            if (in == In::Basic && c == '"')
+                in = In::Nothing;
+            else if (in == In::MultiBasic && startsWith(i, "\"\"\"")) {
+                in = In::Nothing;
+                i += 3;
+                continue;
+            }
+            break;
+        case In::Literal:
+            if (c == '\'')
+                in = In::Nothing;
+            break;
+        case In::MultiLiteral:
+            if (startsWith(i, "'''")) {
+                in = In::Nothing;
+                i += 3;
+                continue;
+            }
+            break;
+        }
+        ++i;
     }
     for (const Problem& p : std::vector<Problem>(r.problems))
         BlankLine(text, p.line);
@@ -724,7 +807,7 @@ SettingsFileOutcome ApplySettingsFile(const std::string& file, CellConfig& recor
     // Every problem is told, in the file's order: a line the parser cannot read is told and
     // then read as blank, so that the lines after it are judged too.
     Reading reading{record, {}, {}, {}, {}, {}, CarrierPosition(LabelsShownFor(record).carrier)};
-    BlankLinesOutsideAscii(reading, text);
+    BlankLinesTheParserCannotTake(reading, text);
     toml::table root;
     bool parsed = false;
     for (;;) {

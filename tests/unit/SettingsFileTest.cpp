@@ -451,11 +451,13 @@ TEST(SettingsFile, AFileThatBreaksARuleIsRefusedAsAWhole)
          "can only hold the digits 0 to 9"},
         {"a dash in mobile #2", "format = 1\n[recipients]\nmobile2 = \"555-1234\"\n", 3,
          "recipients.mobile2", "can only hold the digits 0 to 9 and +"},
-        {"a letter outside ASCII", "format = 1\n[apn]\nname = \"caf\u00e9\"\n", 3, "",
-         "plain ASCII text only"},
-        {"a sign outside ASCII in a comment", "format = 1\n\n# cam\u00e9ra \u2014 north\n", 3, "",
-         "plain ASCII text only"},
-        {"a byte-order mark inside a key", "for\xEF\xBB\xBFmat = 1\n", 1, "", "plain ASCII text only"},
+        {"a letter outside ASCII in a value", "format = 1\n[apn]\nname = \"caf\u00e9\"\n", 3, "apn.name",
+         "can only hold"},
+        {"a byte-order mark inside a key", "for\xEF\xBB\xBFmat = 1\n", 1, "",
+         "only plain ASCII characters outside quotes and comments"},
+        {"a letter outside ASCII in a bare key", "format = 1\n[smtp]\nserv\u00e9r = 1\n", 3, "",
+         "only plain ASCII characters outside quotes and comments"},
+        {"bytes that are not UTF-8, in a comment", "format = 1\n[smtp]\n# caf\xE9\n", 3, "", "not UTF-8 text"},
         {"a tab, which typing refuses", "format = 1\n[smtp]\nuser = \"a\\tb\"\n", 3,
          "smtp.user", "can only hold"},
         {"port -1", "format = 1\n[smtp]\nport = -1\n", 3, "smtp.port",
@@ -514,7 +516,7 @@ TEST(SettingsFile, EveryProblemOfAFileIsToldInFileOrder)
         "[smtp]\n"                          // 4
         "server \"smtp.example.com\"\n"     // 5: no '='
         "port = 99999\n"                    // 6: no port
-        "# caf\u00e9\n"                     // 7: not ASCII
+        "# caf\xE9\n"                        // 7: not UTF-8
         "user = \n"                         // 8: no value
         "sender = 7\n";                     // 9: a number for a text
     CellConfig record = FullRecord(1);
@@ -533,6 +535,25 @@ TEST(SettingsFile, EveryProblemOfAFileIsToldInFileOrder)
     EXPECT_NE(outcome.reason.find("Line 5: expected '=' after the key"), std::string::npos) << outcome.reason;
     EXPECT_EQ(outcome.reason.find("Error while parsing"), std::string::npos) << outcome.reason;
     EXPECT_EQ(Differences(record, before), std::vector<std::size_t>{});
+}
+
+// A settings file is UTF-8: comments in any language are welcome, in any place a comment goes,
+// and so is any text in quotes that a field then judges by its own rules.
+TEST(SettingsFile, CommentsInAnyLanguage)
+{
+    CellConfig record = FullRecord(1);
+    const SettingsFileOutcome outcome = ApplySettingsFile("# Cam\u00e9ra du chalet \u2014 c\u00f4t\u00e9 nord\n"
+                                                          "format = 1 # \u00e0 jour\n"
+                                                          "[apn] # \u65e5\u672c\n"
+                                                          "name = \"my.apn\" # \U0001F4F7\n"
+                                                          "user = \"#\u00e9\" # \u00e9\n",
+                                                          record);
+    EXPECT_FALSE(outcome);
+    EXPECT_EQ(outcome.line, 5) << outcome.reason;
+    EXPECT_EQ(outcome.key, "apn.user") << "only the value is judged, by its field's rule";
+    ASSERT_TRUE(ApplySettingsFile("# Cam\u00e9ra du chalet\nformat = 1 # \u00e0 jour\n[apn]\nname = \"my.apn\" # \u00e9\n",
+                                  record));
+    EXPECT_STREQ(record.carrierApn, "my.apn");
 }
 
 // The parser's own words never reach the user: each kind of line it cannot read is said
