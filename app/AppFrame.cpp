@@ -19,11 +19,11 @@
 #include <ctime>
 
 // The title has always carried the version with a letter after it.
-const char* const kMainWindowTitle = "Lumenpost 2 Cellular SIM Configuration v" LP2CEL_VERSION_TEXT "a";
+const char* const kMainWindowTitle = "Lumenpost 2 Cellular SIM Configuration v" LP2CEL_RELEASE_TEXT;
 // The title in the user's language; the version and its letter follow the name in any.
 wxString MainWindowTitle()
 {
-    return wxGetTranslation(kCardDialogTitle) + " v" LP2CEL_VERSION_TEXT "a";
+    return wxGetTranslation(kCardDialogTitle) + " v" LP2CEL_RELEASE_TEXT;
 }
 
 const char* const kSavedNoticeText =

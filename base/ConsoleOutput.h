@@ -1,9 +1,13 @@
 #pragma once
-// The console program's output as UTF-8 text: its messages are UTF-8 in every language, and a
+// The console program's output as its text: its messages are UTF-8 in every language, and a
 // console that reads another code page (a French Windows' 850) would show their accents wrong.
 
-// For as long as it lives, the console the program writes to reads UTF-8; the console's own
-// setting comes back afterwards. Nothing to do where consoles read UTF-8 already.
+#include <memory>
+
+// For as long as it lives, standard output and standard error reach a console window as the
+// characters they are (on Windows written as wide text, whatever the console's code page), and
+// files and pipes as the UTF-8 bytes written, with "\n" line ends on every system. Nothing to do
+// where terminals read UTF-8 already.
 class ConsoleOutputUtf8
 {
 public:
@@ -13,6 +17,6 @@ public:
     ConsoleOutputUtf8& operator=(const ConsoleOutputUtf8&) = delete;
 
 private:
-    // The console's code page before; 0: left as it was. Only Windows changes it.
-    [[maybe_unused]] unsigned m_before = 0;
+    struct State;
+    std::unique_ptr<State> m_state;
 };

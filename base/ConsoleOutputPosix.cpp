@@ -1,6 +1,10 @@
 // Terminals take the program's bytes as the locale says, which is UTF-8 on the systems the
-// program supports: nothing to change.
+// program supports, and lines end in "\n": nothing to change.
 #include "base/ConsoleOutput.h"
+
+struct ConsoleOutputUtf8::State
+{
+};
 
 ConsoleOutputUtf8::ConsoleOutputUtf8() = default;
 

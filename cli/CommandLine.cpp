@@ -371,7 +371,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::
         return CheckedOutput(out, err, kExitDone);
     }
     if (first == "--version" && args.size() == 1) {
-        out << kProgramName << ' ' << LP2CEL_VERSION_TEXT << '\n';
+        out << kProgramName << ' ' << LP2CEL_RELEASE_TEXT << '\n';
         return CheckedOutput(out, err, kExitDone);
     }
     if (first == "help") {

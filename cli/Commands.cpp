@@ -66,23 +66,36 @@ Result<std::string> ReadSettingsText(CommandContext& c, const std::string& path)
             return {Fail(c, kExitNoSuchInput,
                          FillIn(Tr("%s: is a folder, not a settings file"), {name})),
                     {}};
+        case EntryKind::Other:
+            // TRANSLATORS: %s is a path that leads to a FIFO, a device or a socket.
+            return {Fail(c, kExitNoSuchInput, FillIn(Tr("%s: is not a regular file, so no settings file"), {name})),
+                    {}};
         default:
             break;
         }
         OpenedFile opened = files.OpenToRead(path, Links::Follow);
         if (!opened.file)
-            return {Fail(c, kExitReadWrite, name + ": " + opened.outcome.reason), {}};
+            return {Fail(c, kExitReadWrite, name + ": " + Tr(opened.outcome.reason.c_str())), {}};
         const FileOutcome read =
             opened.file->ReadStart(reinterpret_cast<std::uint8_t*>(text.data()), text.size(), got);
         opened.file->Close();
         if (!read)
-            return {Fail(c, kExitReadWrite, name + ": " + read.reason), {}};
+            return {Fail(c, kExitReadWrite, name + ": " + Tr(read.reason.c_str())), {}};
     }
     if (got > kLargestSettingsFile)
-        // TRANSLATORS: %s is a file's name, or "standard input".
-        return {Fail(c, kExitBreaksRule, FillIn(Tr("%s: too large to be a settings file"), {name})),
+        // TRANSLATORS: %s is a file's name, or "standard input"; 64 KiB is the limit.
+        return {Fail(c, kExitBreaksRule,
+                     FillIn(Tr("%s: too large to be a settings file, which is at most 64 KiB"), {name})),
                 {}};
     text.resize(got);
+    // A record where a settings file was meant: the parser would only say it cannot read it.
+    if (text.find('\0') != std::string::npos)
+        // TRANSLATORS: %s is a file's name, or "standard input"; "lp2cel show" stays as it is.
+        return {Fail(c, kExitBreaksRule,
+                     FillIn(Tr("%s: is a settings record (LP2CEL.CFG), not a settings file; \"lp2cel show\" "
+                               "turns it into one"),
+                            {name})),
+                {}};
     return {kExitDone, text};
 }
 
@@ -102,12 +115,24 @@ Result<CellConfig> ReadRecord(CommandContext& c, const std::string& path, const 
         break;
     }
     OpenedFile again = ActiveFileSystem().OpenToRead(path, links);
-    std::uint8_t byte = 0;
+    std::uint8_t start[64] = {};
     std::size_t got = 0;
-    const bool readable = again.file && again.file->ReadStart(&byte, 1, got);
+    const bool readable = again.file && again.file->ReadStart(start, sizeof start, got) && got > 0;
     if (again.file)
         again.file->Close();
-    return {Fail(c, readable ? kExitBreaksRule : kExitReadWrite, name + ": " + read.reason), {}};
+    // Text where a record was meant: a settings file, most likely, which has no format version
+    // to tell.
+    const bool text = readable && std::all_of(start, start + got, [](std::uint8_t b) {
+                          return b == '\t' || b == '\n' || b == '\r' || b >= 0x20;
+                      });
+    if (text)
+        // TRANSLATORS: %s is a file's name; "lp2cel check" and "lp2cel write" stay as they are.
+        return {Fail(c, kExitBreaksRule,
+                     FillIn(Tr("%s: is text, not a settings record (LP2CEL.CFG); a settings file goes to "
+                               "\"lp2cel check\" or \"lp2cel write\""),
+                            {name})),
+                {}};
+    return {Fail(c, readable ? kExitBreaksRule : kExitReadWrite, name + ": " + Tr(read.reason.c_str())), {}};
 }
 
 std::string CardNames(const std::vector<CardOnHost>& cards)
@@ -266,8 +291,17 @@ int ShowSettings(CommandContext& c, const CommandArgs& args)
     const std::string cardOrFile = args.Param(0);
     const bool withSecrets = args.Has("with-secrets");
     Result<CellConfig> record;
-    if (ActiveFileSystem().KindOf(cardOrFile, Links::Follow) == EntryKind::RegularFile) {
+    const EntryKind kind = ActiveFileSystem().KindOf(cardOrFile, Links::Follow);
+    if (kind == EntryKind::RegularFile) {
         record = ReadRecord(c, cardOrFile, cardOrFile, Links::Follow);
+    } else if (kind != EntryKind::Missing && !FindCardByName(UsableCards(c.volumes), cardOrFile).card) {
+        // A folder or a FIFO that names no card: what it is, not "no card".
+        return Fail(c, kExitNoSuchInput,
+                    kind == EntryKind::Folder
+                        // TRANSLATORS: %s is a folder's name.
+                        ? FillIn(Tr("%s: is a folder, neither a card nor a settings record"), {cardOrFile})
+                        // TRANSLATORS: %s is a path to a FIFO, a device or a socket.
+                        : FillIn(Tr("%s: is not a regular file, neither a card nor a settings record"), {cardOrFile}));
     } else {
         const Result<CardOnHost> card = FindCard(c, cardOrFile);
         if (!card)

@@ -50,13 +50,15 @@ endforeach()
 # Debian's documentation files: compressed without a time stamp, so builds are reproducible.
 find_program(LP2CEL_GZIP gzip REQUIRED)
 configure_file("${_here}/changelog.in" "${_out}/changelog" @ONLY)
-set(_docs "${_out}/changelog.gz" "${_out}/lp2cel-setup.1.gz" "${_out}/lp2cel.1.gz")
+set(_docs "${_out}/changelog.gz" "${_out}/lp2cel-setup.1.gz" "${_out}/lp2cel.1.gz" "${_out}/fr/lp2cel.1.gz")
 add_custom_command(
   OUTPUT ${_docs}
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${_out}/fr"
   COMMAND "${LP2CEL_GZIP}" -9nc "${_out}/changelog" > "${_out}/changelog.gz"
   COMMAND "${LP2CEL_GZIP}" -9nc "${_here}/lp2cel-setup.1" > "${_out}/lp2cel-setup.1.gz"
   COMMAND "${LP2CEL_GZIP}" -9nc "${_here}/lp2cel.1" > "${_out}/lp2cel.1.gz"
-  DEPENDS "${_out}/changelog" "${_here}/lp2cel-setup.1" "${_here}/lp2cel.1"
+  COMMAND "${LP2CEL_GZIP}" -9nc "${_here}/lp2cel.fr.1" > "${_out}/fr/lp2cel.1.gz"
+  DEPENDS "${_out}/changelog" "${_here}/lp2cel-setup.1" "${_here}/lp2cel.1" "${_here}/lp2cel.fr.1"
   COMMENT "Compressing the changelog and the manual pages")
 
 add_custom_target(lp2cel_desktop_files ALL DEPENDS ${_icons} ${_docs})
@@ -65,5 +67,10 @@ install(FILES "${CMAKE_SOURCE_DIR}/resources/src/sample.svg"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME "${LP2CEL_APP_ID}.svg")
 install(FILES "${_out}/lp2cel-setup.1.gz" "${_out}/lp2cel.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# lp2cel's manual page in French, where man finds it for a French locale.
+install(FILES "${_out}/fr/lp2cel.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1)
+# lp2cel's commands, options and cards completed by bash, loaded when first asked for.
+install(FILES "${_here}/lp2cel.bash-completion" DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME lp2cel)
 install(FILES "${_here}/copyright" "${_out}/changelog.gz"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lp2cel-setup)

@@ -15,6 +15,8 @@
 #include "answers/SettingsFile.h"
 #include "answers/ValidationRules.h"
 
+#include "lp2cel_version.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/arrstr.h>
@@ -202,7 +204,7 @@ TEST_F(CliTest, UsageHelpAndVersion)
         {{"write", file, "--card", "E:", "--password=x"}, 64, "password"},
         {{"--help"}, 0, "Exit status:"},
         {{"write", "--help"}, 0, "write SETTINGS-FILE --card CARD [--eject] [--working-copy] [--force] [-q]"},
-        {{"--version"}, 0, "lp2cel 2."},
+        {{"--version"}, 0, "lp2cel " LP2CEL_RELEASE_TEXT "\n"},  // the wizard's title's version
         // Each command's own help, either way; the program's lists them all.
         {{"help", "write"}, 0, "Usage: lp2cel write SETTINGS-FILE --card CARD"},
         {{"help", "show"}, 0, "--with-secrets"},
@@ -466,7 +468,9 @@ TEST_F(CliTest, RefusalsAndTheirExitStatuses)
         Cards({cardE(), cardF(), dir_.path() / "g" / "SDCARD"});
     fs::create_directories(dir_.path() / "h" / "F");
     const std::unique_ptr<HostVolumes> driveLabel = Cards({cardE(), cardF(), dir_.path() / "h" / "F"});
-    WriteText(File("short.cfg"), "0123456789");
+    WriteText(File("short.cfg"), std::string("\x02\x00\x6A\x03\x01", 5));
+    WriteText(File("record.cfg"), std::string(878, '\0'));
+    WriteText(File("large.toml"), "# " + std::string(70000, 'x') + "\n");
     struct Case
     {
         const char* name;
@@ -480,7 +484,11 @@ TEST_F(CliTest, RefusalsAndTheirExitStatuses)
          "port.toml: Line 3, smtp.port: 70000 is no port number"},
         {"the checks fail", {"write", SettingsFile("format = 1\n[sim]\npin = \"12\"\n", "pin.toml"), "--card", "E:"}, 65,
          "the settings fail the checks before saving"},
-        {"no record", {"show", File("short.cfg").u8string()}, 65, "format version is 12592, not 1"},
+        {"no record", {"show", File("short.cfg").u8string()}, 65, "format version is 2, not 1"},
+        {"a settings file to show", {"show", good}, 65, "is text, not a settings record (LP2CEL.CFG)"},
+        {"a record to check", {"check", File("record.cfg").u8string()}, 65, "is a settings record (LP2CEL.CFG), not a settings file"},
+        {"a folder to show", {"show", dir_.path().u8string()}, 66, "is a folder, neither a card nor a settings record"},
+        {"too large", {"check", File("large.toml").u8string()}, 65, "too large to be a settings file, which is at most 64 KiB"},
         {"no settings file", {"write", File("missing.toml").u8string(), "--card", "E:"}, 66, "no such file"},
         {"a folder", {"check", dir_.path().u8string()}, 66, "is a folder"},
         {"no such card", {"write", good, "--card", "G:"}, 66, "no card \"G:\""},
