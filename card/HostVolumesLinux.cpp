@@ -179,7 +179,10 @@ std::vector<MountedVolume> AssignDrives(std::vector<MountedVolume> volumes)
     const auto byFolder = [](const MountedVolume& a, const MountedVolume& b) {
         if (a.mountFolder.empty() != b.mountFolder.empty())
             return b.mountFolder.empty();
-        return a.mountFolder != b.mountFolder ? a.mountFolder < b.mountFolder : a.device < b.device;
+        if (a.mountFolder != b.mountFolder)
+            return a.mountFolder < b.mountFolder;
+        // Mounts on one folder keep the mount table's order; only cards not mounted go by device.
+        return a.mountFolder.empty() && a.device < b.device;
     };
     std::stable_sort(volumes.begin(), volumes.end(), byFolder);
     const std::size_t letters = FolderDrives::LettersFrom(kFirstLetter);
