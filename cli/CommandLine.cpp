@@ -106,6 +106,15 @@ const std::vector<CommandSpec>& Commands()
             "does, and saves them on the card as the wizard saves them: only on a card the\n"
             "wizard would offer, never through a link, and read back."),
          WriteSettings},
+        {"diff",
+         {kSettingsFileParam},
+         {{&kCardOption, true}},
+         N_("What write would change on the card, answer by answer, without writing."),
+         N_("Prints what write would change on the card, without writing: the wizard's line about\n"
+            "the card, then each answer that would change, with its key, the value on the card and\n"
+            "the value write would save (the PIN and the passwords in words only). Exit status 0\n"
+            "when nothing would change, 1 when something would."),
+         DiffSettings},
     };
     return commands;
 }
@@ -165,7 +174,8 @@ std::string Indented(const std::string& text, const std::string& indent)
 std::string ExitStatusHelp()
 {
     return Tr(N_("Exit status:\n"
-                 "  0   done\n"
+                 "  0   done (diff: nothing would change)\n"
+                 "  1   diff: write would change the card\n"
                  "  64  the command line is wrong\n"
                  "  65  a settings file or record breaks a rule, or the settings fail the checks\n"
                  "  66  no such card or file, or a name more than one card answers to\n"

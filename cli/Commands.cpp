@@ -17,6 +17,7 @@
 #include "host/Translate.h"
 #include "config/WorkingCopy.h"
 #include "answers/Answers.h"
+#include "answers/CardDifference.h"
 #include "answers/RecordAnswers.h"
 #include "answers/ValidationRules.h"
 #include "answers/SettingsFile.h"
@@ -460,4 +461,47 @@ int WriteSettings(CommandContext& c, const CommandArgs& args)
         Say(c, Tr(kCardEjectedText));
     }
     return status;
+}
+
+int DiffSettings(CommandContext& c, const CommandArgs& args)
+{
+    const std::string settingsFile = args.Param(0);
+    const Result<std::string> text = ReadSettingsText(c, settingsFile);
+    if (!text)
+        return text.status;
+    const Result<CardOnHost> card = FindCard(c, args.Value("card"));
+    if (!card)
+        return card.status;
+    const CardRecord held = RecordOnCard(c, card.value);
+    CellConfig record = held.record;
+    if (const int status = ApplyFile(c, settingsFile, text.value, record); status != kExitDone)
+        return status;
+    StoreAsTheWizardDoes(record);
+
+    // The wizard's line about the card, then each answer that would change, as its summary
+    // names and shows them (a secret in words, never its characters).
+    const CardContents contents = CompareWithCard(held.read, record);
+    if (contents.kind == CardContents::Same)
+        return kExitDone;
+    if (contents.kind == CardContents::NoFile) {
+        // TRANSLATORS: %s is the card's label and drive, as in "CAMERA (E:)".
+        c.out << FillIn(Tr("%s holds no settings: write would save all of them."), {card.value.entry}) << '\n';
+        return kExitDiffers;
+    }
+    c.out << CardContentsLine(contents) << '\n';
+    if (contents.kind == CardContents::Unreadable)
+        return kExitDiffers;
+    const CarrierLabels labels = LabelsShownFor(record);
+    const CarrierLabels cardLabels = CardLabelsBeside(held.record, record, labels);
+    for (const SummaryRow& row : SummaryRows(held.record, cardLabels, record, labels)) {
+        if (!row.differs)
+            continue;
+        const char* key = row.kind == SummaryRow::Field  ? RowOf(row.answer).key
+                          : row.kind == SummaryRow::Country ? "sim.country"
+                                                           : "sim.carrier";
+        // TRANSLATORS: an answer that write would change: its key, its name, the value on the
+        // card and the value write would save.
+        c.out << FillIn(Tr("%s (%s): %s -> %s"), {key ? key : "", row.name, row.onCard, row.toSave}) << '\n';
+    }
+    return kExitDiffers;
 }

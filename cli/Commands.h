@@ -55,3 +55,7 @@ int CheckSettingsFile(CommandContext& c, const CommandArgs& args);
 // The settings the card holds with the file's answers, checked, then saved on the card as the
 // wizard saves them.
 int WriteSettings(CommandContext& c, const CommandArgs& args);
+
+// What write would change on the card, answer by answer, without writing: exit status 0 when
+// nothing, 1 when something.
+int DiffSettings(CommandContext& c, const CommandArgs& args);

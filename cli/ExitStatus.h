@@ -4,6 +4,7 @@
 enum ExitStatus : int
 {
     kExitDone = 0,
+    kExitDiffers = 1,        // diff: write would change the card
     kExitUsage = 64,         // the command line is wrong
     kExitBreaksRule = 65,    // a settings file or record that breaks a rule, or fails the checks
     kExitNoSuchInput = 66,   // no such card or file, or a name two cards answer to

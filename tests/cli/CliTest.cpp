@@ -531,6 +531,35 @@ TEST_F(CliTest, AFailedWriteIs74AndACardGoneIs75)
     EXPECT_FALSE(fs::exists(CfgOn(cardE())));
 }
 
+// diff: what write would change, answer by answer, and nothing written; 0 when nothing would.
+TEST_F(CliTest, DiffSaysWhatWriteWouldChange)
+{
+    const std::string good = SettingsFile(kGoodFile);
+    const Outcome onNew = Lp2cel({"diff", good, "--card", "E:"});
+    EXPECT_EQ(onNew.status, 1) << onNew.err;
+    EXPECT_EQ(onNew.out, "SDCARD (E:) holds no settings: write would save all of them.\n");
+    EXPECT_FALSE(fs::exists(CfgOn(cardE())));
+
+    ASSERT_EQ(Lp2cel({"write", good, "--card", "E:"}).status, 0);
+    const Bytes written = ReadBytes(CfgOn(cardE()));
+    const Outcome same = Lp2cel({"diff", good, "--card", "E:"});
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(same.out, "");
+
+    const std::string change =
+        SettingsFile("format = 1\n[smtp]\nport = 465\nsecurity = \"ssl\"\npassword = \"other\"\n", "change.toml");
+    const Outcome differs = Lp2cel({"diff", change, "--card", "SDCARD"});
+    EXPECT_EQ(differs.status, 1) << differs.err;
+    EXPECT_EQ(differs.out,
+              "This card holds other settings: SMTP server port, SMTP security type and SMTP account password differ.\n"
+              "smtp.port (Port number): 587 -> 465\n"
+              "smtp.security (Security type): TLS (Typically port 587) -> SSL (Typically port 465)\n"
+              "smtp.password (Password): set -> set, a different one\n");
+    EXPECT_EQ(differs.out.find("other\n"), std::string::npos) << "no password shown";
+    EXPECT_EQ(ReadBytes(CfgOn(cardE())), written);
+    EXPECT_EQ(Lp2cel({"diff", change}).status, 64);
+}
+
 // A card pulled while the file is written is 75 as well, not the write's own failure.
 TEST_F(CliTest, ACardPulledWhileWrittenIs75)
 {
