@@ -4,6 +4,10 @@
 
 #include <memory>
 
+// Whether the program was started with a standard input to read (a closed one reads as no text
+// at all, which is not an empty settings file).
+bool StandardInputIsOpen();
+
 // For as long as it lives, standard output and standard error reach a console window as the
 // characters they are (on Windows written as wide text, whatever the console's code page), and
 // files and pipes as the UTF-8 bytes written, with "\n" line ends on every system. Nothing to do

@@ -2,6 +2,14 @@
 // program supports, and lines end in "\n": nothing to change.
 #include "base/ConsoleOutput.h"
 
+#include <cerrno>
+#include <fcntl.h>
+
+bool StandardInputIsOpen()
+{
+    return ::fcntl(0, F_GETFD) != -1 || errno != EBADF;
+}
+
 struct ConsoleOutputUtf8::State
 {
 };

@@ -107,6 +107,12 @@ private:
 };
 }  // namespace
 
+bool StandardInputIsOpen()
+{
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    return input != nullptr && input != INVALID_HANDLE_VALUE;
+}
+
 struct ConsoleOutputUtf8::State
 {
     ConsoleStream out{std::cout, stdout, STD_OUTPUT_HANDLE};

@@ -133,7 +133,9 @@ Result<CellConfig> ReadRecord(CommandContext& c, const std::string& path, const 
                                "\"lp2cel check\" or \"lp2cel write\""),
                             {name})),
                 {}};
-    return {Fail(c, readable ? kExitBreaksRule : kExitReadWrite, name + ": " + Tr(read.reason.c_str())), {}};
+    // A card's file is named too, so that a permission problem says where it is.
+    const std::string where = name == path ? name : name + ", " + path;
+    return {Fail(c, readable ? kExitBreaksRule : kExitReadWrite, where + ": " + Tr(read.reason.c_str())), {}};
 }
 
 std::string CardNames(const std::vector<CardOnHost>& cards)

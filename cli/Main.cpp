@@ -49,6 +49,8 @@ public:
     int OnRun() override
     {
         const ConsoleOutputUtf8 utf8Output;  // the messages' accents, in a console window too
+        if (!StandardInputIsOpen())
+            std::cin.setstate(std::ios::badbit);  // read as a failure, not as an empty file
         std::vector<std::string> args;
         for (int i = 1; i < argc; ++i)
             args.push_back(argv[i].utf8_string());

@@ -38,8 +38,9 @@ string(CONCAT CPACK_NSIS_DEFINES
   "VIAddVersionKey /LANG=1033 ProductName ${_q}${LP2CEL_DISPLAY_NAME}${_q}\n"
   "VIAddVersionKey /LANG=1033 CompanyName ${_q}${LP2CEL_VENDOR}${_q}\n"
   "VIAddVersionKey /LANG=1033 FileDescription ${_q}${LP2CEL_DISPLAY_NAME} Setup${_q}\n"
-  "VIAddVersionKey /LANG=1033 FileVersion ${_q}${PROJECT_VERSION}${_q}\n"
-  "VIAddVersionKey /LANG=1033 ProductVersion ${_q}${PROJECT_VERSION}${_q}\n"
+  # The version as the programs show theirs: the project's, and the title's letter after it.
+  "VIAddVersionKey /LANG=1033 FileVersion ${_q}${PROJECT_VERSION}a${_q}\n"
+  "VIAddVersionKey /LANG=1033 ProductVersion ${_q}${PROJECT_VERSION}a${_q}\n"
   "VIAddVersionKey /LANG=1033 LegalCopyright ${_q}Copyright ${LP2CEL_VERSION_YEAR} ${LP2CEL_VENDOR}${_q}\n")
 # Installing over an earlier version removes that one first, wherever it was installed, with
 # its own uninstaller, so that no second copy is left behind; the user's data stays, as at

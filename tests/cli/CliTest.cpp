@@ -726,6 +726,13 @@ TEST_F(CliProgramTest, AFullOrClosedStandardOutputIs74)
     ASSERT_EQ(Program({"write", SettingsFile(kGoodFile), "--card", "E:"}).status, 0);
     const std::string cards = "LP2CEL_SIMULATED_CARDS='" + cardE().u8string() + "' ";
     const fs::path err = File("err.txt");
+    // A closed standard input is no empty settings file.
+    {
+        const std::string line = cards + LP2CEL_CLI_PROGRAM + std::string(" check - <&- 2> '") + err.u8string() + "'";
+        const char* const shell[] = {"/bin/sh", "-c", line.c_str(), nullptr};
+        EXPECT_EQ(wxExecute(shell, wxEXEC_SYNC | wxEXEC_NODISABLE), 74) << line;
+        EXPECT_NE(ReadText(err).find("standard input: could not be read"), std::string::npos) << ReadText(err);
+    }
     for (const char* command : {"list-cards", "show E: --with-secrets", "--help", "list-cards --json"})
         for (const char* output : {"> /dev/full", ">&-"}) {
             const std::string line = cards + LP2CEL_CLI_PROGRAM + std::string(" ") + command + " " + output +
