@@ -62,3 +62,12 @@ void UseUserLanguage()
     translations->AddCatalog(kCatalogueDomain, wxLANGUAGE_ENGLISH_US);
     SetTranslators(TranslateOne, TranslatePlural);
 }
+
+std::string CatalogueLanguage()
+{
+    wxTranslations* translations = wxTranslations::Get();
+    const wxString language =
+        translations ? translations->GetBestTranslation(kCatalogueDomain, wxLANGUAGE_ENGLISH_US)
+                     : wxString();
+    return language.empty() ? std::string("en") : language.utf8_string();
+}

@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <string>
 
 class wxTranslationsLoader;
 
@@ -28,6 +29,10 @@ extern const LanguageOption kLanguageOptions[kLanguageOptionCount];
 // The remembered language, read from the settings store; empty: the system's (also for a
 // value this program does not know).
 wxString RememberedLanguage();
+
+// The language the program's texts are shown in, as its catalogue names it ("fr_CA"); "en"
+// when they are shown as written.
+std::string CatalogueLanguage();
 
 // Sets the locale from the system and installs the translations of the remembered language
 // (the system's when none is remembered) for the toolkit and the core. First thing at start-up.

@@ -45,6 +45,7 @@ struct CommandSpec
     const char* summary;              // one or two lines for the list of commands (N_)
     const char* description;          // its own help's paragraph (N_)
     CommandRun run;
+    std::vector<const char*> optionalParams = {};  // words it may take after those (N_)
 };
 
 const OptionSpec kHelpOption{"help", 'h', nullptr, N_("show this help")};
@@ -62,10 +63,14 @@ const OptionSpec kWorkingCopyOption{"working-copy", 0, nullptr,
                                        "holds them")};
 const OptionSpec kForceOption{"force", 0, nullptr,
                               N_("replace settings of another format version, which this program cannot read")};
+const OptionSpec kSearchOption{"search", 0, N_("TEXT"),
+                               N_("the carriers whose name holds TEXT, in every country")};
+const OptionSpec kMmsOption{"mms", 0, nullptr, N_("the MMS settings instead of the internet APNs")};
 
 // TRANSLATORS: the names of the words a command takes, in capitals, as its help shows them.
 const char* const kCardOrFileParam = N_("CARD-OR-FILE");
 const char* const kSettingsFileParam = N_("SETTINGS-FILE");
+const char* const kCountryParam = N_("COUNTRY");
 
 // Each command, in the order the help lists them. A new command is one more entry here and its
 // function beside the others (Commands.h) or in a file of its own.
@@ -115,6 +120,22 @@ const std::vector<CommandSpec>& Commands()
             "the value write would save (the PIN and the passwords in words only). Exit status 0\n"
             "when nothing would change, 1 when something would."),
          DiffSettings},
+        {"carriers",
+         {},
+         {{&kSearchOption}, {&kMmsOption}, {&kJsonOption}},
+         N_("The carriers of the world's provider database and their APNs, as the wizard's\n"
+            "\"Find my carrier's settings...\" shows them."),
+         N_("Lists the carriers of COUNTRY (its ISO 3166 code, GB, or its name), or of every\n"
+            "country, with their APNs for the internet (the MMS settings with --mms) ranked as\n"
+            "the wizard ranks them: its own suggestion first, IMS and tethering last, and the\n"
+            "reason a value cannot be used. With --json, a list of objects with the keys\n"
+            "provider, country and apns (use, apn, name, userName, password, and with --mms\n"
+            "mmsc, proxyAddress and proxyPort; rank, usable and problems). The database is\n"
+            "Debian's mobile-broadband-provider-info (on Windows the program's own copy), or the\n"
+            "user's own serviceproviders.xml where there is one; exit status 69 when it is\n"
+            "missing or broken."),
+         ListCarriers,
+         {kCountryParam}},
     };
     return commands;
 }
@@ -143,6 +164,8 @@ std::string Synopsis(const CommandSpec& command)
     std::string text = command.name;
     for (const char* param : command.params)
         text += " " + Tr(param);
+    for (const char* param : command.optionalParams)
+        text += " [" + Tr(param) + "]";
     for (const OptionUse& use : command.options) {
         const std::string words =
             use.option->shortName ? std::string("-") + use.option->shortName : OptionWords(*use.option);
@@ -179,6 +202,7 @@ std::string ExitStatusHelp()
                  "  64  the command line is wrong\n"
                  "  65  a settings file or record breaks a rule, or the settings fail the checks\n"
                  "  66  no such card or file, or a name more than one card answers to\n"
+                 "  69  the provider database is missing or broken (carriers)\n"
                  "  73  the card holds the settings, but the working copy could not be saved\n"
                  "  74  a file, the card or the output could not be read or written, or the card\n"
                  "      not ejected\n"
@@ -327,10 +351,11 @@ Parsed ReadWords(const CommandSpec& command, const std::vector<std::string>& wor
     if (parsed.args.params.size() < command.params.size())
         // TRANSLATORS: %s is the name of a word the command needs ("SETTINGS-FILE").
         problem(FillIn(Tr(N_("%s is missing")), {Tr(command.params[parsed.args.params.size()])}));
-    else if (parsed.args.params.size() > command.params.size())
+    else if (parsed.args.params.size() > command.params.size() + command.optionalParams.size())
         // TRANSLATORS: the first %s is a word given, the second a command.
         problem(FillIn(Tr(N_("\"%s\" is one word too many for %s")),
-                       {parsed.args.params[command.params.size()], command.name}));
+                       {parsed.args.params[command.params.size() + command.optionalParams.size()],
+                        command.name}));
     for (const OptionUse& use : command.options)
         if (use.required && !parsed.args.Has(use.option->longName))
             problem(FillIn(Tr(N_("%s is missing")), {OptionWords(*use.option)}));

@@ -59,3 +59,7 @@ int WriteSettings(CommandContext& c, const CommandArgs& args);
 // What write would change on the card, answer by answer, without writing: exit status 0 when
 // nothing, 1 when something.
 int DiffSettings(CommandContext& c, const CommandArgs& args);
+
+// The provider database's carriers and their APNs, of a country or found by name
+// (CarriersCommand.cpp).
+int ListCarriers(CommandContext& c, const CommandArgs& args);

@@ -8,6 +8,7 @@ enum ExitStatus : int
     kExitUsage = 64,         // the command line is wrong
     kExitBreaksRule = 65,    // a settings file or record that breaks a rule, or fails the checks
     kExitNoSuchInput = 66,   // no such card or file, or a name two cards answer to
+    kExitUnavailable = 69,   // the provider database is missing or broken
     kExitWorkingCopyNotSaved = 73,  // the card holds the settings, the working copy failed
     kExitReadWrite = 74,     // a file or the card could not be read or written
     kExitCardWentAway = 75,  // the card went away while it was written

@@ -42,8 +42,12 @@ endif()
 lp2cel_windows_prefix(LP2CEL_WINDOWS_CURL_PREFIX
   "Prefix with static libcurl, as printed by scripts/windows-deps")
 
+# Static pugixml too (the line before curl's).
+lp2cel_windows_prefix(LP2CEL_WINDOWS_PUGIXML_PREFIX
+  "Prefix with static pugixml, as printed by scripts/windows-deps")
+
 set(CMAKE_FIND_ROOT_PATH /usr/${LP2CEL_WINDOWS_TRIPLET} ${LP2CEL_WINDOWS_PREFIX}
-    ${LP2CEL_WINDOWS_CURL_PREFIX})
+    ${LP2CEL_WINDOWS_CURL_PREFIX} ${LP2CEL_WINDOWS_PUGIXML_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -1,6 +1,7 @@
 """Measures one program at a time from outside, by its process and its X window.
 
-Arguments: the wizard, the floor program and the page-change driver (see scripts/benchmark).
+Arguments: the wizard, the floor program, the page-change driver and the provider database's
+reader (see scripts/benchmark).
 """
 import os
 import signal
@@ -107,7 +108,7 @@ def ratio(a, b):
 
 
 def main():
-    wizard, floor, driver = sys.argv[1:4]
+    wizard, floor, driver, carriers = sys.argv[1:5]
     shown = start_up_times([(wizard, WIZARD_TITLE), (floor, FLOOR_TITLE)], STARTS)
     w = measure_idle(wizard, WIZARD_TITLE)
     f = measure_idle(floor, FLOOR_TITLE)
@@ -137,6 +138,17 @@ def main():
         print(f"{name:36}{a:10.2f}{b:10.2f}{ratio(a, b):>8}{verdict}")
     print(f"(page changes timed: wizard {w_count}, ending on page {w_fields.get('last_page')}; "
           f"floor {f_count})")
+    # The provider database: read on first use, never at start-up; its whole parse under 50 ms.
+    fields = {}
+    run = subprocess.run([carriers], capture_output=True, text=True, timeout=120)
+    words = run.stdout.split()
+    fields.update(zip(words[::2], words[1::2]))
+    parse_ms = float(fields.get("median_ms", "inf"))
+    verdict = "  ok" if parse_ms < 50.0 else "  ABOVE TARGET 50"
+    failed |= parse_ms >= 50.0
+    print(f"{'provider database read, median (ms)':36}{parse_ms:10.2f}{'':18}{verdict}")
+    print(f"(the whole database: {fields.get('providers', '?')} carriers, slowest read "
+          f"{fields.get('max_ms', '?')} ms{'; ' + run.stderr.strip() if run.returncode else ''})")
     sys.exit(1 if failed else 0)
 
 

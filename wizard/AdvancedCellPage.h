@@ -19,6 +19,9 @@
 #include <memory>
 #include <vector>
 
+enum class ApnRoad;
+struct ApnOffer;
+class CCarrierFinderButton;
 class CCardContentsLine;
 class CCardStatus;
 class CSittingCards;
@@ -155,6 +158,12 @@ private:
     void AddTestEmailButton(wxPanel* page, wxFlexGridSizer* grid);
     void AddMailSettingsHelp(wxPanel* page, wxFlexGridSizer* grid);
     TestEmailSettings MailAnswers() const;
+
+    // "Find my carrier's settings..." under the APN page's fields and the MMS group's APN, and
+    // the settings chosen put in the fields (AdvancedCellPageCarrierFinder.cpp)
+    void AddCarrierFinder(wxWindow* parent, wxFlexGridSizer* grid, ApnRoad road);
+    std::string ChosenCountryCode() const;
+    void UseCarrierSettings(ApnRoad road, const ApnOffer& offer);
 
     // The answers saved to and loaded from a settings file, from any page
     // (AdvancedCellPageSettingsFile.cpp)
@@ -314,6 +323,10 @@ private:
 
     // RecipientsPage: the test email beside the answers
     CTestEmailButton* m_testEmailButton = nullptr;
+
+    // The provider database's finders: the APN page's and the MMS group's
+    CCarrierFinderButton* m_apnFinder = nullptr;
+    CCarrierFinderButton* m_mmsFinder = nullptr;
 
     // OtherDeliveryPage: the "MMS Settings" group
     wxStaticBox* m_mmsGroup = nullptr;

@@ -2,6 +2,7 @@
 // the order the page row shows them.
 #include "wizard/AdvancedCellPage.h"
 
+#include "carriers/CarrierOffers.h"
 #include "catalogue/Catalogue.h"
 #include "resources/Pictures.h"
 #include "config/CellConfig.h"
@@ -398,6 +399,7 @@ void CAdvancedCellPage::BuildApnSettingsPage()
     for (Answer answer : {Answer::Apn, Answer::ApnUser, Answer::ApnPassword})
         AddAnswer(page, fields, answer);
     grid->Add(fields);
+    AddCarrierFinder(page, grid, ApnRoad::Internet);
     AddPage(ApnSettingsPage, page);
 }
 
@@ -492,8 +494,11 @@ void CAdvancedCellPage::BuildMmsGroup()
     for (Answer answer : {Answer::MmsApn, Answer::MmsUser, Answer::MmsPassword, Answer::MmsContext,
                           Answer::Mmsc, Answer::MmsProxyAddress, Answer::MmsProxyPort,
                           Answer::MmsRecipientEmail1, Answer::MmsRecipientEmail2,
-                          Answer::MmsRecipientMobile1, Answer::MmsRecipientMobile2})
+                          Answer::MmsRecipientMobile1, Answer::MmsRecipientMobile2}) {
         AddAnswer(m_mmsGroup, fields, answer);
+        if (answer == Answer::MmsApn)
+            AddCarrierFinder(m_mmsGroup, fields, ApnRoad::Mms);
+    }
 
     m_mmsGroupSizer->Add(fields, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
     m_pageRowSizer->Add(m_mmsGroupSizer, wxSizerFlags().Expand().Border());

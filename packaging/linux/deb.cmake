@@ -19,8 +19,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LP2CEL_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The toolkit's own catalogues (stock buttons, message boxes in the user's language), and
+# The toolkit's own catalogues (stock buttons, message boxes in the user's language);
 # libcurl, which the program opens by its soname when the test email is first sent
 # (mail/CurlLinux.cpp), so that dpkg-shlibdeps cannot see it: the OpenSSL build the program
-# is compiled against, at least the version that has every option it sets.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "wx3.2-i18n, libcurl4 (>= 7.85.0)")
+# is compiled against, at least the version that has every option it sets; and the world's
+# provider database that "Find my carrier's settings..." and lp2cel carriers read.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "wx3.2-i18n, libcurl4 (>= 7.85.0), mobile-broadband-provider-info")

@@ -235,6 +235,60 @@ TEST_F(CliTest, UsageHelpAndVersion)
     EXPECT_FALSE(fs::exists(CfgOn(cardE())));
 }
 
+TEST_F(CliTest, CarriersAsTextAndJson)
+{
+    const Outcome giffgaff = Lp2cel({"carriers", "gb", "--search", "giff"});
+    EXPECT_EQ(giffgaff.status, 0) << giffgaff.err;
+    EXPECT_EQ(giffgaff.out, "giffgaff, United Kingdom (GB)\n"
+                            "  giffgaff.com \xE2\x80\x94 Mobile Broadband\n"
+                            "    user name: giffgaff, password: password\n");
+    // The country by its name, the MMS road with its MMSC and proxy split at its port.
+    const Outcome mms = Lp2cel({"carriers", "United Kingdom", "--search", "giffgaff", "--mms"});
+    EXPECT_EQ(mms.status, 0) << mms.err;
+    EXPECT_NE(mms.out.find("  wap.o2.co.uk \xE2\x80\x94 O2 MMS\n    user name: o2wap, password: password\n"
+                           "    MMSC: http://mmsc.mms.o2.co.uk:8002, proxy address: 193.113.200.195, "
+                           "proxy port: 8080\n"),
+              std::string::npos)
+        << mms.out;
+
+    // Verizon's IMS APN last and said to be; the catalogue's row first.
+    const Outcome verizon = Lp2cel({"carriers", "US", "--search", "verizon"});
+    EXPECT_EQ(verizon.status, 0) << verizon.err;
+    const std::size_t internet = verizon.out.find("  vzwinternet");
+    const std::size_t ims = verizon.out.find("  vzwims");
+    ASSERT_NE(internet, std::string::npos) << verizon.out;
+    ASSERT_NE(ims, std::string::npos) << verizon.out;
+    EXPECT_LT(internet, ims);
+    EXPECT_NE(verizon.out.find("the wizard's suggestion", internet), std::string::npos);
+    EXPECT_NE(verizon.out.find("for IMS or tethering", ims), std::string::npos);
+
+    const Outcome json = Lp2cel({"carriers", "--search", "Free Mobile", "--json"});
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out.rfind("[\n  {\n    \"provider\": \"Free Mobile\",\n    \"country\": \"fr\",\n"
+                             "    \"apns\": [\n      {\n        \"use\": \"internet\",\n"
+                             "        \"apn\": \"free\",\n        \"name\": \"Free-Mobile\",\n"
+                             "        \"userName\": \"free\",\n        \"password\": \"free\",\n"
+                             "        \"rank\": \"tagged\",\n        \"usable\": true,\n"
+                             "        \"problems\": []\n      }\n    ]\n  }\n]\n", 0),
+              0u)
+        << json.out;
+
+    // Nothing found is no failure; a country that is none is a wrong command line.
+    const Outcome none = Lp2cel({"carriers", "--search", "no such carrier"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "lp2cel: no carrier found\n");
+    EXPECT_EQ(Lp2cel({"carriers", "--search", "nobody", "--json"}).out, "[]\n");
+    const Outcome atlantis = Lp2cel({"carriers", "Atlantis"});
+    EXPECT_EQ(atlantis.status, 64);
+    EXPECT_NE(atlantis.err.find("no country \"Atlantis\""), std::string::npos) << atlantis.err;
+    EXPECT_EQ(Lp2cel({"carriers", "gb", "fr"}).status, 64);
+    EXPECT_EQ(Lp2cel({"carriers", "--search"}).status, 64);
+    const Outcome help = Lp2cel({"carriers", "--help"});
+    EXPECT_NE(help.out.find("carriers [COUNTRY] [--search TEXT] [--mms] [--json]"), std::string::npos)
+        << help.out;
+}
+
 TEST_F(CliTest, ListCardsGivesDriveLabelFileSystemAndWhetherConfigured)
 {
     ASSERT_EQ(Lp2cel({"write", SettingsFile(kGoodFile), "--card", "F:"}).status, 0);
@@ -683,6 +737,33 @@ protected:
 
     const char* kFolderSeparator = HostPathStyle() == PathStyle::Windows ? ";" : ":";
 };
+
+// The provider database missing or broken: 69 with the reason, every other command as before.
+TEST_F(CliProgramTest, CarriersIs69WhenTheDatabaseIsBroken)
+{
+    if (HostPathStyle() == PathStyle::Windows)
+        GTEST_SKIP() << "the program is run by the CliProgram.* tests on Windows";
+    const fs::path own = dir_.path() / "data" / "mobile-broadband-provider-info";
+    fs::create_directories(own);
+    WriteText(own / "serviceproviders.xml", "<serviceproviders><country code=\"gb\">\n<provider>");
+    wxSetEnv("XDG_DATA_HOME", wxString::FromUTF8((dir_.path() / "data").u8string()));
+    const Outcome broken = Program({"carriers", "gb"});
+    const Outcome list = Program({"list-cards"});
+    wxUnsetEnv("XDG_DATA_HOME");
+    EXPECT_EQ(broken.status, 69);
+    EXPECT_EQ(broken.out, "");
+    EXPECT_NE(broken.err.find("lp2cel: Your own provider database " + (own / "serviceproviders.xml").u8string() +
+                              " cannot be read: line 2"),
+              std::string::npos)
+        << broken.err;
+    EXPECT_EQ(list.status, 0) << list.err;
+
+    // Read again from the system's database once the user's own file is gone.
+    fs::remove_all(own);
+    const Outcome system = Program({"carriers", "de", "--search", "congstar"});
+    EXPECT_EQ(system.status, 0) << system.err;
+    EXPECT_NE(system.out.find("internet.t-mobile"), std::string::npos) << system.out;
+}
 
 TEST_F(CliProgramTest, EachCommandAsAScriptRunsIt)
 {

@@ -4,6 +4,7 @@
 #include "wizard/AdvancedCellPage.h"
 #include "wizard/CardContentsLine.h"
 #include "wizard/CardStatus.h"
+#include "wizard/CarrierFinderButton.h"
 #include "wizard/SittingCards.h"
 #include "wizard/FieldMark.h"
 #include "wizard/CopyableLine.h"
@@ -103,6 +104,8 @@ public:
     wxStaticText* recipientEmail2Label() const { return w_.CaptionOf(Answer::RecipientEmail2); }
     wxTextCtrl* recipientEmail2Text() const { return w_.TextFieldOf(Answer::RecipientEmail2); }
     wxStaticBox* mmsGroup() const { return w_.m_mmsGroup; }
+    CCarrierFinderButton* apnFinder() const { return w_.m_apnFinder; }
+    CCarrierFinderButton* mmsFinder() const { return w_.m_mmsFinder; }
     wxStaticBoxSizer* mmsGroupSizer() const { return w_.m_mmsGroupSizer; }
     wxTextCtrl* mmsApnText() const { return w_.TextFieldOf(Answer::MmsApn); }
     wxTextCtrl* mmsUserText() const { return w_.TextFieldOf(Answer::MmsUser); }
