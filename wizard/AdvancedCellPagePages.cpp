@@ -12,6 +12,7 @@
 #include "wizard/SittingCards.h"
 #include "wizard/CopyableLine.h"
 #include "wizard/NoFocusPanel.h"
+#include "wizard/WrapLabel.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -151,7 +152,7 @@ wxStaticText* CAdvancedCellPage::AddExplanation(wxPanel* page, wxFlexGridSizer* 
     auto* block = new CNoFocusPanel(page, wxBORDER_NONE);
     auto* blockGrid = new wxFlexGridSizer(1, 0, FromDIP(10));
     wxStaticText* paragraph = CreateText(block, text, m_smallFont);
-    paragraph->Wrap(FromDIP(kWrapWidth));
+    WrapLabel(paragraph, FromDIP(kWrapWidth));
     blockGrid->AddSpacer(FromDIP(5));
     blockGrid->Add(paragraph, wxSizerFlags().Border(wxLEFT | wxRIGHT));
     blockGrid->AddSpacer(FromDIP(5));
@@ -285,7 +286,7 @@ void CAdvancedCellPage::BuildWelcomePage()
     m_titles[WelcomePage] = AddTitle(page, grid, _("Welcome!"));
     m_welcomeText = CreateText(page, wxString(), m_bodyFont);
     m_welcomeText->SetLabelText(Translated(kWelcomeText));  // an ampersand shows as itself
-    m_welcomeText->Wrap(FromDIP(kWrapWidth));
+    WrapLabel(m_welcomeText, FromDIP(kWrapWidth));
     grid->Add(m_welcomeText, kLineFlags);
     AddLanguageChoice(page, grid, m_smallFont, *m_config);
     AddPage(WelcomePage, page);
@@ -308,7 +309,7 @@ void CAdvancedCellPage::BuildConnectAppPage()
     wxFlexGridSizer* grid = CreatePageGrid(page);
     m_titles[ConnectAppPage] = AddTitle(page, grid, _("Brantel Connect Mobile App"));
     m_connectAppText = CreateText(page, Translated(kConnectAppText), m_bodyFont);
-    m_connectAppText->Wrap(FromDIP(kWrapWidth));
+    WrapLabel(m_connectAppText, FromDIP(kWrapWidth));
     grid->Add(m_connectAppText, kLineFlags);
     grid->Add(0, 0);
 
@@ -366,7 +367,7 @@ void CAdvancedCellPage::BuildSuggestedSettingsPage()
     auto* block = new CNoFocusPanel(page, wxBORDER_NONE);
     auto* blockGrid = new wxFlexGridSizer(1, 0, FromDIP(10));
     m_suggestedText = CreateText(block, Translated(kSuggestedText), m_smallFont);
-    m_suggestedText->Wrap(FromDIP(kWrapWidth));
+    WrapLabel(m_suggestedText, FromDIP(kWrapWidth));
     // Each as wide as the longest APN, the longest of the three settings
     const int valueChars = static_cast<int>(MaxLength(RowOf(Answer::Apn)));
     m_suggestedApnLabel = new CCopyableLine(block, m_smallFont, valueChars);
@@ -521,7 +522,7 @@ void CAdvancedCellPage::BuildSavePage()
     m_titles[SavePage] = CreateText(page, _("Save to SD Card"), m_titleFont);
     grid->Add(m_titles[SavePage]);
     m_saveText = CreateText(page, Translated(kSaveText), m_bodyFont);
-    m_saveText->Wrap(FromDIP(kWrapWidth));
+    WrapLabel(m_saveText, FromDIP(kWrapWidth));
     grid->Add(m_saveText, wxSizerFlags().Border(wxLEFT | wxRIGHT));
     m_cardStatus->BuildSaveLine(page, grid, m_bodyFont, FromDIP(kWrapWidth));
     // What the card holds, compared with the answers as OK would save them.
@@ -545,7 +546,7 @@ void CAdvancedCellPage::ShowSaveProblem(const wxString& reason)
 {
     BuildRemainingPages();
     m_saveProblemText->SetLabel(wxString::Format(Translated(kSaveProblemText), reason));
-    m_saveProblemText->Wrap(FromDIP(kWrapWidth));
+    WrapLabel(m_saveProblemText, FromDIP(kWrapWidth));
     m_saveProblemText->Show();
     ShowPage(SavePage);
 }
