@@ -35,12 +35,27 @@ inline double TimeClick(wxButton* button)
         .count();
 }
 
-inline void Report(std::vector<double> ms)
+// The first page change after start-up apart from the later ones: it may pay for what the
+// toolkit loads only when a page first shows.
+inline void Report(const std::vector<double>& ms)
 {
-    std::sort(ms.begin(), ms.end());
-    const double median = ms.empty() ? 0 : ms[ms.size() / 2];
-    std::printf("page_changes %zu median_ms %.3f max_ms %.3f\n", ms.size(), median,
-                ms.empty() ? 0 : ms.back());
+    std::vector<double> later(ms.empty() ? ms.begin() : ms.begin() + 1, ms.end());
+    std::sort(later.begin(), later.end());
+    std::printf("page_changes %zu first_ms %.3f later_median_ms %.3f later_max_ms %.3f\n", ms.size(),
+                ms.empty() ? 0 : ms.front(), later.empty() ? 0 : later[later.size() / 2],
+                later.empty() ? 0 : later.back());
     std::fflush(stdout);
+}
+
+// As a person would, waits a moment after the window shows before the first click: the
+// program may go on with what it deferred until the window was drawn.
+inline void AwaitFirstClick()
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (std::chrono::steady_clock::now() < until) {
+        Drain();
+        wxMilliSleep(5);
+    }
+    Drain();
 }
 }  // namespace bench

@@ -27,7 +27,7 @@ private:
     {
         wxWindow* frame = GetTopWindow();
         CAdvancedCellPage* wizard = static_cast<CAppFrame*>(frame)->GetCellPage();
-        bench::Drain();
+        bench::AwaitFirstClick();
         wxButton* next = Button(frame, wxID_FORWARD);
         wxButton* back = Button(frame, wxID_BACKWARD);
         std::vector<double> ms;

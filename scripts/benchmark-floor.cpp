@@ -51,7 +51,7 @@ public:
         frame->Show();
         if (argc > 1 && std::strcmp(argv[1].c_str(), "--page-changes") == 0)
             CallAfter([frame] {
-                bench::Drain();
+                bench::AwaitFirstClick();
                 std::vector<double> ms;
                 for (int round = 0; round < 50; ++round) {
                     ms.push_back(bench::TimeClick(frame->next_));
