@@ -4,6 +4,7 @@
 
 #include "mail/TestEmail.h"
 
+#include <wx/collpane.h>  // a class of its own on some platforms, a name for the generic one on others
 #include <wx/panel.h>
 
 #include <atomic>
@@ -12,7 +13,6 @@
 #include <thread>
 
 class wxButton;
-class wxCollapsiblePane;
 class wxFont;
 class wxStaticBitmap;
 class wxStaticText;
