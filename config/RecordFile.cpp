@@ -3,9 +3,12 @@
 #include "host/Host.h"
 #include "host/Translate.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -77,14 +80,30 @@ struct WriteRules
     bool readBack = false;     // compare what the medium holds afterwards
 };
 
-// The new file is made under a name beside the old one that the camera never reads, and only
-// then put in the old one's place.
+// The new file is made under a name beside the old one that the camera never reads and that is
+// this save's own ("LP2CEL-1F3A9C07.TMP"), and only then put in the old one's place.
 std::string TemporaryPathFor(const std::string& path)
 {
+    static std::mt19937 random{std::random_device{}()};
+    char mark[16];
+    std::snprintf(mark, sizeof mark, "-%08X", static_cast<unsigned>(random() & 0xFFFFFFFFu));
     const fs::path file = fs::u8path(path);
-    const std::string extension = UpperAscii(Utf8(file.extension()));
-    const std::string name = extension == ".TMP" ? Utf8(file.filename()) + "~" : Utf8(file.stem()) + ".TMP";
-    return Utf8(file.parent_path() / fs::u8path(name));
+    return Utf8(file.parent_path() / fs::u8path(Utf8(file.stem()) + mark + ".TMP"));
+}
+
+// Whether a folder entry is a temporary file of a save of the file whose name has `stem`: its
+// own kind of name, or the one name earlier versions used ("LP2CEL.TMP"), in any case.
+bool IsTemporaryName(const std::string& name, const std::string& stem)
+{
+    const std::string upper = UpperAscii(name);
+    const std::string start = UpperAscii(stem);
+    if (upper == start + ".TMP")
+        return true;
+    const std::size_t n = start.size();
+    if (upper.size() != n + 13 || upper.compare(0, n, start) != 0 || upper[n] != '-' || upper.compare(n + 9, 4, ".TMP") != 0)
+        return false;
+    return std::all_of(upper.begin() + static_cast<std::ptrdiff_t>(n + 1), upper.begin() + static_cast<std::ptrdiff_t>(n + 9),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
 }
 
 // Where the record goes: the path itself, or where the user's link leads when links are followed.
@@ -218,8 +237,11 @@ FileOutcome WriteRecord(FileSystem& files, const std::string& path, const CellCo
     const LockedFolder locked = LockForSave(files, folder);
     if (!locked.lock)
         return locked.busy ? FileOutcome::Failed(kSaveBusyReason) : FileOutcome::Failed(folder + ": " + locked.outcome.reason);
-    if (const FileOutcome cleared = RemoveLeftover(files, temporary); !cleared)
-        return cleared;
+    const std::string stem = Utf8(fs::u8path(target).stem());
+    for (const std::string& name : files.EntriesOf(folder))
+        if (IsTemporaryName(name, stem))
+            if (const FileOutcome cleared = RemoveLeftover(files, Utf8(fs::u8path(folder) / fs::u8path(name))); !cleared)
+                return cleared;
     std::vector<std::uint8_t> content;
     if (const FileOutcome read = NewContent(files, target, record, content); !read)
         return read;

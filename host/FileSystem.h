@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // How one operation went; on failure `reason` is the system's own text ("Permission denied").
 struct FileOutcome
@@ -115,6 +116,8 @@ public:
     virtual LockedFolder LockFolder(const std::string& folder) = 0;
     // How long a save waits for another one's lock before it gives up.
     virtual std::chrono::milliseconds LockWait() { return std::chrono::seconds(5); }
+    // The names of a folder's entries ("." and ".." left out); none when it cannot be read.
+    virtual std::vector<std::string> EntriesOf(const std::string& folder) = 0;
 
     virtual FileOutcome MakeFolder(const std::string& path) = 0;
     // Makes the folder's entries (files and folders just made in it) last.

@@ -340,6 +340,23 @@ public:
     }
 
 
+    std::vector<std::string> EntriesOf(const std::string& folder) override
+    {
+        QuietDriveErrors quiet;
+        std::vector<std::string> names;
+        WIN32_FIND_DATAW found{};
+        const HANDLE search = FindFirstFileW((Widen(folder) + L"\\*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE)
+            return names;
+        do {
+            const std::string name = Narrow(found.cFileName);
+            if (name != "." && name != "..")
+                names.push_back(name);
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+        return names;
+    }
+
     FileOutcome MakeFolder(const std::string& path) override
     {
         QuietDriveErrors quiet;

@@ -861,7 +861,7 @@ TEST_F(CliProgramTest, TwoSavesAtOnceNeverLeaveAMixture)
                                        : "second";
         EXPECT_EQ(server == "first" ? firstStatus : secondStatus, "0\n")
             << "round " << round << ": the card holds what a failed save wrote\n" << ReadText(File("err.txt"));
-        EXPECT_FALSE(fs::exists(CfgOn(cardE()).parent_path() / "LP2CEL.TMP"));
+        EXPECT_TRUE(TemporaryFilesIn(CfgOn(cardE()).parent_path()).empty());
     }
     running = false;
     reader.join();

@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,17 @@ public:
         resolved = path;
         return {};
     }
+    // "mdir -b" lists a folder's entries by their paths on the image.
+    std::vector<std::string> EntriesOf(const std::string& folder) override
+    {
+        std::vector<std::string> names;
+        const Ran listed = Mtools("mdir -b", On(folder));
+        std::istringstream lines(listed.status == 0 ? listed.output : std::string());
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty() && line.back() != '/')
+                names.push_back(fs::path(line).filename().string());
+        return names;
+    }
     // One test, one save at a time: the image needs no lock.
     LockedFolder LockFolder(const std::string&) override { return {std::make_unique<FolderLock>(), {}, false}; }
     FileOutcome MakeFolder(const std::string& path) override { return Done(Mtools("mmd", On(path))); }
@@ -272,7 +284,6 @@ protected:
                          const std::function<fs::path()>& pulled)
     {
         const std::string path = (fs::path(root) / "BRANTEL" / "LP2CEL.CFG").string();
-        const std::string temporary = (fs::path(root) / "BRANTEL" / "LP2CEL.TMP").string();
         const CardTarget card{root, [] { return true; }};
         const fs::path out = Local("out.cfg");
 
@@ -351,7 +362,7 @@ TEST_F(FatCardTest, MountedAPulledCardHoldsTheOldOrTheNewFileWholeAfterAnyStep)
     const std::string path = (root / "BRANTEL" / "LP2CEL.CFG").string();
     const auto putBack = [&] {
         std::error_code ec;
-        fs::remove(root / "BRANTEL" / "LP2CEL.TMP", ec);
+        RemoveTemporaryFilesIn(root / "BRANTEL");
         WriteBytes(path, oldBytes_);
         ::sync();
     };
@@ -373,7 +384,7 @@ TEST_F(FatCardTest, DrivenByMtoolsAPulledCardHoldsTheOldOrTheNewFileWholeAfterAn
     MtoolsFileSystem files(image_, root, dir_.path() / "scratch");
     const auto putBack = [&] {
         files.Forget();
-        Shell("mdel -i " + image_.string() + " ::BRANTEL/LP2CEL.TMP");
+        Shell("mdel -i " + image_.string() + " '::BRANTEL/*.TMP'");
         Shell("mcopy -n -D o -i " + image_.string() + " " + Local("old.cfg") + " ::BRANTEL/LP2CEL.CFG");
     };
     StopAtEveryStep(files, root, putBack, [&] { return image_; });

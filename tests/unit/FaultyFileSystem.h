@@ -86,6 +86,7 @@ public:
         return Host().LockFolder(folder);
     }
     std::chrono::milliseconds LockWait() override { return lockWait ? *lockWait : Host().LockWait(); }
+    std::vector<std::string> EntriesOf(const std::string& folder) override { return Host().EntriesOf(folder); }
 
     FileOutcome MakeFolder(const std::string& path) override
     {

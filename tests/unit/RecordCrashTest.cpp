@@ -80,7 +80,15 @@ protected:
     {
         return copy.card ? (root_ / "BRANTEL" / "LP2CEL.CFG").string() : (dir_.path() / "work" / "LP2CEL.CFG").string();
     }
-    static std::string TemporaryOf(const std::string& path)
+    // The temporary file a save made: the one step that creates a file, after the lock.
+    static std::string TemporaryOf(const std::vector<std::string>& steps)
+    {
+        for (const std::string& step : steps)
+            if (step.rfind("create ", 0) == 0)
+                return step.substr(7);
+        return std::string();
+    }
+    static std::string LegacyTemporaryOf(const std::string& path)
     {
         return (fs::path(path).parent_path() / "LP2CEL.TMP").string();
     }
@@ -100,7 +108,7 @@ protected:
     {
         std::error_code ec;
         fs::remove(path, ec);
-        fs::remove(TemporaryOf(path), ec);
+        RemoveTemporaryFilesIn(fs::path(path).parent_path());
         if (old.bytes)
             WriteBytes(path, *old.bytes);
     }
@@ -125,7 +133,6 @@ TEST_F(SaveCrashTest, StoppedAfterAnyStepTheFileIsTheOldOrTheNewOneWhole)
         for (const OldFile& old : olds) {
             SCOPED_TRACE(std::string(copy.what) + ", " + old.what);
             const std::string path = PathOf(copy);
-            const std::string temporary = TemporaryOf(path);
             const Bytes newBytes = NewFileBytes(newRecord_, old.bytes);
 
             // The steps of a save that is not stopped, in their order.
@@ -136,6 +143,12 @@ TEST_F(SaveCrashTest, StoppedAfterAnyStepTheFileIsTheOldOrTheNewOneWhole)
                 ASSERT_TRUE(Save(copy, newRecord_));
                 steps = files.steps;
             }
+            // Each save names its temporary file its own way; the steps are read with this one's.
+            const std::string temporary = TemporaryOf(steps);
+            ASSERT_FALSE(temporary.empty()) << Describe(steps);
+            for (std::string& step : steps)
+                for (std::size_t at = step.find(temporary); at != std::string::npos; at = step.find(temporary))
+                    step.replace(at, temporary.size(), "<temporary>");
             ASSERT_EQ(ReadBytes(path), newBytes);
             const auto indexOf = [&steps](const std::string& step) {
                 for (std::size_t i = 0; i < steps.size(); ++i)
@@ -143,9 +156,9 @@ TEST_F(SaveCrashTest, StoppedAfterAnyStepTheFileIsTheOldOrTheNewOneWhole)
                         return i;
                 return steps.size();
             };
-            const std::size_t write = indexOf("write " + temporary + " " + std::to_string(newBytes.size()));
-            const std::size_t flush = indexOf("flush " + temporary);
-            const std::size_t replace = indexOf("replace " + temporary + " " + path);
+            const std::size_t write = indexOf("write <temporary> " + std::to_string(newBytes.size()));
+            const std::size_t flush = indexOf("flush <temporary>");
+            const std::size_t replace = indexOf("replace <temporary> " + path);
             const std::size_t flushFolder = indexOf("flush-folder " + fs::path(path).parent_path().string());
             ASSERT_LT(write, flush) << Describe(steps);
             ASSERT_LT(flush, replace) << "the new file must be on the medium before it replaces the old one"
@@ -165,8 +178,9 @@ TEST_F(SaveCrashTest, StoppedAfterAnyStepTheFileIsTheOldOrTheNewOneWhole)
                     FaultyFileSystem files;
                     stop.StopThere(files);
                     EXPECT_FALSE(Save(copy, newRecord_));
+                    const std::vector<fs::path> left = TemporaryFilesIn(fs::path(path).parent_path());
                     const std::optional<unsigned> bits =
-                        !copy.card && fs::exists(temporary) ? PermissionBits(temporary) : std::nullopt;
+                        !copy.card && !left.empty() ? PermissionBits(left.front().string()) : std::nullopt;
                     if (bits) {
                         EXPECT_EQ(*bits, 0600u) << "the new working copy holds passwords from the start";
                     }
@@ -192,7 +206,7 @@ TEST_F(SaveCrashTest, StoppedAfterAnyStepTheFileIsTheOldOrTheNewOneWhole)
                 // The next save takes the leftover away and completes.
                 ASSERT_TRUE(Save(copy, newRecord_));
                 EXPECT_EQ(ReadBytes(path), newBytes);
-                EXPECT_FALSE(fs::exists(temporary));
+                EXPECT_TRUE(TemporaryFilesIn(fs::path(path).parent_path()).empty());
             }
         }
     }
@@ -202,16 +216,27 @@ TEST_F(SaveCrashTest, ALeftoverTemporaryFileIsNeverSettingsAndGoesWithTheNextSav
 {
     const Copy card{"the card's copy", true};
     const std::string path = PathOf(card);
-    const std::string temporary = TemporaryOf(path);
+    const std::string temporary = LegacyTemporaryOf(path);
 
-    // A complete record under the temporary name, and no settings file: nothing to start from.
-    WriteBytes(temporary, BytesOf(oldRecord_));
-    const RecordRead onCard = NextStart(card, path);
-    EXPECT_EQ(onCard.status, RecordRead::Missing);
-    EXPECT_EQ(ChooseStartingRecord(RecordRead{}, onCard), StartFrom::Factory);
-    ASSERT_TRUE(Save(card, newRecord_));
-    EXPECT_FALSE(fs::exists(temporary));
-    EXPECT_EQ(ReadBytes(path), BytesOf(newRecord_));
+    // A complete record under a temporary name (an interrupted save's, or the one name earlier
+    // versions used), and no settings file: nothing to start from. Another file stays.
+    const fs::path folder = fs::path(path).parent_path();
+    const std::string other = (folder / "NOTES.TMP").string();
+    WriteBytes(other, Bytes(3, 'n'));
+    for (const std::string& leftover : {temporary, (folder / "LP2CEL-0123ABCD.TMP").string(),
+                                        (folder / "lp2cel-89abcdef.tmp").string()}) {
+        SCOPED_TRACE(leftover);
+        WriteBytes(leftover, BytesOf(oldRecord_));
+        const RecordRead onCard = NextStart(card, path);
+        EXPECT_EQ(onCard.status, RecordRead::Missing);
+        EXPECT_EQ(ChooseStartingRecord(RecordRead{}, onCard), StartFrom::Factory);
+        ASSERT_TRUE(Save(card, newRecord_));
+        EXPECT_FALSE(fs::exists(leftover));
+        EXPECT_EQ(ReadBytes(path), BytesOf(newRecord_));
+        fs::remove(path);
+    }
+    EXPECT_EQ(ReadBytes(other), Bytes(3, 'n')) << "not a save's temporary file";
+    fs::remove(other);
 
     // A link there goes itself; what it leads to stays as it was.
     const std::string elsewhere = dir_.file("elsewhere.txt");
@@ -230,7 +255,7 @@ TEST_F(SaveCrashTest, WhatCannotBeReplacedWholeIsLeftAsItWas)
 {
     const Copy card{"the card's copy", true};
     const std::string path = PathOf(card);
-    const std::string temporary = TemporaryOf(path);
+    const std::string temporary = LegacyTemporaryOf(path);
 
     // A folder under the temporary name is not the save's to remove.
     WriteBytes(path, BytesOf(oldRecord_));
@@ -246,7 +271,7 @@ TEST_F(SaveCrashTest, WhatCannotBeReplacedWholeIsLeftAsItWas)
     WriteBytes(path, huge);
     EXPECT_EQ(Save(card, newRecord_).reason, kFileTooLargeReason);
     EXPECT_EQ(ReadBytes(path), huge);
-    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_TRUE(TemporaryFilesIn(fs::path(path).parent_path()).empty());
 
     // A card that does not keep what it was given: the old file stays, no temporary file does.
     WriteBytes(path, BytesOf(oldRecord_));
@@ -254,6 +279,6 @@ TEST_F(SaveCrashTest, WhatCannotBeReplacedWholeIsLeftAsItWas)
     files.forgetful = true;
     EXPECT_EQ(Save(card, newRecord_).reason, kCardDidNotKeepReason);
     EXPECT_EQ(ReadBytes(path), BytesOf(oldRecord_));
-    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_TRUE(TemporaryFilesIn(fs::path(path).parent_path()).empty());
 }
 }  // namespace

@@ -170,7 +170,7 @@ TEST_F(CardFileTest, AFullCardLeavesNoNewFileBehindAndKeepsAnOldOne)
     files.spaceLeft = 100;
     EXPECT_FALSE(Write(SampleRecord()));
     EXPECT_EQ(ReadBytes(CardFile()), Bytes(878, 7)) << "a file that was there before stays as it was";
-    EXPECT_FALSE(fs::exists(root_ / "BRANTEL" / "LP2CEL.TMP"));
+    EXPECT_TRUE(TemporaryFilesIn(root_ / "BRANTEL").empty());
 }
 
 TEST_F(CardFileTest, AFullSmallFileSystemGivesTheSystemsReason)

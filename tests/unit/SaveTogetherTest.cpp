@@ -50,7 +50,6 @@ protected:
 
     fs::path root() const { return dir_.path() / "card"; }
     std::string CardFile() const { return (root() / "BRANTEL" / "LP2CEL.CFG").string(); }
-    std::string Temporary() const { return (root() / "BRANTEL" / "LP2CEL.TMP").string(); }
     std::string WorkFile() const { return dir_.file("LP2CEL.CFG"); }
 
     SaveRequest Request(const CellConfig& record, SaveOrder order) const
@@ -106,7 +105,7 @@ TEST_F(SaveTogetherTest, ASecondSaveNeverMeetsTheFirstWhateverStepItHasReached)
             ASSERT_TRUE(second);
             EXPECT_EQ(second->reason, kSaveBusyReason);
             EXPECT_EQ(ReadBytes(path), BytesOf(RecordWithServer("first")));
-            EXPECT_FALSE(fs::exists(fs::path(path).parent_path() / "LP2CEL.TMP"));
+            EXPECT_TRUE(TemporaryFilesIn(fs::path(path).parent_path()).empty());
         }
         // Once the first is done, the next save takes the folder again.
         EXPECT_TRUE(save(RecordWithServer("next")));
@@ -180,7 +179,7 @@ TEST_F(SaveTogetherTest, ACardGoneAtAnyStepIsToldAsGone)
         present_ = true;
         ASSERT_TRUE(SaveCopies(Request(RecordWithServer("again"), SaveOrder::CardFirst)).card.state ==
                     CopyOutcome::Saved);
-        EXPECT_FALSE(fs::exists(Temporary()));
+        EXPECT_TRUE(TemporaryFilesIn(root() / "BRANTEL").empty());
         EXPECT_EQ(ReadBytes(CardFile()), BytesOf(RecordWithServer("again")));
     }
 }

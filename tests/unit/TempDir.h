@@ -33,6 +33,29 @@ private:
     std::filesystem::path path_;
 };
 
+// The temporary files of saves in `folder` (LP2CEL-1F3A9C07.TMP, LP2CEL.TMP), none when it is
+// missing.
+inline std::vector<std::filesystem::path> TemporaryFilesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> found;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string extension = it->path().extension().string();
+        for (char& c : extension)
+            c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+        if (extension == ".TMP")
+            found.push_back(it->path());
+    }
+    return found;
+}
+
+inline void RemoveTemporaryFilesIn(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    for (const std::filesystem::path& file : TemporaryFilesIn(folder))
+        std::filesystem::remove_all(file, ec);
+}
+
 inline void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

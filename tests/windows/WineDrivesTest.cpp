@@ -12,6 +12,7 @@
 #include "config/CellConfig.h"
 #include "config/RecordFile.h"
 #include "tests/unit/FaultyFileSystem.h"
+#include "tests/unit/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -223,7 +224,8 @@ TEST_F(WineDrives, TheCardsCopyIsReplacedWholeOnARemovableDrive)
     for (std::size_t stop = 0; stop < steps.size(); ++stop) {
         SCOPED_TRACE("stopped after " + std::to_string(stop) + " steps, before: " + steps[stop]);
         PutFile(folder / "LP2CEL.CFG", oldBytes);
-        PutFile(folder / "LP2CEL.TMP", std::vector<unsigned char>(878, 1));  // the same steps each time
+        RemoveTemporaryFilesIn(folder);  // the stopped save's own goes too: the same steps each time
+        PutFile(folder / "LP2CEL.TMP", std::vector<unsigned char>(878, 1));
         {
             FaultyFileSystem files;
             files.stopAfterSteps = stop;
@@ -237,6 +239,6 @@ TEST_F(WineDrives, TheCardsCopyIsReplacedWholeOnARemovableDrive)
     ASSERT_TRUE(replaced) << "no step put the new file in place";
     ASSERT_TRUE(WriteCardCopy(path, card, record));
     EXPECT_EQ(FileBytes(folder / "LP2CEL.CFG"), newBytes);
-    EXPECT_FALSE(fs::exists(folder / "LP2CEL.TMP"));
+    EXPECT_TRUE(TemporaryFilesIn(folder).empty());
 }
 }  // namespace
