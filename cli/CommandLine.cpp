@@ -67,10 +67,14 @@ const OptionSpec kSearchOption{"search", 0, N_("TEXT"),
                                N_("the carriers whose name holds TEXT, in every country")};
 const OptionSpec kMmsOption{"mms", 0, nullptr, N_("the MMS settings instead of the internet APNs")};
 
+const OptionSpec kLookUpOption{"look-up", 0, nullptr,
+                                N_("ask the network when the built-in list does not know the domain")};
+
 // TRANSLATORS: the names of the words a command takes, in capitals, as its help shows them.
 const char* const kCardOrFileParam = N_("CARD-OR-FILE");
 const char* const kSettingsFileParam = N_("SETTINGS-FILE");
 const char* const kCountryParam = N_("COUNTRY");
+const char* const kAddressParam = N_("ADDRESS");
 
 // Each command, in the order the help lists them. A new command is one more entry here and its
 // function beside the others (Commands.h) or in a file of its own.
@@ -136,6 +140,19 @@ const std::vector<CommandSpec>& Commands()
             "missing or broken."),
          ListCarriers,
          {kCountryParam}},
+        {"mail-settings",
+         {kAddressParam},
+         {{&kLookUpOption}, {&kJsonOption}},
+         N_("The SMTP server, port and security for an email address, where they came from, and\n"
+            "what its provider asks of a camera."),
+         N_("Prints the SMTP server, port, security and user name for an email address, as the\n"
+            "wizard fills them in: from the built-in list of mail providers, or with --look-up\n"
+            "asked of the network when the list does not know the domain (the provider's own\n"
+            "settings file, Thunderbird's public list, the domain's mail exchanger, its DNS\n"
+            "service records; the domain is the only thing sent). Then where they came from, and\n"
+            "what the provider asks of a camera. Exit status 0 when found, 69 when the provider\n"
+            "cannot serve a camera, 68 when nothing was found."),
+         MailSettings},
     };
     return commands;
 }
@@ -202,7 +219,9 @@ std::string ExitStatusHelp()
                  "  64  the command line is wrong\n"
                  "  65  a settings file or record breaks a rule, or the settings fail the checks\n"
                  "  66  no such card or file, or a name more than one card answers to\n"
-                 "  69  the provider database is missing or broken (carriers)\n"
+                 "  68  no mail settings were found for the address (mail-settings)\n"
+                 "  69  the provider database is missing or broken (carriers), or the address's\n"
+                 "      mail provider cannot serve a camera (mail-settings)\n"
                  "  73  the card holds the settings, but the working copy could not be saved\n"
                  "  74  a file, the card or the output could not be read or written, or the card\n"
                  "      not ejected\n"

@@ -63,3 +63,7 @@ int DiffSettings(CommandContext& c, const CommandArgs& args);
 // The provider database's carriers and their APNs, of a country or found by name
 // (CarriersCommand.cpp).
 int ListCarriers(CommandContext& c, const CommandArgs& args);
+
+// The SMTP settings for an address: from the built-in list, or looked up (--look-up); where
+// they came from and the provider's rule for a camera (cli/MailSettingsCommand.cpp).
+int MailSettings(CommandContext& c, const CommandArgs& args);

@@ -4,13 +4,70 @@
 
 #include "catalogue/Catalogue.h"
 
-#include <wx/artprov.h>
+#include <wx/bmpbndl.h>
+#include <wx/brush.h>
+#include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/graphics.h>
 #include <wx/hyperlink.h>
+#include <wx/image.h>
+#include <wx/pen.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace
+{
+constexpr int kIconSize = 16;
+
+// The warning icon, `px` pixels square: an amber triangle with a dark exclamation mark, drawn
+// rather than taken from the system, whose warning icon is a plain page on some desktops
+// (wine's among them) and would load the icon theme.
+wxBitmap DrawWarningIcon(int px)
+{
+    wxImage image(px, px);
+    image.InitAlpha();
+    std::memset(image.GetAlpha(), 0, static_cast<size_t>(px) * static_cast<size_t>(px));
+    {
+        const std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+        const double u = px / 16.0;
+        wxGraphicsPath triangle = gc->CreatePath();
+        triangle.MoveToPoint(8 * u, 1 * u);
+        triangle.AddLineToPoint(15.5 * u, 14.5 * u);
+        triangle.AddLineToPoint(0.5 * u, 14.5 * u);
+        triangle.CloseSubpath();
+        gc->SetPen(wxPen(wxColour(0x8a, 0x5a, 0x00), std::max(1, px / 16)));
+        gc->SetBrush(wxBrush(wxColour(0xf5, 0xb8, 0x00)));
+        gc->DrawPath(triangle);
+        gc->SetPen(*wxTRANSPARENT_PEN);
+        gc->SetBrush(wxBrush(wxColour(0x20, 0x20, 0x20)));
+        gc->DrawRectangle(7.1 * u, 5 * u, 1.8 * u, 5 * u);
+        gc->DrawRectangle(7.1 * u, 11.3 * u, 1.8 * u, 1.8 * u);
+    }  // the image holds the drawing once its context is gone
+    return wxBitmap(image);
+}
+
+wxBitmapBundle DrawnWarningIcon()
+{
+    wxVector<wxBitmap> sizes;
+    for (const int px : {kIconSize, kIconSize * 3 / 2, kIconSize * 2})
+        sizes.push_back(DrawWarningIcon(px));
+    return wxBitmapBundle::FromBitmaps(sizes);
+}
+
+const char* const kLookUpLabel = N_("Look &up the server settings");
+const char* const kLookingUpLabel = N_("Looking up the server settings...");
+const char* const kCancelLookupLabel = N_("Cancel the look-up");
+const char* const kLookingUpText =
+    N_("Asking the sender's mail provider and Thunderbird's public list for the settings. This takes "
+       "a few seconds, never more than 15.");
+const char* const kCancellingText = N_("Cancelling the look-up...");
+}  // namespace
 
 CMailSettingsHelp::CMailSettingsHelp(wxWindow* page, const wxFont& font, int wrapWidth,
                                      const SmtpPageFields& fields, std::string& filledPort)
@@ -25,8 +82,17 @@ CMailSettingsHelp::CMailSettingsHelp(wxWindow* page, const wxFont& font, int wra
                                   "staticText");
     m_helpLink = new wxHyperlinkCtrl(this, wxID_ANY, " ", "https://invalid.invalid/", wxDefaultPosition,
                                      wxDefaultSize, wxHL_DEFAULT_STYLE, "hyperlink");
+    m_lookupButton = new wxButton(this, wxID_ANY, wxGetTranslation(kLookUpLabel), wxDefaultPosition,
+                                  wxDefaultSize, 0, wxDefaultValidator, "button");
+    m_cancelLookupButton = new wxButton(this, wxID_ANY, wxGetTranslation(kCancelLookupLabel), wxDefaultPosition,
+                                        wxDefaultSize, 0, wxDefaultValidator, "button");
+    m_cancelLookupButton->Hide();
+    m_lookupText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
+                                    "staticText");
+    m_lookupText->Hide();
     for (wxWindow* w : {static_cast<wxWindow*>(m_noteText), static_cast<wxWindow*>(m_ruleText),
-                        static_cast<wxWindow*>(m_helpLink)})
+                        static_cast<wxWindow*>(m_helpLink), static_cast<wxWindow*>(m_lookupButton),
+                        static_cast<wxWindow*>(m_cancelLookupButton), static_cast<wxWindow*>(m_lookupText)})
         w->SetFont(font);
     m_noteText->Hide();
     m_ruleText->Hide();
@@ -37,14 +103,34 @@ CMailSettingsHelp::CMailSettingsHelp(wxWindow* page, const wxFont& font, int wra
     ruleColumn->Add(m_helpLink, wxSizerFlags().Border(wxTOP, FromDIP(2)));
     m_ruleRow = new wxBoxSizer(wxHORIZONTAL);
     m_ruleRow->Add(ruleColumn, wxSizerFlags(1));
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(m_lookupButton, wxSizerFlags().CentreVertical());
+    buttons->Add(m_cancelLookupButton, wxSizerFlags().CentreVertical().Border(wxLEFT));
     auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(buttons, wxSizerFlags().Border(wxBOTTOM));
+    column->Add(m_lookupText, wxSizerFlags().Border(wxBOTTOM));
     column->Add(m_noteText, wxSizerFlags().Border(wxBOTTOM));
     column->Add(m_ruleRow);
     SetSizer(column);
 
+    m_lookupButton->Bind(wxEVT_BUTTON, &CMailSettingsHelp::OnLookUp, this);
+    m_cancelLookupButton->Bind(wxEVT_BUTTON, &CMailSettingsHelp::OnCancelLookup, this);
+    // A read-only run changes no answer: the look-up, which fills them, is off there.
+    m_lookupButton->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
+        event.Enable(m_fields.server->IsEnabled() && !m_worker.joinable());
+    });
+
     m_fields.sender->Bind(wxEVT_KILL_FOCUS, &CMailSettingsHelp::OnSenderLeft, this);
     m_fields.server->Bind(wxEVT_KILL_FOCUS, &CMailSettingsHelp::OnServerLeft, this);
     page->Bind(wxEVT_SHOW, &CMailSettingsHelp::OnPageShown, this);
+}
+
+CMailSettingsHelp::~CMailSettingsHelp()
+{
+    if (m_cancel)
+        m_cancel->store(true);
+    if (m_worker.joinable())
+        m_worker.join();
 }
 
 SmtpFieldTexts CMailSettingsHelp::FieldTexts() const
@@ -128,12 +214,10 @@ void CMailSettingsHelp::ShowRuleOf(const MailProvider* provider)
 {
     const std::string rule = provider ? ProviderRuleText(*provider) : std::string();
     const bool cannot = provider && CameraCannotSend(provider->rule);
-    // The icon theme is loaded only for a provider that needs the icon.
+    // Made only for a provider that needs it.
     if (cannot && !m_warningIcon) {
-        const wxSize iconSize = wxArtProvider::GetSizeHint(wxART_MESSAGE_BOX);
-        m_warningIcon = new wxStaticBitmap(
-            this, wxID_ANY, wxArtProvider::GetBitmapBundle(wxART_WARNING, wxART_MESSAGE_BOX, iconSize / 2),
-            wxDefaultPosition, wxDefaultSize, 0, "staticBitmap");
+        m_warningIcon = new wxStaticBitmap(this, wxID_ANY, DrawnWarningIcon(), wxDefaultPosition, wxDefaultSize, 0,
+                                           "staticBitmap");
         m_ruleRow->Insert(0, m_warningIcon, wxSizerFlags().Top().Border(wxRIGHT));
     }
     if (m_warningIcon)
@@ -155,8 +239,87 @@ void CMailSettingsHelp::Relayout()
                              ? m_warningIcon->GetBestSize().GetWidth() + FromDIP(5)
                              : 0;
     m_noteText->Wrap(m_wrapWidth);
+    m_lookupText->Wrap(m_wrapWidth);
     m_ruleText->Wrap(m_wrapWidth - iconRoom);
     InvalidateBestSize();
     Layout();
     GetParent()->Layout();
+}
+
+void CMailSettingsHelp::ShowLookupText(const wxString& text)
+{
+    m_lookupText->SetLabelText(text);
+    m_lookupText->Show(!text.empty());
+    Relayout();
+}
+
+void CMailSettingsHelp::OnLookUp(wxCommandEvent&)
+{
+    if (m_worker.joinable())
+        return;
+    const std::string sender = m_fields.sender->GetValue().utf8_string();
+    m_cancel = std::make_shared<std::atomic<bool>>(false);
+    m_lookupButton->SetLabel(wxGetTranslation(kLookingUpLabel));
+    m_lookupButton->Disable();
+    m_cancelLookupButton->Enable();
+    m_cancelLookupButton->Show();
+    m_cancelLookupButton->SetFocus();
+    ShowLookupText(wxGetTranslation(kLookingUpText));
+
+    auto cancel = m_cancel;
+    m_worker = std::thread([this, sender, cancel] {
+        const LookupResult result = LookUpMailSettings(sender, *cancel);
+        CallAfter([this, result] { OnLookupDone(result); });
+    });
+}
+
+void CMailSettingsHelp::OnCancelLookup(wxCommandEvent&)
+{
+    if (!m_cancel)
+        return;
+    m_cancel->store(true);
+    // Disabled, the button loses the focus: it goes back to the look-up's when it ends.
+    m_focusBack = FindFocus() == m_cancelLookupButton;
+    m_cancelLookupButton->Disable();
+    ShowLookupText(wxGetTranslation(kCancellingText));
+}
+
+void CMailSettingsHelp::OnLookupDone(const LookupResult& result)
+{
+    if (m_worker.joinable())
+        m_worker.join();
+    m_lastLookup = result.outcome;
+    const bool cancelHadFocus = FindFocus() == m_cancelLookupButton || m_focusBack;
+    m_focusBack = false;
+    m_cancelLookupButton->Hide();
+    m_lookupButton->SetLabel(wxGetTranslation(kLookUpLabel));
+    m_lookupButton->Enable();
+    if (cancelHadFocus)
+        m_lookupButton->SetFocus();
+    // Asked for by the user: what was found goes into the fields, and counts as the
+    // wizard's own fill from then on.
+    if (!result.server.empty() && m_fields.server->IsEnabled()) {
+        m_fields.server->SetValue(wxString::FromUTF8(result.server));
+        m_filled.server = result.server;
+        const std::string port = std::to_string(result.port);
+        m_fields.port->SetValue(wxString::FromUTF8(port));
+        m_filledPort = port;
+        m_fields.security->SetSelection(SmtpSecurityChoice.indexOfValue(result.security));
+        const std::string sender = m_fields.sender->GetValue().utf8_string();
+        const size_t at = sender.rfind('@');
+        const std::string user = result.userName == UserNameForm::LocalPart && at != std::string::npos
+                                     ? sender.substr(0, at)
+                                     : std::string();
+        const std::string typedUser = m_fields.user->GetValue().utf8_string();
+        if (typedUser.empty() || typedUser == m_filled.user) {
+            m_fields.user->SetValue(wxString::FromUTF8(user));
+            m_filled.user = user;
+        }
+        m_noteText->Hide();
+    }
+    ShowLookupText(wxString::FromUTF8(result.text));
+    if (result.provider)
+        ShowRuleOf(result.provider);
+    else
+        ShowRule();
 }

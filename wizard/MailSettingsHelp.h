@@ -2,15 +2,21 @@
 // The SMTP page's help from the sender's address: fills server, port and security from the
 // built-in provider table when the focus leaves the sender field (never over what the user
 // typed), says so in one line, and shows the provider's rule for a camera with a link to its
-// page, a warning icon where the camera cannot send through it at all.
+// page, a warning icon where the camera cannot send through it at all. "Look up the server
+// settings" asks the network for them, off the window's thread; Cancel stops it.
 
 #include "mail/ProviderFill.h"
+#include "mail/SettingsLookup.h"
 
 #include <wx/panel.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
+#include <thread>
 
 class wxBoxSizer;
+class wxButton;
 class wxChoice;
 class wxFocusEvent;
 class wxFont;
@@ -37,6 +43,8 @@ public:
     // own port rule, so that either rule counts the other's port as the wizard's.
     CMailSettingsHelp(wxWindow* page, const wxFont& font, int wrapWidth, const SmtpPageFields& fields,
                       std::string& filledPort);
+    // Ends a look-up still running: cancels it and waits for its thread, which stops at once.
+    ~CMailSettingsHelp() override;
 
     // Shows the rule of the provider the answers name now (the page calls it when it shows).
     void ShowRule();
@@ -47,12 +55,21 @@ public:
     wxHyperlinkCtrl* HelpLink() const { return m_helpLink; }
     // Null until a provider the camera cannot send through was shown.
     wxStaticBitmap* WarningIcon() const { return m_warningIcon; }
+    wxButton* LookupButton() const { return m_lookupButton; }
+    wxButton* CancelLookupButton() const { return m_cancelLookupButton; }
+    wxStaticText* LookupText() const { return m_lookupText; }
+    bool IsLookingUp() const { return m_worker.joinable(); }
+    LookupOutcome LastLookupOutcome() const { return m_lastLookup; }
 
 private:
     void OnSenderLeft(wxFocusEvent& event);
     void OnServerLeft(wxFocusEvent& event);
     void OnPageShown(wxShowEvent& event);
     void Fill();
+    void OnLookUp(wxCommandEvent& event);
+    void OnCancelLookup(wxCommandEvent& event);
+    void OnLookupDone(const LookupResult& result);
+    void ShowLookupText(const wxString& text);
     void ShowRuleOf(const MailProvider* provider);
     SmtpFieldTexts FieldTexts() const;
     void Relayout();
@@ -66,4 +83,13 @@ private:
     wxStaticText* m_ruleText = nullptr;
     wxHyperlinkCtrl* m_helpLink = nullptr;
     wxBoxSizer* m_ruleRow = nullptr;
+
+    wxButton* m_lookupButton = nullptr;
+    wxButton* m_cancelLookupButton = nullptr;
+    wxStaticText* m_lookupText = nullptr;
+    LookupOutcome m_lastLookup = LookupOutcome::NothingFound;
+    bool m_focusBack = false;  // the cancel button had the focus when it was pressed
+    // Shared with the worker; the destructor joins it.
+    std::shared_ptr<std::atomic<bool>> m_cancel;
+    std::thread m_worker;
 };

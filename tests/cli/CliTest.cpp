@@ -923,6 +923,57 @@ TEST_F(CliProgramTest, SpeaksTheSystemsOrTheRememberedLanguage)
     const Outcome show = Program({"show", "F:"}, "fr_CA.UTF-8");
     EXPECT_EQ(show.out, Program({"show", "F:"}).out);
 }
+// mail-settings from the built-in list, without the network: each outcome and its status,
+// the text for a person and the JSON for programs.
+TEST_F(CliTest, MailSettingsFromTheBuiltInListWithTheProvidersRule)
+{
+    const Outcome gmail = Lp2cel({"mail-settings", "camera.ridge@gmail.com"});
+    EXPECT_EQ(gmail.status, 0) << gmail.err;
+    EXPECT_EQ(gmail.out, "Gmail's settings, from the built-in list\n"
+                         "Server: smtp.gmail.com\nPort: 465\nSecurity: SSL\n"
+                         "User name: the whole address (the user name field left empty)\n"
+                         "Gmail needs an app password instead of your usual password:\n"
+                         "  how to make one: https://support.google.com/accounts/answer/185833\n");
+    EXPECT_EQ(gmail.err, "");
+
+    const Outcome webDe = Lp2cel({"mail-settings", "hans.muster@web.de"});
+    EXPECT_EQ(webDe.status, 0);
+    EXPECT_NE(webDe.out.find("Server: smtp.web.de\nPort: 465\nSecurity: SSL\nUser name: hans.muster\n"),
+              std::string::npos)
+        << webDe.out;
+
+    // A provider a camera cannot send through: 69, its settings and why.
+    const Outcome outlook = Lp2cel({"mail-settings", "camera@hotmail.co.uk"});
+    EXPECT_EQ(outlook.status, 69);
+    EXPECT_NE(outlook.out.find("Outlook.com no longer lets devices sign in with a password, so the camera cannot "
+                               "send through it. Use another mail provider.\n"),
+              std::string::npos)
+        << outlook.out;
+    const Outcome proton = Lp2cel({"mail-settings", "camera@pm.me", "--json"});
+    EXPECT_EQ(proton.status, 69);
+    EXPECT_EQ(proton.out, "{\n  \"address\": \"camera@pm.me\",\n  \"found\": true,\n  \"source\": \"built-in\",\n"
+                          "  \"where\": \"pm.me\",\n  \"provider\": \"Proton Mail\",\n  \"server\": null,\n"
+                          "  \"port\": null,\n  \"security\": null,\n  \"userName\": \"address\",\n"
+                          "  \"cameraCanSend\": false,\n  \"rule\": \"Proton Mail does not let devices sign in "
+                          "with a password, so the camera cannot send through it. Use another mail provider.\",\n"
+                          "  \"help\": \"https://proton.me/support/smtp-submission\",\n  \"tried\": []\n}\n");
+
+    // Not in the list, and not asked to look it up: 68, nothing sent anywhere.
+    const Outcome unknown = Lp2cel({"mail-settings", "camera@ridge.example"});
+    EXPECT_EQ(unknown.status, 68);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.err, "lp2cel: ridge.example is not in the built-in list of mail providers; --look-up asks "
+                           "the network.\n");
+    const Outcome unknownJson = Lp2cel({"mail-settings", "camera@ridge.example", "--json"});
+    EXPECT_EQ(unknownJson.status, 68);
+    EXPECT_NE(unknownJson.out.find("\"found\": false,"), std::string::npos) << unknownJson.out;
+
+    // Not an address at all: the command line is wrong.
+    const Outcome notAnAddress = Lp2cel({"mail-settings", "ridge.example"});
+    EXPECT_EQ(notAnAddress.status, 64);
+    EXPECT_EQ(notAnAddress.err, "lp2cel: \"ridge.example\" is no email address\n");
+    EXPECT_EQ(Lp2cel({"mail-settings"}).status, 64);
+}
 }  // namespace
 
 int main(int argc, char** argv)

@@ -6,6 +6,7 @@
 #include "WizardFixture.h"
 
 #include "wizard/LanguageChoice.h"
+#include "wizard/MailSettingsHelp.h"
 
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
@@ -160,6 +161,9 @@ TEST_F(WizardKeyboardTest, TabOrderIsThePageThenTheButtons)
             [](const WizardProbe& p) { return p.senderEmailText(); },
             [](const WizardProbe& p) { return p.smtpUserText(); },
             [](const WizardProbe& p) { return p.smtpPasswordText(); },
+            // the look-up below the fields (no provider's link: the record's domain is no
+            // provider's)
+            [](const WizardProbe& p) { return p.mailSettingsHelp()->LookupButton(); },
             [](const WizardProbe& p) { return p.saveAnswersButton(); },
             [](const WizardProbe& p) { return p.loadAnswersButton(); },
             [](const WizardProbe& p) { return p.backButton(); },
