@@ -3,8 +3,10 @@
 #include "app/App.h"
 #include "app/SavedNotice.h"
 #include "card/CardSession.h"
+#include "card/DriveScan.h"
 #include "card/dialogs/NoMediaDialog.h"
 #include "config/CellConfig.h"
+#include "host/Translate.h"
 #include "config/RecordFile.h"
 #include "config/SaveCopies.h"
 #include "resources/Pictures.h"
@@ -146,9 +148,16 @@ SaveResult CAppFrame::SaveBothCopies()
     const SaveOutcome saved = SaveCopies(request);
     if (saved.workingCopy.state == CopyOutcome::Failed)
         ReportSaveError(saved.workingCopy.path, saved.workingCopy.reason);
+    // The card as the page names it, with the file on it as the drive's: never the folder
+    // the system mounted it at.
+    const std::optional<CardOnHost>& card = m_session.Card();
+    const std::string reason =
+        card ? OnDrive(Tr(saved.card.reason.c_str()), m_session.Volume().root, card->drive) : saved.card.reason;
     if (saved.card.state == CopyOutcome::Failed)
-        ReportSaveError(saved.card.path, saved.card.reason);
-    return {saved.card.state == CopyOutcome::Saved, saved.card.reason};
+        ReportSaveError(card ? FillIn(Tr("%s on the card %s"), {CellCfgPath(card->drive), card->entry})
+                             : saved.card.path,
+                        reason);
+    return {saved.card.state == CopyOutcome::Saved, reason};
 }
 
 // Not forced: with changed answers the user is asked first (OnClose).

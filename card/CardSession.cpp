@@ -79,9 +79,9 @@ void CardSession::Clear()
     ChangeTo(false, std::string(), std::nullopt, CardVolume());
 }
 
-void CardSession::WaitForNextCard()
+void CardSession::WaitForNextCard(bool passOver)
 {
-    m_setAside = m_volume;
+    m_setAside = passOver ? m_volume : CardVolume();
     m_waiting = true;
     ChangeTo(false, std::string(), std::nullopt, CardVolume());
 }
@@ -93,34 +93,51 @@ NextCardNews CardSession::FollowCards(const std::vector<CardOnHost>& cards)
         return news;
     HostVolumes& volumes = Volumes();
     std::vector<CardOnHost> fresh;
-    bool setAsideIn = false;
     for (const CardOnHost& card : cards) {
         const std::string identity = volumes.VolumeIdentity(card.root);
-        if (!m_setAside.identity.empty() && identity == m_setAside.identity) {
-            setAsideIn = true;
-            continue;
-        }
-        fresh.push_back(card);
+        const bool justWritten = !m_setAside.identity.empty() && identity == m_setAside.identity;
+        if (justWritten || SetUpRow(card, identity))
+            news.setUp.push_back(card);
+        else
+            fresh.push_back(card);
     }
-    // Once out, the card just written is a card like any other when it comes back.
-    if (!setAsideIn)
-        m_setAside = CardVolume();
     if (fresh.size() > 1) {
         news.several = fresh;
         return news;
     }
     if (fresh.empty())
         return news;
-    // A card the system has not mounted is mounted now, as the drive dialog's OK does; one
-    // that cannot be stays waiting.
-    CardOnHost card = fresh.front();
+    news.taken = Take(fresh.front());
+    return news;
+}
+
+bool CardSession::TakeCardAgain(const CardOnHost& card)
+{
+    return m_waiting && Take(card);
+}
+
+// A card the system has not mounted is mounted now, as the drive dialog's OK does; one that
+// cannot be stays waiting.
+bool CardSession::Take(CardOnHost card)
+{
+    HostVolumes& volumes = Volumes();
     if (!volumes.MakeReady(card.drive))
-        return news;
+        return false;
     card.root = volumes.RealPath(card.drive);
     const std::string cfgPath = volumes.RealPath(CellCfgPath(card.drive));
     UseCard(cfgPath, card, DescribeCardAt(volumes, cfgPath, card.root));
-    news.taken = true;
-    return news;
+    return true;
+}
+
+const CardSave* CardSession::SetUpRow(const CardOnHost& card, const std::string& identity) const
+{
+    for (const CardSave& row : m_saves) {
+        if (row.outcome == CardSave::Failed)
+            continue;
+        if (identity.empty() ? row.identity.empty() && row.card.IsSameCard(card) : row.identity == identity)
+            return &row;
+    }
+    return nullptr;
 }
 
 void CardSession::NoteSave(const CardSave& save)

@@ -35,6 +35,7 @@ struct NextCardNews
 {
     bool taken = false;               // the session is on a new card now
     std::vector<CardOnHost> several;  // more than one new card is in: none was taken
+    std::vector<CardOnHost> setUp;    // cards in now that were set up in this sitting: passed over
 };
 
 class CardSession
@@ -95,17 +96,24 @@ public:
 
     // Another card in the same sitting: the card just written is forgotten (and passed over
     // while it stays in), and the next card put in is taken by FollowCards.
-    void WaitForNextCard();
+    // `passOver` false: the card was not set up (it went before), and is taken if it comes back.
+    void WaitForNextCard(bool passOver = true);
     bool IsWaitingForCard() const { return m_waiting; }
-    // While waiting: takes the one card among `cards` (the usable cards now) that is not the
-    // card just written.
+    // While waiting: takes the one card among `cards` (the usable cards now) that was not set
+    // up in this sitting; those are passed over, so that a finished card left in a reader is
+    // never written again by mistake.
     NextCardNews FollowCards(const std::vector<CardOnHost>& cards);
+    // While waiting: takes a card set up earlier in this sitting all the same, as the user
+    // asked; false when it cannot be made ready.
+    bool TakeCardAgain(const CardOnHost& card);
 
     // The cards of this sitting, in the order first tried; a card tried again keeps its row.
     void NoteSave(const CardSave& save);
     const std::vector<CardSave>& Saves() const { return m_saves; }
     // Whether a card was set up in this sitting (saved, or found holding the settings).
     bool HasSetUpCard() const;
+    // The row of `card` (with its volume's `identity`) when it was set up in this sitting.
+    const CardSave* SetUpRow(const CardOnHost& card, const std::string& identity) const;
 
     // `listener` runs after every change until the subscription ends.
     [[nodiscard]] Subscription Subscribe(Listener listener);
@@ -114,6 +122,7 @@ private:
     void ChangeTo(bool readOnly, const std::string& cfgPath, const std::optional<CardOnHost>& card,
                   const CardVolume& volume);
     void TellListeners();
+    bool Take(CardOnHost card);
 
     bool m_readOnly = false;
     std::optional<CardOnHost> m_card;
@@ -122,7 +131,7 @@ private:
     std::unique_ptr<HostVolumes> m_volumes;
 
     bool m_waiting = false;
-    CardVolume m_setAside;  // the card just written, while it stays in
+    CardVolume m_setAside;  // the card just written, passed over as the cards set up are
     std::vector<CardSave> m_saves;
 
     std::shared_ptr<Subscription::Listeners> m_listeners;

@@ -146,3 +146,29 @@ std::string PrepareCard(VolumeServices& volumes, const std::string& drive)
     volumes.MakeDirectory(BrantelFolderPath(drive));
     return CellCfgPath(drive);
 }
+
+std::string OnDrive(const std::string& text, const std::string& root, const std::string& drive)
+{
+    if (root.empty() || drive.empty())
+        return text;
+    std::string base = root;
+    while (base.size() > 1 && (base.back() == '/' || base.back() == '\\'))
+        base.pop_back();
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t found = text.find(base, at);
+        const std::size_t end = found == std::string::npos ? std::string::npos : found + base.size();
+        // Only the folder itself or a path below it, not a longer name that starts the same.
+        if (found == std::string::npos ||
+            (end < text.size() && text[end] != '/' && text[end] != '\\' && text[end] != ':' && text[end] != ' ')) {
+            out += text.substr(at, found == std::string::npos ? std::string::npos : end - at);
+            at = found == std::string::npos ? text.size() : end;
+            continue;
+        }
+        out += text.substr(at, found - at) + drive;
+        at = end;
+        for (; at < text.size() && text[at] != ' ' && text[at] != ':' && text[at] != '\n'; ++at)
+            out += text[at] == '/' ? '\\' : text[at];
+    }
+    return out;
+}

@@ -47,3 +47,7 @@ std::string DisplayLabel(const std::string& rawLabel);
 
 // Prepares the chosen card (creates \BRANTEL) and gives its configuration path.
 std::string PrepareCard(VolumeServices& volumes, const std::string& drive);
+
+// `text` (a save's reason, say) with every path under the card's folder `root` written as on
+// its drive, as the dialogs name the card: "/media/ann/SDCARD/BRANTEL" becomes "E:\BRANTEL".
+std::string OnDrive(const std::string& text, const std::string& root, const std::string& drive);

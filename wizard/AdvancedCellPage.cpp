@@ -79,7 +79,10 @@ bool CAdvancedCellPage::CreateControls(wxWindow* frame)
     // A card taken in a read-only run makes the run editable: OK and the answers wake up,
     // and the focus, which was on the notice's button, goes where a page change puts it.
     m_cardStatus = std::make_unique<CCardStatus>(this, m_session, [this](bool taken) {
-        m_okButton->Enable(!m_session.IsReadOnly() && !m_session.IsWaitingForCard());
+        m_okButton->Enable(CanSaveNow());
+        // A save's problem was about the card as it was: it goes when cards come or go.
+        if (m_saveProblemText)
+            m_saveProblemText->Hide();
         if (taken) {
             ShowPage(m_page);
             return;
@@ -231,7 +234,7 @@ void CAdvancedCellPage::BuildButtonRow()
     m_nextButton = button(wxID_FORWARD, _("Next"));
     m_okButton = button(wxID_OK, _("OK"));
     m_cancelButton = button(wxID_CANCEL, _("Cancel"));
-    m_okButton->Enable(!m_session.IsReadOnly());
+    m_okButton->Enable(CanSaveNow());
 
     m_pageArea->SetSizer(m_pageRowSizer);
     m_mainSizer->Add(m_pageArea, wxSizerFlags(1).Expand().Border());

@@ -172,6 +172,8 @@ private:
     void OnLoadAnswers(wxCommandEvent& event);
     wxString AnswersFolder() const;
     void ShowAnswersFileLine(const wxString& text, const wxString& path);
+    // Whether OK can save now: a card that can take the settings is in.
+    bool CanSaveNow() const;
     // The labels of the country and carrier radios checked.
     CarrierLabels ShownCarrierLabels() const;
     void RememberAnswersFolder(const wxString& path);

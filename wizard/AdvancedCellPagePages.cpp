@@ -551,13 +551,18 @@ void CAdvancedCellPage::ShowSaveProblem(const wxString& reason)
     ShowPage(SavePage);
 }
 
+bool CAdvancedCellPage::CanSaveNow() const
+{
+    return !m_session.IsReadOnly() && m_cardStatus->CardIsIn();
+}
+
 void CAdvancedCellPage::StartNextCard()
 {
     BuildRemainingPages();
     m_saveProblemText->Hide();
     // The answers are saved: leaving now loses nothing.
     m_answersShownAtStart = CurrentAnswers();
-    m_okButton->Enable(!m_session.IsReadOnly() && !m_session.IsWaitingForCard());
+    m_okButton->Enable(CanSaveNow());
     ShowPage(SavePage);
     m_cardStatus->LookForNextCard();
 }

@@ -7,6 +7,7 @@
 #include "card/dialogs/SelectDriveDialog.h"
 
 #include <wx/artprov.h>
+#include <wx/datetime.h>
 #include <wx/intl.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -19,6 +20,7 @@
 const char* const kReadOnlyNoticeText = N_("No card was chosen, so these answers cannot be saved.");
 const char* const kUseCardButtonText = N_("Use this card");
 const char* const kChooseCardButtonText = N_("Choose a card...");
+const char* const kSetUpAgainButtonText = N_("Set up this card &again");
 
 namespace
 {
@@ -90,12 +92,32 @@ void CCardStatus::BuildSaveLine(wxWindow* page, wxSizer* sizer, const wxFont& fo
     m_saveLineWrap = wrapWidth;
     sizer->AddSpacer(wxSizerFlags::GetDefaultBorder());
     sizer->Add(m_saveLine, wxSizerFlags().Border(wxLEFT | wxRIGHT));
+    m_againButton = new wxButton(page, wxID_ANY, wxGetTranslation(kSetUpAgainButtonText));
+    m_againButton->SetFont(font);
+    m_againButton->Bind(wxEVT_BUTTON, &CCardStatus::OnSetUpAgain, this);
+    m_againButton->Hide();
+    sizer->Add(m_againButton, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
     ShowState();
+}
+
+bool CCardStatus::CardIsIn() const
+{
+    if (m_session.IsReadOnly() || m_session.IsWaitingForCard() || m_session.CfgPath().empty())
+        return false;
+    // A card start-up could not name is taken to be there, as it was a moment ago.
+    const std::optional<CardOnHost>& chosen = m_session.Card();
+    return !chosen || FindCard(m_cards, *chosen).has_value();
 }
 
 void CCardStatus::OnCardsChanged()
 {
     m_cards = UsableCards(m_volumes);
+    // In a sitting of several cards, a card that goes before it was set up is not waited for:
+    // the page follows the card that is in now.
+    const std::optional<CardOnHost>& chosen = m_session.Card();
+    if (!m_session.IsReadOnly() && !m_session.IsWaitingForCard() && m_session.HasSetUpCard() && chosen &&
+        !FindCard(m_cards, *chosen))
+        m_session.WaitForNextCard(false);
     const bool taken = FollowNextCard();
     ShowState();
     m_changed(taken);
@@ -112,10 +134,12 @@ bool CCardStatus::FollowNextCard()
 {
     if (!m_session.IsWaitingForCard()) {
         m_several.clear();
+        m_setUpIn.clear();
         return false;
     }
     const NextCardNews news = m_session.FollowCards(m_cards);
     m_several = news.several;
+    m_setUpIn = news.taken ? std::vector<CardOnHost>() : news.setUp;
     return news.taken;
 }
 
@@ -145,12 +169,10 @@ void CCardStatus::ShowState()
             m_useButton->SetLabel(action);
     }
 
+    if (m_againButton)
+        m_againButton->Show(m_session.IsWaitingForCard() && m_several.empty() && m_setUpIn.size() == 1);
     if (m_saveLine && m_session.IsWaitingForCard()) {
-        const wxString label =
-            m_several.empty()
-                ? _("Put in the next card to save these settings on it.")
-                : wxString::Format(_("Several new cards are in: %s. Leave in only the next card to set up."),
-                                   EntryList(m_several));
+        const wxString label = WaitingLine();
         if (m_saveLine->GetFont() != m_saveLineFont.Bold())
             m_saveLine->SetFont(m_saveLineFont.Bold());
         if (m_saveLine->GetLabel() != label) {
@@ -176,6 +198,34 @@ void CCardStatus::ShowState()
             }
         }
     }
+}
+
+// While waiting: what is awaited, and why a card that is in was passed over.
+wxString CCardStatus::WaitingLine() const
+{
+    if (!m_several.empty())
+        return wxString::Format(_("Several new cards are in: %s. Leave in only the next card to set up."),
+                                EntryList(m_several));
+    wxString line;
+    for (const CardOnHost& card : m_setUpIn) {
+        const CardSave* row = m_session.SetUpRow(card, m_volumes.VolumeIdentity(card.root));
+        const wxString when = row ? wxDateTime(static_cast<time_t>(row->time)).FormatTime() : wxString();
+        line += (when.empty() ? wxString::Format(_("The card %s was set up in this sitting."), Utf8(card.entry))
+                              : wxString::Format(_("The card %s was set up at %s."), Utf8(card.entry), when)) +
+                " ";
+    }
+    return line + _("Put in the next card to save these settings on it.");
+}
+
+void CCardStatus::OnSetUpAgain(wxCommandEvent&)
+{
+    if (m_setUpIn.size() != 1)
+        return;
+    const bool taken = m_session.TakeCardAgain(m_setUpIn.front());
+    if (taken)
+        m_setUpIn.clear();
+    ShowState();
+    m_changed(taken);
 }
 
 // Takes the card the way start-up would have: a single card at once (its BRANTEL folder

@@ -24,6 +24,7 @@ class wxWindow;
 extern const char* const kReadOnlyNoticeText;
 extern const char* const kUseCardButtonText;
 extern const char* const kChooseCardButtonText;
+extern const char* const kSetUpAgainButtonText;
 
 class CCardStatus
 {
@@ -44,16 +45,23 @@ public:
     // next card put in (the lines say what is awaited).
     void LookForNextCard();
 
+    // Whether the card the settings go on is in now, so that OK can save on it.
+    bool CardIsIn() const;
+
     // The texts as they stand (for the tests' eyes as much as the user's).
     wxStaticText* NoticeText() const { return m_noticeText; }
     wxButton* UseCardButton() const { return m_useButton; }
     wxStaticText* SaveLine() const { return m_saveLine; }
+    // While waiting beside a card set up earlier in this sitting: takes it again on purpose.
+    wxButton* SetUpAgainButton() const { return m_againButton; }
 
 private:
     void OnCardsChanged();
     bool FollowNextCard();
     void ShowState();
     void OnUseCard(wxCommandEvent& event);
+    void OnSetUpAgain(wxCommandEvent& event);
+    wxString WaitingLine() const;
 
     wxWindow* m_panel;
     CardSession& m_session;
@@ -61,6 +69,7 @@ private:
     HostVolumes& m_volumes;  // the session's
     std::vector<CardOnHost> m_cards;  // the usable cards at the last scan
     std::vector<CardOnHost> m_several;  // while waiting: the new cards, when more than one
+    std::vector<CardOnHost> m_setUpIn;  // while waiting: cards in that were set up in this sitting
     std::unique_ptr<CardWatch> m_watch;
 
     wxSizer* m_noticeSizer = nullptr;  // the row's place in the wizard
@@ -68,6 +77,7 @@ private:
     wxStaticText* m_noticeText = nullptr;
     wxButton* m_useButton = nullptr;
     wxStaticText* m_saveLine = nullptr;
+    wxButton* m_againButton = nullptr;
     wxFont m_saveLineFont;
     int m_saveLineWrap = 0;
 

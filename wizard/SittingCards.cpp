@@ -55,11 +55,16 @@ void CSittingCards::Show()
     unsigned long setUp = 0;
     for (const CardSave& save : saves)
         setUp += save.outcome == CardSave::Failed ? 0 : 1;
+    // The count says what the rows below are: a card that failed is a row, not a card set up.
+    const unsigned long rows = static_cast<unsigned long>(saves.size());
     const wxString heading =
         saves.empty() ? wxString()
-                      : wxString::Format(wxPLURAL("Set up in this sitting: %lu card", "Set up in this sitting: %lu cards",
-                                                  setUp),
-                                         setUp);
+        : setUp == rows
+            ? wxString::Format(wxPLURAL("Set up in this sitting: %lu card", "Set up in this sitting: %lu cards", setUp),
+                               setUp)
+            : wxString::Format(wxPLURAL("Set up in this sitting: %lu of %lu card", "Set up in this sitting: %lu of %lu cards",
+                                        rows),
+                               setUp, rows);
     if (m_heading->GetLabel() != heading)
         m_heading->SetLabel(heading);
     m_heading->Show(!saves.empty());

@@ -62,6 +62,28 @@ private:
     std::function<void()> look_;
 };
 
+// The save error: it names the card's file as `named`, never the folder `hostPath`.
+class SaveError : public wxExpectModal<wxMessageDialog>
+{
+public:
+    SaveError(const wxString& named, const wxString& hostPath)
+        : wxExpectModal<wxMessageDialog>(wxID_OK), named_(named), hostPath_(hostPath)
+    {
+    }
+
+protected:
+    int OnInvoked(wxMessageDialog* box) const override
+    {
+        EXPECT_TRUE(box->GetMessage().Contains(named_)) << box->GetMessage();
+        EXPECT_FALSE(box->GetMessage().Contains(hostPath_)) << box->GetMessage().utf8_string();
+        return wxID_OK;
+    }
+
+private:
+    wxString named_;
+    wxString hostPath_;
+};
+
 class AnotherCardTest : public WizardTest
 {
 protected:
@@ -170,7 +192,14 @@ protected:
         EXPECT_TRUE(Session().IsWaitingForCard());
         EXPECT_EQ(Page(), SavePage);
         EXPECT_FALSE(probe_->okButton()->IsEnabled()) << "no card to write yet";
-        EXPECT_EQ(SaveLine(), "Put in the next card to save these settings on it.");
+        // The card just written, still in, is named as set up and passed over.
+        EXPECT_TRUE(YieldUntil([this] { return SaveLine().EndsWith("Put in the next card to save these settings on it."); }))
+            << SaveLine();
+        if (fs::exists(Card())) {
+            EXPECT_TRUE(SaveLine().StartsWith("The card " + wxString::FromUTF8(Card().filename().u8string()) +
+                                              " (E:) was set up at "))
+                << SaveLine();
+        }
         EXPECT_FALSE(wizard_->HasChangedAnswers()) << "the answers were saved";
     }
     void ExpectNextCardTaken()
@@ -403,15 +432,30 @@ TEST_F(AnotherCardTest, ACardHoldingTheseSettingsSaysSoInsteadOfWritingThemAgain
     EXPECT_EQ(Outcomes(), (std::vector<wxString>{"verified", "held these settings already"}));
     EXPECT_EQ(probe_->sittingCards().Heading()->GetLabel(), "Set up in this sitting: 2 cards");
 
+    // A card set up earlier in this sitting is passed over when it comes back, and taken
+    // again only on purpose.
     TakeOut();
     PutBack(0);  // the first card again
+    wxButton* again = probe_->cardStatus().SetUpAgainButton();
+    ASSERT_TRUE(YieldUntil([again] { return again->IsShownOnScreen(); }, kNoticedWithinMs))
+        << "no way to set up the card again: " << SaveLine();
+    EXPECT_TRUE(SaveLine().Contains("was set up at")) << SaveLine();
+    EXPECT_TRUE(Session().IsWaitingForCard()) << "a finished card is not targeted again";
+    EXPECT_FALSE(probe_->okButton()->IsEnabled());
+    EXPECT_EQ(WithoutMnemonic(again->GetLabel()), "Set up this card again");
+    Shoot(frame_, "save-page-set-up-again");
+    Press(again);
     ExpectNextCardTaken();
+    EXPECT_FALSE(again->IsShown());
     EXPECT_EQ(ContentsLine(), "This card already holds these settings.");
     wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(already, CSavedNotice::Leave));
     ASSERT_TRUE(WaitForMainFrameClosed());
 }
 
-TEST_F(AnotherCardTest, AFailedCardIsListedWithItsReasonAndTriedAgain)
+// A card that goes before it is set up is not waited for: the page waits for the next card
+// again, OK cannot be pressed, and the card put in now is taken. A save that fails names
+// the card as the page does, never the folder it is mounted at; its lines go with the card.
+TEST_F(AnotherCardTest, ACardThatLeftDoesNotHoldThePageAndAFailedCardIsNamedAsThePageNamesIt)
 {
     UseWorkingCopy(record_);
     StartEditable();
@@ -421,22 +465,47 @@ TEST_F(AnotherCardTest, AFailedCardIsListedWithItsReasonAndTriedAgain)
     PutIn();
     ExpectNextCardTaken();
 
-    // Pulled out just before OK: the save fails, says why, and the card is listed as failed.
+    // Put in and taken out again before OK: back to waiting, OK not enabled.
     TakeOut();
-    wxTEST_DIALOG(Press(probe_->okButton()), wxExpectModal<wxMessageDialog>(wxID_OK).Describe("the save error"));
+    ASSERT_TRUE(YieldUntil([this] { return Session().IsWaitingForCard(); }, kNoticedWithinMs))
+        << "the page still holds the card that left: " << SaveLine();
+    ExpectWaitingForACard();
+    // The next card put in is taken.
+    PutIn();
+    ExpectNextCardTaken();
+
+    // A card that cannot take the settings (its BRANTEL is a file): the error names it.
+    TakeOut();
+    ASSERT_TRUE(YieldUntil([this] { return Session().IsWaitingForCard(); }, kNoticedWithinMs));
+    {
+        const fs::path made = Card().parent_path() / ".making-broken";
+        fs::create_directories(made);
+        std::ofstream(made / "BRANTEL") << "not a folder";
+        fs::rename(made, Card());
+    }
+    ExpectNextCardTaken();
+    const wxString named = "E:\\BRANTEL\\LP2CEL.CFG on the card " + wxString::FromUTF8(Card().filename().u8string()) + " (E:)";
+    const wxString hostPath = wxString::FromUTF8(Card().parent_path().u8string());
+    wxTEST_DIALOG(Press(probe_->okButton()), SaveError(named, hostPath));
     EXPECT_TRUE(frame_->IsShown());
     ASSERT_EQ(Listed().size(), 2u);
-    EXPECT_EQ(Listed()[1][3], "failed: The card is no longer there");
+    EXPECT_TRUE(Listed()[1][3].StartsWith("failed: ")) << Listed()[1][3];
     EXPECT_EQ(probe_->sittingCards().Lines()[1][3]->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
-    EXPECT_EQ(probe_->sittingCards().Heading()->GetLabel(), "Set up in this sitting: 1 card");
     EXPECT_TRUE(probe_->saveProblemText()->IsShown());
+    EXPECT_TRUE(probe_->okButton()->IsEnabled()) << "OK tries again on the card that is in: "
+                                                 << Session().IsWaitingForCard() << " " << SaveLine();
+    EXPECT_EQ(probe_->sittingCards().Heading()->GetLabel(), "Set up in this sitting: 1 of 2 cards")
+        << "the heading counts the rows below it";
     Shoot(frame_, "save-page-failed-card");
 
-    PutBack(1);
-    EXPECT_TRUE(YieldUntil([this] { return SaveLine().StartsWith("The settings will be saved"); }, kNoticedWithinMs));
+    // Its lines go with it, and the next card is taken and saved on.
+    TakeOut();
+    ASSERT_TRUE(YieldUntil([this] { return Session().IsWaitingForCard(); }, kNoticedWithinMs));
+    EXPECT_FALSE(probe_->saveProblemText()->IsShown()) << "an old problem line stayed";
+    PutIn();
+    ExpectNextCardTaken();
     wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, CSavedNotice::AnotherCard));
-    EXPECT_EQ(Outcomes(), (std::vector<wxString>{"verified", "verified"})) << "the same card, its line again";
-    EXPECT_FALSE(probe_->saveProblemText()->IsShown());
+    EXPECT_EQ(Outcomes().back(), "verified");
     EXPECT_TRUE(Holds(CardFile(), record_));
 }
 }  // namespace

@@ -237,3 +237,28 @@ TEST(CardScan, PassedOverDrivesSayWhy)
 }
 
 }  // namespace
+
+namespace
+{
+// A save's reason names the card's file as its drive does, never the folder it is mounted at;
+// a path that only starts like the card's folder is left alone.
+TEST(OnDriveTest, PathsUnderTheCardsFolderAreWrittenOnItsDrive)
+{
+    struct Case
+    {
+        const char* text;
+        const char* root;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"/media/ann/SDCARD/BRANTEL: Not a folder", "/media/ann/SDCARD", "E:\\BRANTEL: Not a folder"},
+        {"cannot write /media/ann/SDCARD/BRANTEL/LP2CEL.TMP now", "/media/ann/SDCARD/",
+         "cannot write E:\\BRANTEL\\LP2CEL.TMP now"},
+        {"/media/ann/SDCARD2/BRANTEL is another card", "/media/ann/SDCARD", "/media/ann/SDCARD2/BRANTEL is another card"},
+        {"The card is no longer there", "/media/ann/SDCARD", "The card is no longer there"},
+        {"/media/ann/SDCARD/BRANTEL", "", "/media/ann/SDCARD/BRANTEL"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OnDrive(c.text, c.root, "E:"), c.written) << c.text;
+}
+}  // namespace

@@ -251,18 +251,38 @@ TEST_F(NextCardTest, TheCardJustWrittenIsPassedOverUntilItIsTakenOutAndTheNextIs
     EXPECT_FALSE(Follow().taken) << "not waiting any more";
 }
 
-TEST_F(NextCardTest, TheCardJustWrittenPutBackIsTakenAndTwoNewCardsAreLeftToTheUser)
+TEST_F(NextCardTest, ACardSetUpIsPassedOverUntilTakenOnPurposeAndTwoNewCardsAreLeftToTheUser)
 {
     PutIn("E");
     TakeFirstCard();
+    session_.NoteSave({*session_.Card(), session_.Volume().identity, 100, CardSave::Verified, ""});
     session_.WaitForNextCard();
     TakeOut("E");
     EXPECT_FALSE(Follow().taken);
     PutBack("E");
-    EXPECT_TRUE(Follow().taken) << "once out, the written card comes back as a card like any other";
+    NextCardNews back = Follow();
+    EXPECT_FALSE(back.taken) << "a card set up in this sitting is never taken by itself";
+    ASSERT_EQ(back.setUp.size(), 1u);
+    EXPECT_EQ(back.setUp[0].drive, "E:");
+    ASSERT_NE(session_.SetUpRow(back.setUp[0], session_.Volumes().VolumeIdentity(back.setUp[0].root)), nullptr);
+    EXPECT_TRUE(session_.TakeCardAgain(back.setUp[0])) << "but on purpose it is";
+    EXPECT_FALSE(session_.IsWaitingForCard());
+    EXPECT_EQ(session_.Card()->drive, "E:");
 
+    // A card that went before it was set up is taken when it comes back.
     session_.WaitForNextCard();
     TakeOut("E");
+    PutIn("F");
+    ASSERT_TRUE(Follow().taken);
+    TakeOut("F");
+    session_.WaitForNextCard(false);
+    EXPECT_FALSE(Follow().taken);
+    PutBack("F");
+    EXPECT_TRUE(Follow().taken) << "a card not set up comes back as any card";
+    EXPECT_EQ(session_.Card()->drive, "F:");
+
+    session_.WaitForNextCard();
+    TakeOut("F");
     Follow();
     PutIn("E");
     PutIn("F");
