@@ -101,10 +101,16 @@ public:
 private:
     void Tick()
     {
-        if (++m_ticks > 200) {  // 10 s
-            for (wxWindow* w : wxTopLevelWindows)
-                if (auto* dialog = dynamic_cast<wxFileDialog*>(w); dialog && dialog->IsModal())
-                    dialog->EndModal(wxID_CANCEL);
+        if (++m_ticks > 200) {  // 10 s: every dialog left is answered with Escape
+            for (const NativeDialog kind : {NativeDialog::Question, NativeDialog::FileChooser}) {
+                const wxRect shown = ShownNativeDialog(kind);
+                if (!shown.IsEmpty()) {
+                    wxUIActionSimulator sim;
+                    sim.MouseMove(shown.GetPosition() + wxPoint(shown.width / 2, 12));
+                    sim.Char(WXK_ESCAPE);
+                    return;
+                }
+            }
             m_timer.Stop();
             return;
         }
@@ -122,7 +128,11 @@ private:
             sim.MouseMove(shown.GetPosition() + wxPoint(shown.width / 2, 12));
             return;
         }
-        if (m_seen < 6)  // a moment for the dialog to take the keyboard and settle
+        // The keys go only once the dialog has the keyboard, and a moment later, settled.
+        if (!NativeDialogHasKeyboard(m_steps[m_next].kind) || m_seen < 6)
+            return;
+        // The chooser's turn does not come while a question is over it.
+        if (m_steps[m_next].kind == NativeDialog::FileChooser && !ShownNativeDialog(NativeDialog::Question).IsEmpty())
             return;
         m_seen = 0;
         m_steps[m_next++].keys(sim);

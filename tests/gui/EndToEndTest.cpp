@@ -354,9 +354,8 @@ TEST_F(EndToEndTest, ACardThatCannotBeWrittenStillSavesTheWorkingCopy)
     Next();
     ASSERT_EQ(Page(), SavePage);
     wxTEST_DIALOG(Press(w.okButton()),
-                  ExpectFileError(wxString::FromUTF8(SaveErrorMessage(
-                                                  GetCApp().GetCardCfgPath().utf8_string(),
-                                                  kNotRegularFileReason))));
+                  ExpectFileError(wxString::FromUTF8(SaveErrorMessage(CardFileAsShown(card_),
+                                                                      kNotRegularFileReason))));
     // The window stays for another try; Cancel leaves without more saving, once the user
     // confirms that the card stays without the new answers.
     ASSERT_EQ(Page(), SavePage);

@@ -12,6 +12,7 @@
 #include <wx/radiobut.h>
 #include <wx/uiaction.h>
 #include <wx/stopwatch.h>
+#include <wx/filename.h>
 #include <wx/window.h>
 
 #include <wx/msgdlg.h>
@@ -209,6 +210,13 @@ private:
     wxString text_;
     int answer_;
 };
+
+// The card's file as the save error names it: on the card's drive (E:, the only simulated
+// card), and the card as the page names it, never the folder `card` it is mounted at.
+inline std::string CardFileAsShown(const wxString& card)
+{
+    return "E:\\BRANTEL\\LP2CEL.CFG on the card " + wxFileName(card).GetFullName().utf8_string() + " (E:)";
+}
 
 // A load or save error of the record's file: captioned "Message", shown as an error.
 inline ExpectMessageBox ExpectFileError(const wxString& text)

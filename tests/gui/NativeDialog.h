@@ -14,3 +14,6 @@ enum class NativeDialog
 
 // The screen rectangle of the topmost shown dialog of that kind; empty when none is shown.
 wxRect ShownNativeDialog(NativeDialog kind);
+
+// Whether that dialog has the keyboard: its window active, a control of it focused.
+bool NativeDialogHasKeyboard(NativeDialog kind);

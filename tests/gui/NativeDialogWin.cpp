@@ -8,6 +8,7 @@ struct Search
 {
     NativeDialog kind;
     wxRect found;
+    HWND window = nullptr;
 };
 
 // The system's dialogs are of the class "#32770": the file chooser is the one with a file
@@ -25,13 +26,25 @@ BOOL CALLBACK Look(HWND window, LPARAM data)
     RECT r;
     GetWindowRect(window, &r);
     search.found = wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    search.window = window;
     return FALSE;  // the first is the topmost
+}
+
+Search Find(NativeDialog kind)
+{
+    Search search{kind, wxRect()};
+    EnumWindows(Look, reinterpret_cast<LPARAM>(&search));
+    return search;
 }
 }  // namespace
 
 wxRect ShownNativeDialog(NativeDialog kind)
 {
-    Search search{kind, wxRect()};
-    EnumWindows(Look, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return Find(kind).found;
+}
+
+bool NativeDialogHasKeyboard(NativeDialog kind)
+{
+    const Search search = Find(kind);
+    return search.window && GetForegroundWindow() == search.window;
 }

@@ -80,9 +80,8 @@ protected:
     // saying why, with OK ready again.
     void OkFailsOnTheCardBecause(const char* reason)
     {
-        const wxString card = GetCApp().GetCardCfgPath();
         wxTEST_DIALOG(Press(Probe().okButton()),
-                      ExpectFileError(wxString::FromUTF8(SaveErrorMessage(card.utf8_string(), reason))));
+                      ExpectFileError(wxString::FromUTF8(SaveErrorMessage(CardFileAsShown(card_), reason))));
         ASSERT_NE(FindMainFrame(), nullptr) << "the window closed after a failed save";
         EXPECT_EQ(Page(), SavePage);
         wxStaticText* problem = Probe().saveProblemText();

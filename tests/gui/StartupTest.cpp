@@ -144,7 +144,7 @@ TEST_F(StartupTest, CardThatCannotBeWrittenShowsTheSaveErrorWithItsReasonAndStay
     ASSERT_TRUE(StartProgram());
     wxTEST_DIALOG(Press(OkButton()),
                   ExpectFileError(wxString::FromUTF8(SaveErrorMessage(
-                                                  CardFile().utf8_string(), kNotRegularFileReason))));
+                                                  CardFileAsShown(card_), kNotRegularFileReason))));
     EXPECT_NE(FindMainFrame(), nullptr) << "OK can be pressed again once the card is put right";
     EXPECT_EQ(ReadFileBytes(workCopy_), record);
     EXPECT_TRUE(wxDirExists(CardFile()));
