@@ -68,8 +68,10 @@ ProviderApn ReadApn(const pugi::xml_node& node)
 // The line of a byte offset, for the reason of a parse error.
 std::size_t LineAt(const std::string& text, std::ptrdiff_t offset)
 {
-    const std::size_t end = std::min(text.size(), static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)));
-    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+    const std::size_t end =
+        std::min(text.size(), static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)));
+    return 1 + static_cast<std::size_t>(
+                   std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
 }
 
 DatabaseRead Refused(std::string problem)

@@ -94,7 +94,9 @@ void WriteOffer(std::ostream& out, const ApnOffer& offer, ApnRoad road)
         out << FillIn(Tr(" — %s"), {offer.apn.name});
     out << '\n';
     // TRANSLATORS: %s are an APN's user name and password, or "(none)".
-    out << "    " << FillIn(Tr("user name: %s, password: %s"), {Shown(offer.apn.userName), Shown(offer.apn.password)})
+    out << "    "
+        << FillIn(Tr("user name: %s, password: %s"),
+                  {Shown(offer.apn.userName), Shown(offer.apn.password)})
         << '\n';
     if (road == ApnRoad::Mms)
         // TRANSLATORS: %s are the MMSC, the proxy address and the proxy port, or "(none)".
@@ -120,8 +122,9 @@ int ListCarriers(CommandContext& c, const CommandArgs& args)
         country = CountryCodeOf(countryGiven);
         if (country.empty())
             // TRANSLATORS: %s is the country as given.
-            return Fail(c, kExitUsage, FillIn(Tr("no country \"%s\": give its ISO 3166 code (GB) or its name"),
-                                              {countryGiven}));
+            return Fail(c, kExitUsage,
+                        FillIn(Tr("no country \"%s\": give its ISO 3166 code (GB) or its name"),
+                               {countryGiven}));
     }
     const DatabaseRead& read = RunProviderDatabase();
     if (!read)
@@ -137,9 +140,10 @@ int ListCarriers(CommandContext& c, const CommandArgs& args)
     if (!SearchKey(search).empty()) {
         providers = FindProviders(db, country, search, road);
         if (!country.empty())
-            providers.erase(std::remove_if(providers.begin(), providers.end(),
-                                           [&country](const Provider* p) { return p->countryCode != country; }),
-                            providers.end());
+            providers.erase(
+                std::remove_if(providers.begin(), providers.end(),
+                               [&country](const Provider* p) { return p->countryCode != country; }),
+                providers.end());
     } else {
         std::vector<std::string> codes = country.empty() ? db.countryCodes : std::vector<std::string>{country};
         std::sort(codes.begin(), codes.end(), [&language](const std::string& a, const std::string& b) {

@@ -193,7 +193,8 @@ wxString CCarrierFinderDialog::OfferLine(const ApnOffer& offer) const
 {
     wxString line = Utf8(offer.apn.value);
     if (!offer.apn.name.empty() && offer.apn.name != offer.apn.value)
-        line += wxString::Format(_(" — %s"), Utf8(offer.apn.name));
+        // A text with a character outside ASCII is read as UTF-8, whatever the system's code page.
+        line += wxString::Format(wxGetTranslation(Utf8(N_(" — %s"))), Utf8(offer.apn.name));
     if (offer.rank == OfferRank::Suggested)
         line += _(" (the wizard's suggestion)");
     else if (offer.rank == OfferRank::ImsOrTethering)
@@ -215,6 +216,11 @@ wxString CCarrierFinderDialog::OfferDetails(const ApnOffer& offer) const
         text += wxString::Format(_("\nMMSC: %s\nProxy address: %s\nProxy port: %s"),
                                  shown(offer.apn.mmsc), shown(offer.proxyAddress),
                                  shown(offer.proxyPort));
+    // What the list's line says after the APN, whole here where the list is too narrow for it.
+    if (offer.rank == OfferRank::Suggested)
+        text += "\n" + _("the wizard's suggestion");
+    else if (offer.rank == OfferRank::ImsOrTethering)
+        text += "\n" + _("for IMS or tethering: rarely what the camera needs");
     for (const OfferRefusal& refusal : offer.refusals)
         text += "\n" + Utf8(RefusalText(refusal));
     if (!offer.Usable())

@@ -125,7 +125,7 @@ TEST_F(CarrierFinderTest, TypedSearchArrowsAndEnterFillTheApnPageAndOkSavesThem)
         ASSERT_GE(d.providerList()->GetCount(), 1u);
         EXPECT_EQ(d.providerList()->GetString(0), "Free Mobile (France)");
         EXPECT_EQ(d.providerList()->GetSelection(), 0);
-        EXPECT_EQ(d.offerList()->GetString(0), "free \u2014 Free-Mobile");
+        EXPECT_EQ(d.offerList()->GetString(0), wxString::FromUTF8("free \u2014 Free-Mobile"));
         EXPECT_EQ(d.details()->GetLabel(), "APN: free\nUser name: free\nPassword: free");
         // More letters, in another country: giffgaff, found while the country list still
         // shows another.
@@ -187,11 +187,14 @@ TEST_F(CarrierFinderTest, ACountryAndArrowsChooseABuiltInRowWhichIsCheckedAsStor
                           Key(WXK_DOWN);
                       ASSERT_EQ(d.providerList()->GetSelection(), verizon);
                       EXPECT_EQ(d.offerList()->GetString(0),
-                                "vzwinternet \u2014 4G LTE Contract (the wizard's suggestion)");
+                                wxString::FromUTF8(
+                                    "vzwinternet \u2014 4G LTE Contract (the wizard's suggestion)"));
                       const unsigned last = d.offerList()->GetCount() - 1;
-                      EXPECT_EQ(d.offerList()->GetString(last),
-                                "vzwims \u2014 4G LTE Contract (for IMS or tethering: rarely what "
-                                "the camera needs)");
+                      EXPECT_EQ(
+                          d.offerList()->GetString(last),
+                          wxString::FromUTF8(
+                              "vzwims \u2014 4G LTE Contract (for IMS or tethering: rarely what "
+                              "the camera needs)"));
                       Key(WXK_UP);  // back to AT&T, then down again
                       Key(WXK_DOWN);
                       EXPECT_EQ(d.providerList()->GetSelection(), verizon);
@@ -212,7 +215,9 @@ TEST_F(CarrierFinderTest, TabAndArrowsChooseAnotherApn)
                   UseFinder([](CCarrierFinderDialog&, CarrierFinderProbe& d) {
                       TypeKeystrokes("rogers");
                       ASSERT_TRUE(YieldUntil([&d] { return d.providerList()->GetCount() == 1; }));
-                      EXPECT_EQ(d.offerList()->GetString(0), "ltemobile.apn \u2014 Rogers Internet (the wizard's suggestion)");
+                      EXPECT_EQ(d.offerList()->GetString(0),
+                                wxString::FromUTF8(
+                                    "ltemobile.apn \u2014 Rogers Internet (the wizard's suggestion)"));
                       // Tab to the list of settings, then the arrows.
                       Key(WXK_TAB);
                       Key(WXK_TAB);
@@ -254,7 +259,8 @@ TEST_F(CarrierFinderTest, SettingsTheRecordCannotHoldAreShownButCannotBeUsed)
                       d.providerList()->ProcessWindowEvent(picked);
                       Settle();
                       ASSERT_EQ(d.offerList()->GetString(2),
-                                "internet.pre.vodafone.ro \u2014 Mobile Internet (Prepaid) (cannot be used)");
+                                wxString::FromUTF8("internet.pre.vodafone.ro \u2014 Mobile Internet "
+                                                   "(Prepaid) (cannot be used)"));
                       // To it by keyboard: Tab to the settings, two down.
                       Key(WXK_TAB);
                       ASSERT_TRUE(HoldsKeyboardFocus(d.offerList()));
@@ -318,7 +324,7 @@ TEST_F(CarrierFinderTest, TheMmsGroupsFinderFillsEveryMmsSetting)
                       EXPECT_EQ(dialog.GetTitle(), "Find my carrier's MMS settings");
                       TypeKeystrokes("giffgaff");
                       ASSERT_TRUE(YieldUntil([&d] { return d.providerList()->GetCount() == 1; }));
-                      EXPECT_EQ(d.offerList()->GetString(0), "wap.o2.co.uk \u2014 O2 MMS");
+                      EXPECT_EQ(d.offerList()->GetString(0), wxString::FromUTF8("wap.o2.co.uk \u2014 O2 MMS"));
                       EXPECT_EQ(d.details()->GetLabel(),
                                 "APN: wap.o2.co.uk\nUser name: o2wap\nPassword: password\n"
                                 "MMSC: http://mmsc.mms.o2.co.uk:8002\nProxy address: "
