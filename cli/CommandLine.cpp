@@ -50,7 +50,7 @@ struct CommandSpec
 
 const OptionSpec kHelpOption{"help", 'h', nullptr, N_("show this help")};
 const OptionSpec kCardOption{"card", 0, N_("CARD"),
-                             N_("the card: its drive as the wizard shows it (E:) or its label")};
+                             N_("the card: its drive (E:), label, mount folder, device or serial number")};
 const OptionSpec kJsonOption{"json", 0, nullptr, N_("print the output as JSON, for programs")};
 const OptionSpec kQuietOption{"quiet", 'q', nullptr, N_("print nothing when all went well")};
 const OptionSpec kOutputOption{"output", 'o', N_("FILE"),
@@ -84,11 +84,14 @@ const std::vector<CommandSpec>& Commands()
         {"list-cards",
          {},
          {{&kJsonOption}},
-         N_("The cards the wizard would offer, one a line: drive, label, file system, and\n"
-            "\"configured\" or \"new\", separated by tabs."),
-         N_("Lists the cards the wizard would offer, one a line: the drive, the label, the file\n"
-            "system and \"configured\" or \"new\", separated by tabs; with --json, a list of\n"
-            "objects with the keys drive, label, fileSystem and state."),
+         N_("The cards the wizard would offer, one a line: drive, label, file system, state,\n"
+            "mount folder, device and serial number, separated by tabs."),
+         N_("Lists the cards the wizard would offer, one a line, separated by tabs: the drive, the\n"
+            "label, the file system, the state (\"configured\": show prints its settings; \"new\":\n"
+            "it holds none; \"unreadable\": show says why), the mount folder, the device and the\n"
+            "serial number (empty where unknown). Each of the last three names the card for\n"
+            "--card as well. With --json, a list of objects with the keys drive, label,\n"
+            "fileSystem, state, mountFolder, device and uuid."),
          ListCards},
         {"show",
          {kCardOrFileParam},
