@@ -8,6 +8,7 @@
 #include <wx/brush.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/collpane.h>
 #include <wx/graphics.h>
 #include <wx/hyperlink.h>
 #include <wx/image.h>
@@ -90,6 +91,14 @@ CMailSettingsHelp::CMailSettingsHelp(wxWindow* page, const wxFont& font, int wra
     m_lookupText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
                                     "staticText");
     m_lookupText->Hide();
+    m_lookupDetails = new wxCollapsiblePane(this, wxID_ANY, _("Details"), wxDefaultPosition, wxDefaultSize,
+                                            wxCP_DEFAULT_STYLE | wxCP_NO_TLW_RESIZE);
+    m_lookupDetailText = new wxStaticText(m_lookupDetails->GetPane(), wxID_ANY, wxString());
+    auto* paneSizer = new wxBoxSizer(wxVERTICAL);
+    paneSizer->Add(m_lookupDetailText, wxSizerFlags().Border(wxLEFT));
+    m_lookupDetails->GetPane()->SetSizer(paneSizer);
+    m_lookupDetails->Hide();
+    m_lookupDetails->Bind(wxEVT_COLLAPSIBLEPANE_CHANGED, [this](wxCollapsiblePaneEvent&) { Relayout(); });
     for (wxWindow* w : {static_cast<wxWindow*>(m_noteText), static_cast<wxWindow*>(m_ruleText),
                         static_cast<wxWindow*>(m_helpLink), static_cast<wxWindow*>(m_lookupButton),
                         static_cast<wxWindow*>(m_cancelLookupButton), static_cast<wxWindow*>(m_lookupText)})
@@ -109,6 +118,7 @@ CMailSettingsHelp::CMailSettingsHelp(wxWindow* page, const wxFont& font, int wra
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(buttons, wxSizerFlags().Border(wxBOTTOM));
     column->Add(m_lookupText, wxSizerFlags().Border(wxBOTTOM));
+    column->Add(m_lookupDetails, wxSizerFlags().Expand().Border(wxBOTTOM));
     column->Add(m_noteText, wxSizerFlags().Border(wxBOTTOM));
     column->Add(m_ruleRow);
     SetSizer(column);
@@ -264,6 +274,8 @@ void CMailSettingsHelp::OnLookUp(wxCommandEvent&)
     m_cancelLookupButton->Enable();
     m_cancelLookupButton->Show();
     m_cancelLookupButton->SetFocus();
+    m_lookupDetails->Collapse();
+    m_lookupDetails->Hide();
     ShowLookupText(wxGetTranslation(kLookingUpText));
 
     auto cancel = m_cancel;
@@ -317,6 +329,15 @@ void CMailSettingsHelp::OnLookupDone(const LookupResult& result)
         }
         m_noteText->Hide();
     }
+    // Why nothing was found, step by step, for whoever asks the provider or a helper.
+    const bool why = !result.tried.empty() &&
+                     (result.outcome == LookupOutcome::NothingFound || result.outcome == LookupOutcome::TimedOut);
+    wxString tried;
+    for (const std::string& t : result.tried)
+        tried += (tried.empty() ? "" : "\n") + wxString::FromUTF8(t);
+    m_lookupDetailText->SetLabelText(tried);
+    m_lookupDetailText->Wrap(m_wrapWidth);
+    m_lookupDetails->Show(why);
     ShowLookupText(wxString::FromUTF8(result.text));
     if (result.provider)
         ShowRuleOf(result.provider);

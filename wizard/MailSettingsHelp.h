@@ -18,6 +18,7 @@
 class wxBoxSizer;
 class wxButton;
 class wxChoice;
+class wxCollapsiblePane;
 class wxFocusEvent;
 class wxFont;
 class wxHyperlinkCtrl;
@@ -58,6 +59,9 @@ public:
     wxButton* LookupButton() const { return m_lookupButton; }
     wxButton* CancelLookupButton() const { return m_cancelLookupButton; }
     wxStaticText* LookupText() const { return m_lookupText; }
+    // What each step of a look-up that found nothing came to, behind "Details".
+    wxCollapsiblePane* LookupDetails() const { return m_lookupDetails; }
+    wxStaticText* LookupDetailText() const { return m_lookupDetailText; }
     bool IsLookingUp() const { return m_worker.joinable(); }
     LookupOutcome LastLookupOutcome() const { return m_lastLookup; }
 
@@ -87,6 +91,8 @@ private:
     wxButton* m_lookupButton = nullptr;
     wxButton* m_cancelLookupButton = nullptr;
     wxStaticText* m_lookupText = nullptr;
+    wxCollapsiblePane* m_lookupDetails = nullptr;
+    wxStaticText* m_lookupDetailText = nullptr;
     LookupOutcome m_lastLookup = LookupOutcome::NothingFound;
     bool m_focusBack = false;  // the cancel button had the focus when it was pressed
     // Shared with the worker; the destructor joins it.

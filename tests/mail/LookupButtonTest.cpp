@@ -8,8 +8,10 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/collpane.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <cstring>
 
@@ -71,6 +73,7 @@ TEST_F(LookupButtonTest, FoundSettingsGoIntoTheFieldsAndSayWhereFrom)
     EXPECT_EQ(WithoutMnemonic(help_->LookupButton()->GetLabel()), "Look up the server settings");
     const wxString text = LookUpAndWait();
     EXPECT_EQ(help_->LastLookupOutcome(), LookupOutcome::Found) << text;
+    EXPECT_FALSE(help_->LookupDetails()->IsShown()) << "details of a look-up that found the settings";
     EXPECT_EQ(text, "Found: smtp.ispdb.test, port 465, SSL. From Thunderbird's public list of mail providers "
                     "(https://autoconfig.thunderbird.net/v1.1/ispdb.test).");
     EXPECT_EQ(probe_->smtpServerText()->GetValue(), "smtp.ispdb.test");
@@ -100,6 +103,24 @@ TEST_F(LookupButtonTest, NothingFoundSaysSoAndChangesNothing)
     EXPECT_EQ(text, "No server settings were found for nothing.test. Ask your email provider for its SMTP "
                     "server, port and security type.");
     EXPECT_EQ(probe_->smtpServerText()->GetValue(), "mail.nothing.test");
+    // Each step's answer behind Details.
+    ASSERT_TRUE(help_->LookupDetails()->IsShownOnScreen());
+    EXPECT_TRUE(help_->LookupDetails()->IsCollapsed());
+    // A real click on the expander opens it.
+    wxWindow* expander = help_->LookupDetails()->GetChildren().GetFirst()->GetData();
+    const wxPoint target = expander->GetScreenRect().GetPosition() + wxPoint(8, expander->GetSize().y / 2);
+    wxUIActionSimulator sim;
+    sim.MouseMove(target);
+    ASSERT_TRUE(YieldUntil([target] { return wxGetMousePosition() == target; }));
+    sim.MouseClick();
+    EXPECT_TRUE(YieldUntil([this] { return help_->LookupDetailText()->IsShownOnScreen(); })) << "Details opens";
+    WaitFitted();
+    const wxString detail = help_->LookupDetailText()->GetLabelText();
+    EXPECT_NE(detail.Find("https://autoconfig.thunderbird.net/v1.1/nothing.test: not there (HTTP 404)"), wxNOT_FOUND)
+        << detail;
+    EXPECT_NE(detail.Find("nothing.test: no mail exchanger in DNS"), wxNOT_FOUND) << detail;
+    EXPECT_LE(probe_->pages()[SmtpServerPage]->GetSize().y, probe_->pageArea()->GetClientSize().y);
+    Shoot("lookup-nothing");
 }
 
 TEST_F(LookupButtonTest, CancelStopsOnlyTheLookUp)
