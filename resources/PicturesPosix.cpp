@@ -11,6 +11,9 @@
 #include "BRANTELCONNECT_1_5x_png.h"
 #include "BRANTELCONNECT_2x_png.h"
 #include "BRANTELCONNECT_png.h"
+#include "BRANTELCONNECT_FR_1_5x_png.h"
+#include "BRANTELCONNECT_FR_2x_png.h"
+#include "BRANTELCONNECT_FR_png.h"
 #include "BRANTEL_LOGO_DARK_1_5x_png.h"
 #include "BRANTEL_LOGO_DARK_2x_png.h"
 #include "BRANTEL_LOGO_DARK_png.h"
@@ -20,9 +23,15 @@
 #include "GOOGLEPLAY_1_5x_png.h"
 #include "GOOGLEPLAY_2x_png.h"
 #include "GOOGLEPLAY_png.h"
+#include "GOOGLEPLAY_FR_1_5x_png.h"
+#include "GOOGLEPLAY_FR_2x_png.h"
+#include "GOOGLEPLAY_FR_png.h"
 #include "ITUNES_1_5x_png.h"
 #include "ITUNES_2x_png.h"
 #include "ITUNES_png.h"
+#include "ITUNES_FR_1_5x_png.h"
+#include "ITUNES_FR_2x_png.h"
+#include "ITUNES_FR_png.h"
 #include "LP2CELL_SMALL2_1_5x_png.h"
 #include "LP2CELL_SMALL2_2x_png.h"
 #include "LP2CELL_SMALL2_png.h"
@@ -60,6 +69,8 @@ const EmbeddedPicture kPictures[] = {
     LP2CEL_PICTURE(BRANTEL_LOGO_SMALL), LP2CEL_PICTURE(BRANTEL_LOGO_DARK),
     LP2CEL_PICTURE(LP2CELL_SMALL2),     LP2CEL_PICTURE(BRANTELCONNECT),
     LP2CEL_PICTURE(GOOGLEPLAY),         LP2CEL_PICTURE(ITUNES),
+    LP2CEL_PICTURE(BRANTELCONNECT_FR),  LP2CEL_PICTURE(GOOGLEPLAY_FR),
+    LP2CEL_PICTURE(ITUNES_FR),
 };
 
 const Png kIcons[] = {LP2CEL_PNG(sample_16_png), LP2CEL_PNG(sample_24_png),

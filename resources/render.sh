@@ -16,7 +16,9 @@ done
 # Each picture at 100%, 150% and 200%, as NAME.png, NAME_1_5x.png and NAME_2x.png: the
 # names the toolkit's bitmap bundles look for. A scaled size is rounded half away from
 # zero, as the toolkit rounds the size it then asks for.
-for name in BRANTEL_LOGO_SMALL BRANTEL_LOGO_DARK LP2CELL_SMALL2 BRANTELCONNECT GOOGLEPLAY ITUNES; do
+# The app picture and the store badges have French drawings too (NAME_FR).
+for name in BRANTEL_LOGO_SMALL BRANTEL_LOGO_DARK LP2CELL_SMALL2 BRANTELCONNECT GOOGLEPLAY ITUNES \
+            BRANTELCONNECT_FR GOOGLEPLAY_FR ITUNES_FR; do
     rsvg-convert "src/$name.svg" -o "$name.png"
     set -- $(identify -format '%w %h' "$name.png")
     for scale in 1.5 2; do

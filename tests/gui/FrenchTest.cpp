@@ -11,10 +11,12 @@
 #include "TransferFixture.h"
 #include "ScreenGrab.h"
 
+#include "resources/Pictures.h"
 #include "wizard/LanguageChoice.h"
 #include "wizard/MailSettingsHelp.h"
 #include "base/SettingsStore.h"
 
+#include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/hyperlink.h>
 #include <wx/sizer.h>
@@ -377,6 +379,39 @@ TEST_F(FrenchTest, TheToolkitsStockWordsAreFrenchToo)
     wxMessageDialog box(FindMainFrame(), "?", "?", wxYES_NO);
     EXPECT_NE(box.GetYesLabel(), "Yes");
     EXPECT_NE(box.GetNoLabel(), "No");
+}
+
+// The pictures with words in them come in French drawings: the store badges and the app's
+// screen, as the app page shows them, and not the English ones.
+TEST_F(FrenchTest, TheStoreBadgesAndTheAppPictureAreFrenchDrawings)
+{
+    Choose("fr_CA");
+    StartWith(TelusRecord());
+    ShowPage(ConnectAppPage);
+    auto pixels = [](const wxBitmapBundle& bundle) {
+        const wxImage image = bundle.GetBitmap(bundle.GetDefaultSize()).ConvertToImage();
+        return std::vector<unsigned char>(image.GetData(),
+                                          image.GetData() + image.GetWidth() * image.GetHeight() * 3);
+    };
+    const std::pair<Picture, const char*> pictures[] = {
+        {Picture::GooglePlay, "GOOGLEPLAY"}, {Picture::AppStore, "ITUNES"}, {Picture::ConnectApp, "BRANTELCONNECT"}};
+    for (const auto& [picture, name] : pictures) {
+        SCOPED_TRACE(name);
+        const wxBitmapBundle shown = LoadPicture(picture);
+        const wxBitmapBundle english = LoadPictureRenderings(name);
+        const wxBitmapBundle french = LoadPictureRenderings((std::string(name) + "_FR").c_str());
+        ASSERT_TRUE(french.IsOk());
+        EXPECT_EQ(french.GetDefaultSize(), english.GetDefaultSize()) << "the French drawing has another size";
+        EXPECT_EQ(pixels(shown), pixels(french));
+        EXPECT_NE(pixels(shown), pixels(english));
+    }
+    // The badges on the page are those drawings.
+    const wxImage badge = Probe().googlePlayButton()->GetBitmapLabel().ConvertToImage();
+    const wxImage frenchBadge =
+        LoadPictureRenderings("GOOGLEPLAY_FR").GetBitmap(badge.GetSize()).ConvertToImage();
+    ASSERT_EQ(badge.GetSize(), frenchBadge.GetSize());
+    EXPECT_TRUE(std::equal(badge.GetData(), badge.GetData() + badge.GetWidth() * badge.GetHeight() * 3,
+                           frenchBadge.GetData()));
 }
 
 TEST_F(FrenchTest, TheReportLinesAreFrenchAndFitTheirPage)
