@@ -63,6 +63,7 @@ wxBEGIN_EVENT_TABLE(CNoMediaDialog, wxDialog)
     EVT_BUTTON(wxID_RETRY, CNoMediaDialog::OnRetry)
     EVT_BUTTON(wxID_IGNORE, CNoMediaDialog::OnReadOnly)
     EVT_BUTTON(wxID_EXIT, CNoMediaDialog::OnExit)
+    EVT_CHAR_HOOK(CNoMediaDialog::OnCharHook)
 wxEND_EVENT_TABLE()
 
 CNoMediaDialog::CNoMediaDialog(wxWindow* parent)
@@ -138,6 +139,15 @@ void CNoMediaDialog::OnReadOnly(wxCommandEvent&)
 void CNoMediaDialog::OnExit(wxCommandEvent&)
 {
     Finish(wxID_EXIT);
+}
+
+void CNoMediaDialog::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE) {
+        Finish(wxID_EXIT);
+        return;
+    }
+    event.Skip();
 }
 
 // The result is kept as the return code whether the dialog runs modal or not.

@@ -40,6 +40,9 @@ private:
     void OnRetry(wxCommandEvent& event);
     void OnReadOnly(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
+    // Escape is Exit, the way out a dialog without Cancel offers; the close box stays the
+    // toolkit's (wxID_CANCEL, which counts as Exit).
+    void OnCharHook(wxKeyEvent& event);
 
     void Finish(int result);
     void ShowFindings(const CardLookResult& found);

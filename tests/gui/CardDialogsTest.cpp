@@ -141,6 +141,22 @@ TEST_F(CardDialogs, NoCardDialogCloseBoxEndsItWithCancel)
     EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
 }
 
+// Escape, pressed for real, is Exit: the dialog has no Cancel, and Exit is its way out.
+TEST_F(CardDialogs, NoCardDialogEscapeIsExit)
+{
+    CNoMediaDialog dialog(nullptr);
+    dialog.CreateControls();
+    AllowRealModalDialogs realLoop;
+    wxTimer giveUp;
+    giveUp.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { dialog.EndModal(wxID_ABORT); });
+    giveUp.StartOnce(10000);
+    dialog.CallAfter([&] {
+        YieldUntil([&] { return dialog.IsShownOnScreen() && wxWindow::FindFocus(); });
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_EXIT);
+}
+
 TEST_F(CardDialogs, NoCardAnswers)
 {
     struct Case
