@@ -9,6 +9,7 @@
 #include "wizard/SittingCards.h"
 #include "wizard/FieldMark.h"
 #include "wizard/NoFocusPanel.h"
+#include "wizard/PageArea.h"
 #include "base/SettingsStore.h"
 
 #include <wx/button.h>
@@ -93,11 +94,9 @@ bool CAdvancedCellPage::CreateControls(wxWindow* frame)
     });
 
     // The pictures and the pages scroll together should the screen be smaller than a page.
-    m_pageArea = new CNoFocusScrolledWindow(this, wxTAB_TRAVERSAL | wxBORDER_NONE | wxVSCROLL |
-                                                       wxHSCROLL);
-    m_pageArea->SetScrollRate(FromDIP(10), FromDIP(10));
+    m_pageArea = new CPageArea(this);
 
-    m_pageRowSizer->Add(FromDIP(kStrutWidth), FromDIP(kPageRowHeight));
+    m_rowStrut = m_pageRowSizer->Add(FromDIP(kStrutWidth), FromDIP(kPageRowHeight));
     BuildImageColumn();
 
     // Before the window shows, only the welcome page, which it shows first, and the SMTP
@@ -151,6 +150,7 @@ void CAdvancedCellPage::BuildRemainingPages()
 
     SetUpPageKeys();
     NameControlsForScreenReaders();
+    m_pageArea->KeepWheelFromChoices(m_pageArea->Canvas());
     TransferSettings(false);
     m_answersShownAtStart = CurrentAnswers();
     ResizeTextsToTheirLabels(this);
@@ -190,7 +190,7 @@ void CAdvancedCellPage::CreateFontsAndValidators()
 
 void CAdvancedCellPage::BuildImageColumn()
 {
-    m_imagePanel = new CNoFocusPanel(m_pageArea, wxTAB_TRAVERSAL | wxBORDER_NONE);
+    m_imagePanel = new CNoFocusPanel(m_pageArea->Canvas(), wxTAB_TRAVERSAL | wxBORDER_NONE);
     m_imagePanel->SetDoubleBuffered(true);
 
     m_cameraPicture = CreatePicture(Picture::CameraPhoto);
@@ -236,7 +236,7 @@ void CAdvancedCellPage::BuildButtonRow()
     m_cancelButton = button(wxID_CANCEL, _("Cancel"));
     m_okButton->Enable(CanSaveNow());
 
-    m_pageArea->SetSizer(m_pageRowSizer);
+    m_pageArea->Canvas()->SetSizer(m_pageRowSizer);
     m_mainSizer->Add(m_pageArea, wxSizerFlags(1).Expand().Border());
     m_cardStatus->BuildNotice(m_mainSizer, m_smallFont);
 
@@ -276,7 +276,7 @@ wxSize CAdvancedCellPage::LargestPageRow()
             collect(child);
         }
     };
-    collect(m_pageArea);
+    collect(m_pageArea->Canvas());
     wxScreenDC dc;
     for (wxStaticText* text : texts) {
         dc.SetFont(text->GetFont());
@@ -325,11 +325,19 @@ void CAdvancedCellPage::SizeWindow()
     const int slack = frame->GetContentScaleFactor() > 1 ? 1 : 0;
     const wxSize room = work.GetSize() - decorations - wxSize(slack, slack);
 
+    // A direction that scrolls takes the room of its scroll bar from the other: the SMTP
+    // page, too tall for a small screen, must not need a horizontal bar as well.
     m_pageArea->SetMinSize(m_pageRowSize);
     const wxSize needed = m_mainSizer->GetMinSize();
     wxSize area = m_pageRowSize;
-    area.DecBy(std::max(0, needed.x - room.x), std::max(0, needed.y - room.y));
+    if (needed.y > room.y)
+        area.x += wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_pageArea);
+    if (needed.x > room.x)
+        area.y += wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, m_pageArea);
+    const wxSize over = needed + (area - m_pageRowSize) - room;
+    area.DecBy(std::max(0, over.x), std::max(0, over.y));
     m_pageArea->SetMinSize(area);
+    m_areaSize = area;
 
     const wxRect before = frame->GetRect();
     frame->SetClientSize(m_mainSizer->GetMinSize());
@@ -340,6 +348,18 @@ void CAdvancedCellPage::SizeWindow()
     after.x = std::max(work.x, std::min(after.x, work.GetRight() + 1 - slack - after.width));
     after.y = std::max(work.y, std::min(after.y, work.GetBottom() + 1 - slack - after.height));
     frame->Move(after.GetPosition());
+}
+
+// The strut and the pictures no taller than the page area: a page that fits does not scroll.
+// The pictures, should they be taller, are cut at the bottom rather than scrolled with it.
+void CAdvancedCellPage::FitRowToArea()
+{
+    const int areaHeight = m_areaSize.y > 0 ? m_areaSize.y : m_pageRowSize.y;
+    m_rowStrut->AssignSpacer(FromDIP(kStrutWidth), std::min(FromDIP(kPageRowHeight), areaHeight));
+    m_imagePanel->SetMinSize(wxDefaultSize);
+    m_imagePanel->InvalidateBestSize();
+    const wxSize pictures = m_imagePanel->GetBestSize();
+    m_imagePanel->SetMinSize(wxSize(pictures.x, std::min(pictures.y, areaHeight)));
 }
 
 // A window manager that frames the window only once it is on screen (its title bar and

@@ -11,7 +11,6 @@
 
 #include <wx/font.h>
 #include <wx/panel.h>
-#include <wx/scrolwin.h>
 #include <wx/string.h>
 
 #include <array>
@@ -23,6 +22,7 @@ enum class ApnRoad;
 struct ApnOffer;
 class CCarrierFinderButton;
 class CCardContentsLine;
+class CPageArea;
 class CCardStatus;
 class CSittingCards;
 class CFieldMark;
@@ -43,6 +43,7 @@ class wxRadioButton;
 class wxStaticBitmap;
 class wxStaticBox;
 class wxStaticBoxSizer;
+class wxSizerItem;
 class wxStaticText;
 class wxSysColourChangedEvent;
 class wxTextCtrl;
@@ -197,6 +198,7 @@ private:
     wxSize LargestPageRow();
     wxSize MeasureLargestPageRow();
     void SizeWindow();
+    void FitRowToArea();
     void OnFrameSize(wxSizeEvent& event);
     bool IsEditableRun() const;
     void FitToShownPage();
@@ -264,8 +266,12 @@ private:
     CFieldFilter m_asciiFilter{FilterKind::Ascii};
     CFieldFilter m_phoneFilter{FilterKind::Phone};
 
-    // Layout: the page row sits in a page area that scrolls when the screen is too small
-    wxScrolledWindow* m_pageArea = nullptr;
+    // Layout: the page row sits in a page area that scrolls when the screen is too small; its
+    // strut and the picture column are no taller than the area, so a page that fits does not
+    // scroll
+    CPageArea* m_pageArea = nullptr;
+    wxSizerItem* m_rowStrut = nullptr;
+    wxSize m_areaSize;  // the room the window gives the page area
     wxBoxSizer* m_mainSizer = nullptr;
     wxBoxSizer* m_pageRowSizer = nullptr;
     wxBoxSizer* m_imageSizer = nullptr;
@@ -332,6 +338,7 @@ private:
 
     // OtherDeliveryPage: the "MMS Settings" group
     wxStaticBox* m_mmsGroup = nullptr;
+    wxPanel* m_mmsFields = nullptr;  // the rows, in the box
     wxStaticBoxSizer* m_mmsGroupSizer = nullptr;
 
     // ErrorsPage and SavePage

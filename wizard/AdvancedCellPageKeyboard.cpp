@@ -114,7 +114,7 @@ void CAdvancedCellPage::FocusOnArrival()
 {
     if (m_page == ErrorsPage && FocusFirstErrorLine())
         return;
-    wxWindow* container = m_page == OtherDeliveryPage ? static_cast<wxWindow*>(m_mmsGroup)
+    wxWindow* container = m_page == OtherDeliveryPage ? static_cast<wxWindow*>(m_mmsFields)
                                                       : m_pages[m_page];
     const bool buttonsOnly =
         m_page == WelcomePage || m_page == SavePage || m_page == ConnectAppPage || !container;

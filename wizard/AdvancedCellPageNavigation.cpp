@@ -5,6 +5,7 @@
 #include "card/CardSession.h"
 #include "catalogue/Catalogue.h"
 #include "answers/PageRules.h"
+#include "wizard/PageArea.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -66,6 +67,8 @@ void CAdvancedCellPage::ShowPage(std::uint16_t page)
     wxUpdateUIEvent refresh;
     OnUpdateUI(refresh);
     SetSizerAndFit(m_mainSizer);
+    // Each page opens at its top; the focus then brings its field into view if need be.
+    m_pageArea->ScrollToTop();
     FocusOnArrival();
 }
 
@@ -166,18 +169,15 @@ bool CAdvancedCellPage::RefreshPages()
     show(m_mmsRadio, false);
 
     // Every answer's field; the APN itself only while its page is shown. The "MMS Settings"
-    // group stands for page 10.
+    // group stands for page 10: the box and the panel of its rows show with it, and the rows
+    // themselves stay shown in the panel, so that the panel keeps its place in GTK's Tab order.
     show(m_mmsGroup, mmsShown);
+    show(m_mmsFields, mmsShown);
     for (const AnswerRow& row : kAnswers) {
         wxWindow* field = FieldOf(row.id);
         if (!field)
             continue;
-        wxStaticText* caption = CaptionOf(row.id);
         field->Enable(e && (row.id != Answer::Apn || m_page == ApnSettingsPage));
-        if (row.page == OtherDeliveryPage) {
-            show(caption, mmsShown);
-            show(field, mmsShown);
-        }
     }
 
     // SavePage
@@ -202,11 +202,14 @@ void CAdvancedCellPage::FitToShownPage()
     const wxSize client = GetClientSize();
     if (rowGrew || needed.x > client.x || needed.y > client.y)
         SizeWindow();
+    FitRowToArea();
     // The whole panel, not just its sizer: the sizer has its size only from a size event,
-    // and Windows sends none when the window keeps the size it was made with.
+    // and Windows sends none when the window keeps the size it was made with. The page
+    // shown too, whose lines may have changed while its size stayed the same.
     Layout();  // the button row, for the buttons shown
-    m_pageArea->FitInside();
-    m_pageArea->Layout();
+    m_pageArea->FitCanvas();
+    if (m_page < kWizardPageSlots && m_pages[m_page])
+        m_pages[m_page]->Layout();
 }
 
 // ---- Radio handlers ---------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "wizard/SittingCards.h"
 #include "wizard/CopyableLine.h"
 #include "wizard/NoFocusPanel.h"
+#include "wizard/PageArea.h"
 #include "wizard/WrapLabel.h"
 
 #include <wx/bmpbuttn.h>
@@ -105,7 +106,7 @@ wxString Translated(const char* text)
 // A page is built hidden; the refresh shows the page of the moment.
 wxPanel* CAdvancedCellPage::CreatePagePanel()
 {
-    auto* page = new CNoFocusPanel(m_pageArea, wxTAB_TRAVERSAL | wxBORDER_NONE);
+    auto* page = new CNoFocusPanel(m_pageArea->Canvas(), wxTAB_TRAVERSAL | wxBORDER_NONE);
     page->Hide();
     page->SetDoubleBuffered(true);
     return page;
@@ -206,7 +207,7 @@ wxTextCtrl* CAdvancedCellPage::AddField(wxWindow* parent, wxFlexGridSizer* grid,
                                         const wxString& tooltip, long style)
 {
     // The MMS group keeps the toolkit's default GUI font.
-    const bool mmsGroup = parent == m_mmsGroup;
+    const bool mmsGroup = parent == m_mmsFields;
     labelOut = new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, kUnmeasured,
                                 wxST_NO_AUTORESIZE, "staticText");
     MeasureAtFirstLayout(labelOut);
@@ -260,7 +261,7 @@ void CAdvancedCellPage::AddAnswer(wxWindow* parent, wxFlexGridSizer* grid, Answe
     }
 
     // The MMS group keeps the toolkit's default GUI font.
-    const bool mmsGroup = parent == m_mmsGroup;
+    const bool mmsGroup = parent == m_mmsFields;
     wxStaticText* label =
         mmsGroup ? new wxStaticText(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,
                                     0, "staticText")
@@ -483,12 +484,17 @@ void CAdvancedCellPage::BuildRecipientsPage()
 void CAdvancedCellPage::BuildMmsGroup()
 {
     m_mmsGroupSizer = new wxStaticBoxSizer(
-        new wxStaticBox(m_pageArea, wxID_ANY, _("MMS Settings"), wxDefaultPosition, wxDefaultSize, 0,
+        new wxStaticBox(m_pageArea->Canvas(), wxID_ANY, _("MMS Settings"), wxDefaultPosition, wxDefaultSize, 0,
                         "groupBox"),
         wxVERTICAL);
     m_mmsGroup = m_mmsGroupSizer->GetStaticBox();
     m_mmsGroup->Hide();  // as the pages are built
 
+    // The rows sit on a borderless panel in the box, beside it rather than inside it: GTK's
+    // Tab goes only through the windows of the box's parent, so after the first field of a
+    // box it went on to the buttons.
+    m_mmsFields = new CNoFocusPanel(m_pageArea->Canvas(), wxTAB_TRAVERSAL | wxBORDER_NONE);
+    m_mmsFields->Hide();
     auto* fields = new wxFlexGridSizer(2, FromDIP(5), FromDIP(5));
     fields->Add(FromDIP(1), 0);
     fields->Add(FromDIP(kFieldWidth), 0);
@@ -496,12 +502,13 @@ void CAdvancedCellPage::BuildMmsGroup()
                           Answer::Mmsc, Answer::MmsProxyAddress, Answer::MmsProxyPort,
                           Answer::MmsRecipientEmail1, Answer::MmsRecipientEmail2,
                           Answer::MmsRecipientMobile1, Answer::MmsRecipientMobile2}) {
-        AddAnswer(m_mmsGroup, fields, answer);
+        AddAnswer(m_mmsFields, fields, answer);
         if (answer == Answer::MmsApn)
-            AddCarrierFinder(m_mmsGroup, fields, ApnRoad::Mms);
+            AddCarrierFinder(m_mmsFields, fields, ApnRoad::Mms);
     }
+    m_mmsFields->SetSizer(fields);
 
-    m_mmsGroupSizer->Add(fields, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
+    m_mmsGroupSizer->Add(m_mmsFields, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
     m_pageRowSizer->Add(m_mmsGroupSizer, wxSizerFlags().Expand().Border());
 }
 
@@ -529,7 +536,9 @@ void CAdvancedCellPage::BuildSavePage()
     m_cardContents = std::make_unique<CCardContentsLine>(
         m_session, []() -> const CellConfig& { return g_cellConfig; }, [this] { return ShownCarrierLabels(); });
     m_cardContents->Build(page, grid, m_bodyFont, FromDIP(kWrapWidth));
-    m_ejectCheck = new wxCheckBox(page, wxID_ANY, _("Eject the card after saving"));
+    m_ejectCheck = new wxCheckBox(page, wxID_ANY, _("Eject the card after saving"), wxDefaultPosition,
+                                  kUnmeasured);
+    MeasureAtFirstLayout(m_ejectCheck);
     m_ejectCheck->SetFont(m_bodyFont);
     grid->Add(m_ejectCheck, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
     ShowEjectChoice();

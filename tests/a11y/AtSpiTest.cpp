@@ -89,7 +89,7 @@ protected:
     std::vector<Control> Expected(int page)
     {
         std::vector<Control> expected;
-        wxWindow* container = page == OtherDeliveryPage ? static_cast<wxWindow*>(probe_->mmsGroup())
+        wxWindow* container = page == OtherDeliveryPage ? static_cast<wxWindow*>(probe_->mmsFieldsPanel())
                                                         : probe_->pages()[page];
         wxString caption;
         for (wxWindow* child : container->GetChildren()) {

@@ -152,7 +152,13 @@ TEST_F(CardDialogs, NoCardDialogEscapeIsExit)
     giveUp.StartOnce(10000);
     dialog.CallAfter([&] {
         YieldUntil([&] { return dialog.IsShownOnScreen() && wxWindow::FindFocus(); });
-        wxUIActionSimulator().Char(WXK_ESCAPE);
+        // Without a window manager the keyboard follows the pointer: it rests on the dialog.
+        const wxRect r = dialog.GetScreenRect();
+        const wxPoint inside = r.GetPosition() + r.GetSize() / 2;
+        wxUIActionSimulator sim;
+        sim.MouseMove(inside);
+        YieldUntil([inside] { return wxGetMousePosition() == inside; });
+        sim.Char(WXK_ESCAPE);
     });
     EXPECT_EQ(dialog.ShowModal(), wxID_EXIT);
 }

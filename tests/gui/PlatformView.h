@@ -15,3 +15,10 @@ wxString AccessibleDescriptionOf(wxWindow* window);
 
 // Whether the keyboard focus is in the window (for a compound control, in one of its parts).
 bool HoldsKeyboardFocus(wxWindow* window);
+
+// Whether the scrolled window's scroll bars show only while the pointer moves over it.
+bool ScrollBarsShowOnlyOnHover(wxWindow* scrolled);
+
+// Turns the mouse wheel under the pointer by `notches` (positive: towards the user, which
+// scrolls down), as the user's hand would.
+bool TurnMouseWheel(int notches);

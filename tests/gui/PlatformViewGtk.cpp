@@ -1,6 +1,9 @@
 #include "PlatformView.h"
 
+#include <wx/utils.h>
 #include <wx/window.h>
+
+#include <cstdlib>
 
 #include <gtk/gtk.h>
 
@@ -24,4 +27,20 @@ bool HoldsKeyboardFocus(wxWindow* window)
     GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(gtk_widget_get_toplevel(widget)));
     return focus && gtk_widget_has_focus(focus) &&
            (focus == widget || gtk_widget_is_ancestor(focus, widget));
+}
+
+bool ScrollBarsShowOnlyOnHover(wxWindow* scrolled)
+{
+    GtkWidget* widget = scrolled->GetHandle();
+    return GTK_IS_SCROLLED_WINDOW(widget) &&
+           gtk_scrolled_window_get_overlay_scrolling(GTK_SCROLLED_WINDOW(widget));
+}
+
+// The X server's wheel buttons: 4 up, 5 down.
+bool TurnMouseWheel(int notches)
+{
+    if (notches == 0)
+        return true;
+    return wxExecute(wxString::Format("xdotool click --repeat %d %d", std::abs(notches), notches > 0 ? 5 : 4),
+                     wxEXEC_SYNC | wxEXEC_NODISABLE) == 0;
 }

@@ -2,6 +2,8 @@
 
 #include <wx/window.h>
 
+#include <cstdlib>
+
 #include <windows.h>
 #include <oleacc.h>
 
@@ -46,4 +48,23 @@ bool HoldsKeyboardFocus(wxWindow* window)
     const HWND hwnd = static_cast<HWND>(window->GetHandle());
     const HWND focus = ::GetFocus();
     return focus && (focus == hwnd || ::IsChild(hwnd, focus));
+}
+
+// Windows draws its scroll bars whenever there is something to scroll.
+bool ScrollBarsShowOnlyOnHover(wxWindow*)
+{
+    return false;
+}
+
+bool TurnMouseWheel(int notches)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        input.mi.mouseData = static_cast<DWORD>(notches > 0 ? -WHEEL_DELTA : WHEEL_DELTA);
+        if (SendInput(1, &input, sizeof input) != 1)
+            return false;
+    }
+    return true;
 }

@@ -7,6 +7,7 @@
 #include "wizard/CarrierFinderButton.h"
 #include "wizard/SittingCards.h"
 #include "wizard/FieldMark.h"
+#include "wizard/PageArea.h"
 #include "wizard/CopyableLine.h"
 
 #include <wx/config.h>
@@ -46,7 +47,7 @@ public:
     const wxFont& bodyFont() const { return w_.m_bodyFont; }
     const wxFont& smallFont() const { return w_.m_smallFont; }
     const wxFont& boldBodyFont() const { return w_.m_boldBodyFont; }
-    wxScrolledWindow* pageArea() const { return w_.m_pageArea; }
+    CPageArea* pageArea() const { return w_.m_pageArea; }
     wxBoxSizer* mainSizer() const { return w_.m_mainSizer; }
     wxBoxSizer* pageRowSizer() const { return w_.m_pageRowSizer; }
     wxBoxSizer* imageSizer() const { return w_.m_imageSizer; }
@@ -106,6 +107,8 @@ public:
     wxStaticBox* mmsGroup() const { return w_.m_mmsGroup; }
     CCarrierFinderButton* apnFinder() const { return w_.m_apnFinder; }
     CCarrierFinderButton* mmsFinder() const { return w_.m_mmsFinder; }
+    // The panel in the group that holds its rows
+    wxPanel* mmsFieldsPanel() const { return w_.m_mmsFields; }
     wxStaticBoxSizer* mmsGroupSizer() const { return w_.m_mmsGroupSizer; }
     wxTextCtrl* mmsApnText() const { return w_.TextFieldOf(Answer::MmsApn); }
     wxTextCtrl* mmsUserText() const { return w_.TextFieldOf(Answer::MmsUser); }

@@ -3,11 +3,14 @@
 // area of its screen with its buttons reachable, the pictures come at the screen's scale and
 // the logo stands out from the window's background, light or dark.
 //
-// tests/CMakeLists.txt runs these also on screens of 1366x768 at 100% and 200%, on a small
-// screen and in a dark theme, each on an X server of its own.
+// tests/CMakeLists.txt runs these also on screens of 1366x768 at 100% and 200%, on the small
+// screens of 1024x600 and 800x600, where pages scroll, and in a dark theme, each on an X
+// server of its own.
+#include "PlatformView.h"
 #include "WizardFixture.h"
 
 #include "resources/Pictures.h"
+#include "wizard/PageArea.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -18,11 +21,13 @@
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +85,13 @@ protected:
                                          : probe_->pages()[page];
     }
 
+    // Where the page's fields are: the page, or the panel in the MMS group.
+    wxWindow* FieldsWindow(int page) const
+    {
+        return page == OtherDeliveryPage ? static_cast<wxWindow*>(probe_->mmsFieldsPanel())
+                                         : probe_->pages()[page];
+    }
+
     // The shown text fields and choices on a page, in the order they were built.
     static std::vector<wxWindow*> Fields(wxWindow* page)
     {
@@ -101,7 +113,7 @@ protected:
     {
         Geometry g;
         g.page = PageWindow(page)->GetSize();
-        for (wxWindow* field : Fields(PageWindow(page)))
+        for (wxWindow* field : Fields(FieldsWindow(page)))
             g.fieldHeights.push_back(field->GetSize().y);
         g.frame = frame_->GetScreenRect();
         for (wxButton* b : {probe_->backButton(), probe_->nextButton(), probe_->okButton(),
@@ -246,6 +258,106 @@ TEST_F(WizardScreenTest, EveryPageFitsTheWorkAreaWithItsButtonsReachable)
         const wxSize pageSize = PageWindow(page)->GetBestSize();
         EXPECT_GE(virtualSize.x, pageSize.x);
         EXPECT_GE(virtualSize.y, pageSize.y);
+    }
+}
+
+// On a screen too small for a page: each page opens at its top, whatever the page before was
+// scrolled to; a page that fits does not scroll; and the scroll bars show without a hover.
+TEST_F(WizardScreenTest, EachPageOpensAtItsTopAndOnlyAPageThatDoesNotFitScrolls)
+{
+    CPageArea* area = probe_->pageArea();
+    EXPECT_FALSE(ScrollBarsShowOnlyOnHover(area));
+    for (int page : kAllPages) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        area->Scroll(0, 1000);  // as far down as the page before goes
+        Show(page);
+        int x = -1;
+        int y = -1;
+        area->GetViewStart(&x, &y);
+        EXPECT_EQ(wxPoint(x, y), wxPoint(0, 0));
+
+        // The page with its border, beside the picture column and its two 20 px struts.
+        const wxSize client = area->GetClientSize();
+        const int border = wxSizerFlags::GetDefaultBorder();
+        wxSize needs = PageWindow(page)->GetBestSize() + 2 * wxSize(border, border);
+        needs.x += probe_->imagePanel()->GetSize().x + 2 * frame_->FromDIP(20);
+        const wxSize range = area->GetVirtualSize();
+        if (needs.y <= client.y) {
+            EXPECT_LE(range.y, client.y) << "a page that fits scrolls: " << needs.y << " in " << client.y;
+        }
+        if (needs.x <= client.x) {
+            EXPECT_LE(range.x, client.x) << "a page that fits scrolls sideways";
+        }
+    }
+}
+
+// Tab through every page: each control the focus reaches in the page area is scrolled wholly
+// into view, and every field of the page is reached.
+TEST_F(WizardScreenTest, EveryFieldTheFocusReachesIsInView)
+{
+    CPageArea* area = probe_->pageArea();
+    for (int page : kAllPages) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        Show(page);
+        RestPointerOnPictures();
+        std::set<wxWindow*> unvisited;
+        for (wxWindow* field : Fields(FieldsWindow(page)))
+            if (field->IsEnabled())
+                unvisited.insert(field);
+        for (int press = 0; press < 30 && !unvisited.empty(); ++press) {
+            // A choice holds the focus in a part of its own on GTK, which the toolkit does not
+            // name as the focus.
+            wxWindow* focus = wxWindow::FindFocus();
+            for (wxWindow* field : Fields(FieldsWindow(page)))
+                if (!focus && HoldsKeyboardFocus(field))
+                    focus = field;
+            if (focus && area->IsDescendant(focus)) {
+                const wxRect view(area->GetScreenPosition(), area->GetClientSize());
+                EXPECT_TRUE(view.Contains(focus->GetScreenRect()))
+                    << focus->GetName() << " at " << Text(focus->GetScreenRect()) << " out of view "
+                    << Text(view);
+                for (wxWindow* w = focus; w; w = w->GetParent())
+                    unvisited.erase(w);
+            }
+            wxUIActionSimulator().Char(WXK_TAB);
+            YieldUntil([focus] { return wxWindow::FindFocus() != focus; }, 2000);
+            Settle();
+        }
+        for (wxWindow* field : unvisited)
+            ADD_FAILURE() << "Tab never reached " << field->GetName() << " at " << Text(field->GetRect());
+    }
+}
+
+// The wheel turned over a choice on a page that scrolls moves the page, not the choice.
+TEST_F(WizardScreenTest, TheWheelOverAChoiceScrollsThePageAndLeavesTheChoiceAlone)
+{
+    Show(SmtpServerPage);
+    CPageArea* area = probe_->pageArea();
+    wxChoice* security = probe_->smtpSecurityChoice();
+    security->SetSelection(0);
+    area->ScrollIntoView(security);
+    Settle();
+    const wxRect r = security->GetScreenRect();
+    const wxPoint over = r.GetPosition() + r.GetSize() / 2;
+    wxUIActionSimulator().MouseMove(over);
+    ASSERT_TRUE(YieldUntil([over] { return wxGetMousePosition() == over; }));
+    Settle();
+    int before = 0;
+    area->GetViewStart(nullptr, &before);
+    const bool scrolls = area->GetVirtualSize().y > area->GetClientSize().y;
+    int y = before;
+    for (int turn = 0; turn < 2; ++turn) {
+        ASSERT_TRUE(TurnMouseWheel(1));
+        YieldUntil([&] {
+            area->GetViewStart(nullptr, &y);
+            return y != before;
+        }, 1000);
+        Settle();
+    }
+    EXPECT_EQ(security->GetSelection(), 0) << "the wheel changed the choice";
+    area->GetViewStart(nullptr, &y);
+    if (scrolls) {
+        EXPECT_GT(y, before) << "the page did not scroll";
     }
 }
 
