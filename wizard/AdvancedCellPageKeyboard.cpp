@@ -118,9 +118,11 @@ void CAdvancedCellPage::FocusOnArrival()
                                                       : m_pages[m_page];
     const bool buttonsOnly =
         m_page == WelcomePage || m_page == SavePage || m_page == ConnectAppPage || !container;
+    // As Tab would: a field's text is selected, so that typing replaces it (GTK selects it
+    // on any focus, Windows only on the keyboard's).
     if (!buttonsOnly)
         if (wxWindow* first = FirstActionable(container)) {
-            first->SetFocus();
+            first->SetFocusFromKbd();
             return;
         }
 

@@ -194,5 +194,5 @@ void CAdvancedCellPage::GoToField(Answer answer)
     ShowPage(RowOf(answer).page);
     wxWindow* field = FieldOf(answer);
     if (field->IsShown() && field->IsEnabled())
-        field->SetFocus();
+        field->SetFocusFromKbd();
 }

@@ -74,9 +74,10 @@ bool Activate(wxWindow* parent, wxChar key)
         if (auto* caption = dynamic_cast<wxStaticText*>(child)) {
             if (AccessKeyOf(caption->GetLabel()) != key)
                 continue;
+            // As Tab would: a field's text is selected, so that typing replaces it.
             for (auto next = std::next(it); next != children.end(); ++next)
                 if (Usable(*next) && (*next)->AcceptsFocusFromKeyboard()) {
-                    (*next)->SetFocus();
+                    (*next)->SetFocusFromKbd();
                     return true;
                 }
             continue;
@@ -93,6 +94,21 @@ bool Activate(wxWindow* parent, wxChar key)
     }
     return false;
 }
+
+// The letter's key-down, taken here, never reaches the system, which therefore still counts
+// Alt as pressed on its own: let go before the letter, Alt would enter the system menu's
+// keyboard mode (the window menu, with no menu shown), which takes every key until Escape.
+// That one activation, right after an access key, is refused.
+bool g_accessKeyTaken = false;
+
+bool RefuseMenuAfterAccessKey(wxWindowMSW*, WXUINT, WXWPARAM wParam, WXLPARAM lParam)
+{
+    const bool altAlone = (wParam & 0xFFF0) == SC_KEYMENU && lParam == 0;
+    if (!altAlone || !g_accessKeyTaken)
+        return false;
+    g_accessKeyTaken = false;
+    return true;
+}
 }  // namespace
 
 // Windows' dialog manager would look for the letter only among the controls of the
@@ -102,12 +118,19 @@ bool Activate(wxWindow* parent, wxChar key)
 // and only what is on screen and enabled counts.
 bool ActivateAccessKey(wxTopLevelWindow* window, const wxKeyEvent& event)
 {
+    static const bool refusing = wxWindow::MSWRegisterMessageHandler(WM_SYSCOMMAND, RefuseMenuAfterAccessKey);
+    (void)refusing;
+    if (event.GetKeyCode() == WXK_ALT)
+        g_accessKeyTaken = false;  // a new press of Alt
     if (event.GetModifiers() != wxMOD_ALT)
         return false;
     const int code = event.GetKeyCode();
     if (code <= 0 || code > 127 || !std::isalnum(code))
         return false;
-    return Activate(window, static_cast<wxChar>(std::toupper(code)));
+    if (!Activate(window, static_cast<wxChar>(std::toupper(code))))
+        return false;
+    g_accessKeyTaken = true;
+    return true;
 }
 
 // The toolkit's radio buttons move the focus through their group on the arrow keys but leave

@@ -2,6 +2,7 @@
 // the Tab order, Enter and the default button, arrow keys in radio groups, access keys, and
 // Escape, Cancel and the close box with and without changed answers.
 #include "CardEjectTest.h"
+#include "Keyboard.h"
 #include "PlatformView.h"
 #include "WizardFixture.h"
 
@@ -12,6 +13,7 @@
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <functional>
 #include <vector>
@@ -288,6 +290,40 @@ TEST_F(WizardKeyboardTest, AccessKeysReachFieldsAndButtons)
     ShowPage(SimPinPage);
     KeyToPage('N', DeliveryPage, wxMOD_ALT);
     KeyToPage('B', SimPinPage, wxMOD_ALT);
+}
+
+// Alt and a caption's letter, with Alt let go before the letter as a quick typist does: the
+// field takes the focus with its text selected, the keys typed next replace it, and Tab goes
+// on to the next field, whose text is selected too. (Windows counted Alt as pressed alone,
+// the letter having been taken, and went into its window menu's keyboard mode, which
+// swallowed every key until Escape; and its fields kept the caret at their start.)
+TEST_F(WizardKeyboardTest, AnAccessKeyOrTabGivesTheFieldTheKeysWithItsTextSelected)
+{
+    UseWorkingCopy(RecordFor(false));  // the SMTP page filled in
+    StartEditable();
+    ShowPage(SmtpServerPage);
+    RestPointerOnPictures();
+    ASSERT_FALSE(probe_->smtpPortText()->GetValue().empty());
+    ASSERT_FALSE(probe_->senderEmailText()->GetValue().empty());
+    wxUIActionSimulator sim;
+    sim.KeyDown(WXK_ALT);
+    Settle();
+    sim.KeyDown('p');
+    Settle();
+    sim.KeyUp(WXK_ALT);
+    Settle();
+    sim.KeyUp('p');
+    Settle();
+    ExpectFocus(probe_->smtpPortText(), "Alt+P");
+    TypeKeystrokes("25");
+    EXPECT_EQ(probe_->smtpPortText()->GetValue(), "25") << "the port's text was not replaced";
+
+    Key(WXK_TAB);
+    ExpectFocus(probe_->smtpSecurityChoice(), "Tab from the port");
+    Key(WXK_TAB);
+    ExpectFocus(probe_->senderEmailText(), "Tab from the security type");
+    TypeKeystrokes("me@example.org");
+    EXPECT_EQ(probe_->senderEmailText()->GetValue(), "me@example.org") << "the sender was not replaced";
 }
 
 // Every caption carries an access key that is unique on its page and not one of the buttons';
