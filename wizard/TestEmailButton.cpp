@@ -122,7 +122,6 @@ void CTestEmailButton::OnSend(wxCommandEvent&)
 
     m_sendButton->SetLabel(wxGetTranslation(kSendingTestEmailLabel));
     m_sendButton->Disable();
-    m_cancelButton->Enable();
     m_cancelButton->Show();
     m_cancelButton->SetFocus();
     m_hasResult = false;
@@ -143,8 +142,10 @@ void CTestEmailButton::OnCancel(wxCommandEvent&)
 {
     if (!m_cancel)
         return;
-    m_cancel->store(true);
-    m_cancelButton->Disable();
+    // The button stays enabled, so that the focus stays on it until the test has stopped and
+    // then goes to the send button; a second press does nothing more.
+    if (m_cancel->exchange(true))
+        return;
     ShowText(wxGetTranslation(kCancellingText));
 }
 

@@ -366,6 +366,9 @@ TEST_F(TestEmailButtonTest, BusyWhileWorkingAndCancelStopsOnlyTheTest)
     EXPECT_EQ(b->LastOutcome(), TestEmailOutcome::Cancelled);
     EXPECT_EQ(b->ResultText()->GetLabelText(), "The test was cancelled.");
     EXPECT_TRUE(b->SendButton()->IsEnabled());
+    // The keyboard stays with the test: on its button, not on the next button of the window.
+    EXPECT_TRUE(YieldUntil([b] { return HoldsKeyboardFocus(b->SendButton()); }, 2000))
+        << "the focus went to " << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetLabel() : wxString("nothing"));
     EXPECT_EQ(Page(), RecipientsPage);
     ASSERT_NE(FindMainFrame(), nullptr) << "cancel closed the wizard";
     Back();
