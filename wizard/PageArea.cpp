@@ -51,7 +51,10 @@ void CPageArea::FitCanvas()
     m_canvas->InvalidateBestSize();
     const wxSize row = m_canvas->GetSizer() ? m_canvas->GetSizer()->GetMinSize() : wxSize();
     m_canvas->SetMinSize(row);
-    FitInside();
+    // Not FitInside(), which takes the client size where it is larger: done before a vertical
+    // bar appears, the range would stay as wide as the area was without it, and a
+    // horizontal bar would come with it.
+    SetVirtualSize(row);
     Layout();
     m_canvas->Layout();
 }
