@@ -8,6 +8,8 @@
 #include "mail/ProviderFill.h"
 #include "mail/SettingsLookup.h"
 
+// wxMSW's collapsible pane is the generic one under another name: it cannot be declared ahead.
+#include <wx/collpane.h>
 #include <wx/panel.h>
 
 #include <atomic>
@@ -18,7 +20,6 @@
 class wxBoxSizer;
 class wxButton;
 class wxChoice;
-class wxCollapsiblePane;
 class wxFocusEvent;
 class wxFont;
 class wxHyperlinkCtrl;
