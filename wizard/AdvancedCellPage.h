@@ -175,6 +175,9 @@ private:
     void ShowAnswersFileLine(const wxString& text, const wxString& path);
     // Whether OK can save now: a card that can take the settings is in.
     bool CanSaveNow() const;
+    // The SIM PIN on the save page (AdvancedCellPageSavePin.cpp).
+    void BuildSavePin(wxWindow* page, wxSizer* sizer);
+    void ShowSavePin();
     // The labels of the country and carrier radios checked.
     CarrierLabels ShownCarrierLabels() const;
     void RememberAnswersFolder(const wxString& path);
@@ -370,7 +373,11 @@ private:
     wxButton* m_cancelButton = nullptr;
     wxButton* m_saveAnswersButton = nullptr;
     wxButton* m_loadAnswersButton = nullptr;
-    wxStaticText* m_answersFileLine = nullptr;  // which file the answers were saved to or loaded from
+    wxStaticText* m_answersFileLine = nullptr;
+    wxFlexGridSizer* m_savePinRow = nullptr;  // the save page's SIM PIN, from the second card on
+    wxStaticText* m_savePinCaption = nullptr;
+    wxTextCtrl* m_savePinText = nullptr;
+    std::unique_ptr<CFieldMark> m_savePinMark;  // which file the answers were saved to or loaded from
 
     // Tests reach the controls the way a user would see them, through this friend.
     friend class WizardProbe;

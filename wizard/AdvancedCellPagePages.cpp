@@ -532,6 +532,7 @@ void CAdvancedCellPage::BuildSavePage()
     WrapLabel(m_saveText, FromDIP(kWrapWidth));
     grid->Add(m_saveText, wxSizerFlags().Border(wxLEFT | wxRIGHT));
     m_cardStatus->BuildSaveLine(page, grid, m_bodyFont, FromDIP(kWrapWidth));
+    BuildSavePin(page, grid);
     // What the card holds, compared with the answers as OK would save them.
     m_cardContents = std::make_unique<CCardContentsLine>(
         m_session, []() -> const CellConfig& { return g_cellConfig; }, [this] { return ShownCarrierLabels(); });
@@ -573,5 +574,6 @@ void CAdvancedCellPage::StartNextCard()
     m_answersShownAtStart = CurrentAnswers();
     m_okButton->Enable(CanSaveNow());
     ShowPage(SavePage);
+    ShowSavePin();
     m_cardStatus->LookForNextCard();
 }

@@ -13,8 +13,10 @@
 
 #include <wx/checkbox.h>
 #include <wx/msgdlg.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <cstring>
 #include <functional>
@@ -507,5 +509,45 @@ TEST_F(AnotherCardTest, ACardThatLeftDoesNotHoldThePageAndAFailedCardIsNamedAsTh
     wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, CSavedNotice::AnotherCard));
     EXPECT_EQ(Outcomes().back(), "verified");
     EXPECT_TRUE(Holds(CardFile(), record_));
+}
+// From the second card on, the save page shows the SIM PIN about to be written and takes
+// another one there: the PIN page's own answer, with its filter and its checks.
+TEST_F(AnotherCardTest, FromTheSecondCardOnTheSavePageShowsAndChangesTheSimPin)
+{
+    UseWorkingCopy(record_);
+    StartEditable();
+    NextUntil(SavePage);
+    wxTextCtrl* pin = probe_->savePinText();
+    ASSERT_NE(pin, nullptr);
+    EXPECT_FALSE(pin->IsShownOnScreen()) << "the first card's PIN is the PIN page's business";
+    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, CSavedNotice::AnotherCard));
+    TakeOut();
+    PutIn();
+    ExpectNextCardTaken();
+    ASSERT_TRUE(YieldUntil([pin] { return pin->IsShownOnScreen(); })) << "no PIN on the save page";
+    EXPECT_EQ(pin->GetValue(), "1234");
+    EXPECT_FALSE(probe_->savePinMark()->Icon()->IsShown()) << "a mark without a reason";
+
+    // Typed for real: a letter is refused by the filter, digits go through to the PIN page.
+    RestPointerOnPictures();
+    pin->SetFocus();
+    ASSERT_TRUE(YieldUntil([pin] { return wxWindow::FindFocus() == pin; }));
+    pin->SelectAll();
+    wxUIActionSimulator().Text("56x78");
+    ASSERT_TRUE(YieldUntil([pin] { return pin->GetValue() == "5678"; })) << pin->GetValue();
+    EXPECT_EQ(probe_->pinText()->GetValue(), "5678") << "the same answer";
+    Shoot(frame_, "save-page-pin");
+
+    // A PIN that can never work is marked on leaving, as on the PIN page.
+    pin->ChangeValue("12");
+    probe_->okButton()->SetFocus();
+    ASSERT_TRUE(YieldUntil([this] { return probe_->savePinMark()->IsSet(); })) << "no mark for a two-digit PIN";
+    pin->SetValue("5678");
+    EXPECT_FALSE(probe_->savePinMark()->IsSet());
+
+    wxTEST_DIALOG(Press(probe_->okButton()), SavedNotice(kSavedNoticeText, CSavedNotice::AnotherCard));
+    CellConfig expected = record_;
+    std::strcpy(expected.simPin, "5678");
+    EXPECT_TRUE(Holds(CardFile(), expected)) << "the card holds the PIN typed on the save page";
 }
 }  // namespace

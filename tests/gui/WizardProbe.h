@@ -148,6 +148,8 @@ public:
     wxButton* okButton() const { return w_.m_okButton; }
     wxButton* saveAnswersButton() const { return w_.m_saveAnswersButton; }
     wxStaticText* answersFileLine() const { return w_.m_answersFileLine; }
+    wxTextCtrl* savePinText() const { return w_.m_savePinText; }
+    CFieldMark* savePinMark() const { return w_.m_savePinMark.get(); }
     wxButton* loadAnswersButton() const { return w_.m_loadAnswersButton; }
     wxButton* cancelButton() const { return w_.m_cancelButton; }
 
