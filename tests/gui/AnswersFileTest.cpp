@@ -11,6 +11,7 @@
 #include "NativeDialog.h"
 
 #include <wx/filedlg.h>
+#include <wx/stdpaths.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -203,8 +204,9 @@ TEST_F(AnswersFileTest, SavesTheAnswersAsThePagesShowThemWithoutSecretsAndRememb
     Type(w.smtpPortText(), "587");
     Type(w.smtpPasswordText(), "s3cret!");
 
+    // The first dialog opens in the documents folder, not where the program happens to run.
     const wxString path = FilePath("camera.toml");
-    wxTEST_DIALOG(Press(w.saveAnswersButton()), ExpectFileDialog(path, wxString()));
+    wxTEST_DIALOG(Press(w.saveAnswersButton()), ExpectFileDialog(path, wxStandardPaths::Get().GetDocumentsDir()));
     const std::string text = FileText(path);
     for (const char* line : {"format = 1\n", "country = \"United States\"\n", "carrier = \"Verizon\"\n",
                              "name = \"vzwinternet\"\n", "server = \"smtp.ridge.example\"\n",
