@@ -16,6 +16,7 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace
@@ -215,6 +216,11 @@ TEST_F(AnswersFileTest, SavesTheAnswersAsThePagesShowThemWithoutSecretsAndRememb
     EXPECT_EQ(text.find("4321"), std::string::npos) << text;
     EXPECT_EQ(text.find("s3cret!"), std::string::npos) << text;
     EXPECT_EQ(text.rfind("# ", 0), 0u) << "a comment line says what the file is for";
+    // Readable by its owner alone, as a file that may hold the PIN and passwords must be.
+    if (HostPathStyle() == PathStyle::Posix) {
+        EXPECT_EQ(std::filesystem::status(path.utf8_string()).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
 
     // The next dialog opens in the folder of the last file; the answers and page stay.
     const std::vector<wxString> before = Shown();
