@@ -1,10 +1,12 @@
 #include "app/App.h"
 
 #include "app/AppFrame.h"
+#include "app/FileMessages.h"
 #include "app/EarlyFonts.h"
 #include "base/Language.h"
 #include "app/SingleInstance.h"
 #include "app/StartQuestion.h"
+#include "card/VolumeProviders.h"
 #include "config/WorkingCopy.h"
 #include "card/dialogs/NoMediaDialog.h"
 #include "card/dialogs/SelectDriveDialog.h"
@@ -28,8 +30,6 @@ const char* const kStartFromComputerLabel = N_("This c&omputer's settings");
 
 namespace
 {
-const char* const kFileMessageCaption = N_("Message");
-
 // Closing the question keeps what the program has always started from.
 StartFrom AskWhichToStartFrom(const CellConfig& workingCopy, const CellConfig& card, const wxString& cardName)
 {
@@ -39,32 +39,6 @@ StartFrom AskWhichToStartFrom(const CellConfig& workingCopy, const CellConfig& c
                                    computerLabels));
     return ask.ShowModal() == wxID_YES ? StartFrom::Card : StartFrom::WorkingCopy;
 }
-
-// wxGTK gives a message box no title when its caption is the toolkit's own default ("Message");
-// the box's window exists only inside ShowModal, so a timer, which fires in the box's own loop,
-// puts the title on once it is up.
-class TitleOnceShown : public wxTimer
-{
-public:
-    TitleOnceShown(wxMessageDialog& box, const wxString& title) : m_box(box), m_title(title)
-    {
-        Start(kPollMs);
-    }
-
-    void Notify() override
-    {
-        if (!m_box.GetHandle())
-            return;
-        Stop();
-        // The message box's own SetTitle only changes its caption; the window's is the one below.
-        m_box.wxTopLevelWindow::SetTitle(m_title);
-    }
-
-private:
-    static constexpr int kPollMs = 10;
-    wxMessageDialog& m_box;
-    wxString m_title;
-};
 }  // namespace
 
 CApp::CApp() = default;
@@ -92,7 +66,7 @@ bool CApp::OnInit()
     m_workCfgPath = WorkingCopyPathForThisProgram();
     LoadStartingRecord();
 
-    auto* frame = new CAppFrame(m_session);
+    auto* frame = new CAppFrame(m_session, m_workCfgPath.utf8_string());
     frame->Show();
     return true;
 }
@@ -128,28 +102,6 @@ void CApp::LoadStartingRecord()
 CApp& GetCApp()
 {
     return *dynamic_cast<CApp*>(wxApp::GetInstance());
-}
-
-void ReportLoadError(const std::string& path, const std::string& reason)
-{
-    ReportToUser(Tr(kFileMessageCaption), LoadErrorMessage(path, reason), ReportKind::Error);
-}
-
-void ReportSaveError(const std::string& path, const std::string& reason)
-{
-    ReportToUser(Tr(kFileMessageCaption), SaveErrorMessage(path, reason), ReportKind::Error);
-}
-
-void ReportWithMessageBoxes()
-{
-    SetReporter([](const std::string& caption, const std::string& text, ReportKind kind) {
-        const wxString title = wxString::FromUTF8(caption);
-        // Without an icon the toolkit shows information.
-        const long icon = kind == ReportKind::Error ? wxICON_ERROR : 0;
-        wxMessageDialog box(nullptr, wxString::FromUTF8(text), title, wxOK | icon);
-        TitleOnceShown titled(box, title);
-        box.ShowModal();
-    });
 }
 
 wxString WorkingCopyPathForThisProgram()

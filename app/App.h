@@ -46,12 +46,5 @@ extern const char* const kStartFromComputerLabel;
 // The running application object; every program and test app derives from CApp.
 CApp& GetCApp();
 
-// Shows the program's messages in modal message boxes without a parent.
-void ReportWithMessageBoxes();
-
-// The record's file failures, shown as errors captioned "Message" with the file and the reason.
-void ReportLoadError(const std::string& path, const std::string& reason);
-void ReportSaveError(const std::string& path, const std::string& reason);
-
 // The working copy's path for the running executable on this host.
 wxString WorkingCopyPathForThisProgram();

@@ -1,6 +1,6 @@
 #include "app/AppFrame.h"
 
-#include "app/App.h"
+#include "app/FileMessages.h"
 #include "app/SavedNotice.h"
 #include "card/CardSession.h"
 #include "card/DriveScan.h"
@@ -19,6 +19,7 @@
 #include <wx/msgdlg.h>
 
 #include <ctime>
+#include <utility>
 
 // The title has always carried the version with a letter after it.
 const char* const kMainWindowTitle = "Lumenpost 2 Cellular SIM Configuration v" LP2CEL_RELEASE_TEXT;
@@ -44,10 +45,11 @@ wxBEGIN_EVENT_TABLE(CAppFrame, wxFrame)
 wxEND_EVENT_TABLE()
 // clang-format on
 
-CAppFrame::CAppFrame(CardSession& session)
+CAppFrame::CAppFrame(CardSession& session, std::string workingCopyPath)
     : wxFrame(nullptr, wxID_ANY, MainWindowTitle(), wxDefaultPosition, wxDefaultSize,
               wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxCLIP_CHILDREN, "frame"),
-      m_session(session)
+      m_session(session),
+      m_workingCopyPath(std::move(workingCopyPath))
 {
     SetIcons(LoadAppIcons());
     m_cellPage = new CAdvancedCellPage(this, session);
@@ -130,7 +132,7 @@ void CAppFrame::SaveWorkingCopy()
 {
     SaveRequest request;
     request.record = g_cellConfig;
-    request.workingCopyPath = GetCApp().GetWorkCfgPath().utf8_string();
+    request.workingCopyPath = m_workingCopyPath;
     if (const CopyOutcome work = SaveCopies(request).workingCopy; work.state == CopyOutcome::Failed)
         ReportSaveError(work.path, work.reason);
 }
@@ -141,7 +143,7 @@ SaveResult CAppFrame::SaveBothCopies()
 {
     SaveRequest request;
     request.record = g_cellConfig;
-    request.workingCopyPath = GetCApp().GetWorkCfgPath().utf8_string();
+    request.workingCopyPath = m_workingCopyPath;
     request.cardPath = m_session.CfgPath();
     request.card = {m_session.Volume().root, StillThereTest(m_session.Volumes(), m_session.Volume())};
     request.order = SaveOrder::WorkingCopyFirst;

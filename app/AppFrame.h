@@ -25,8 +25,9 @@ struct SaveResult
 class CAppFrame : public wxFrame
 {
 public:
-    // The window, the wizard in it and saving follow `session`, which outlives the window.
-    explicit CAppFrame(CardSession& session);
+    // The window, the wizard in it and saving follow `session`, which outlives the window; the
+    // working copy is saved at `workingCopyPath` (UTF-8).
+    CAppFrame(CardSession& session, std::string workingCopyPath);
 
     CAdvancedCellPage* GetCellPage() const { return m_cellPage; }
 
@@ -55,6 +56,7 @@ private:
     bool UserAgreesToLeave();
 
     CardSession& m_session;
+    const std::string m_workingCopyPath;
     CAdvancedCellPage* m_cellPage = nullptr;
 
     wxDECLARE_EVENT_TABLE();

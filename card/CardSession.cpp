@@ -1,6 +1,7 @@
 #include "card/CardSession.h"
 
 #include "card/DriveScan.h"
+#include "card/VolumeProviders.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,8 +1,5 @@
 #include "card/HostVolumes.h"
 
-#include "card/SimulatedVolumes.h"
-#include "host/Host.h"
-#include "host/HostPaths.h"
 #include "host/Translate.h"
 
 const char* const kMountFailedText = N_("The card could not be mounted: ");
@@ -10,23 +7,6 @@ const char* const kMountFailedText = N_("The card could not be mounted: ");
 std::string MountFailedMessage(const MountOutcome& outcome)
 {
     return Tr(kMountFailedText) + Tr(outcome.reason.c_str()) + ".";
-}
-
-CardsOfThisRun ChooseCardsOfThisRun()
-{
-    CardsOfThisRun cards;
-    if (const std::optional<std::string> folders = ReadEnvironmentUtf8(kSimulatedCardsVariable)) {
-        cards.simulated = true;
-        cards.folders = SimulatedCardFolders(*folders, HostPathStyle());
-    }
-    return cards;
-}
-
-std::unique_ptr<HostVolumes> MakeHostVolumes(const CardsOfThisRun& cards)
-{
-    if (cards.simulated)
-        return MakeSimulatedVolumes(cards.folders, HostPathStyle());
-    return MakePlatformVolumes();
 }
 
 std::optional<DrivePath> SplitDrivePath(const std::string& path)

@@ -1,5 +1,6 @@
 #pragma once
-// The volume provider of this run, and where its drive paths are on the host's disk.
+// What a volume provider answers (the host's volumes, or simulated cards), and where its drive
+// paths are on the host's disk. Which provider a run uses: card/VolumeProviders.h.
 
 #include "card/VolumeServices.h"
 
@@ -65,21 +66,6 @@ public:
     // it off, so that it can be pulled out.
     virtual EjectOutcome Eject(const std::string& realPath) = 0;
 };
-
-// Where this run's cards come from, decided in one place: the folders of
-// LP2CEL_SIMULATED_CARDS when it is set (even to nothing), else the host's own volumes.
-struct CardsOfThisRun
-{
-    bool simulated = false;
-    std::vector<std::string> folders;  // when simulated: the folders that stand for cards
-};
-CardsOfThisRun ChooseCardsOfThisRun();
-
-// The provider for those cards. The application makes one and hands it to what needs it.
-std::unique_ptr<HostVolumes> MakeHostVolumes(const CardsOfThisRun& cards = ChooseCardsOfThisRun());
-
-// The host's own volumes; implemented once per platform.
-std::unique_ptr<HostVolumes> MakePlatformVolumes();
 
 // A path formed from a drive name, split for providers that map drives to folders:
 // "E:\BRANTEL\LP2CEL.CFG" gives 'E' and "\BRANTEL\LP2CEL.CFG"; "E:" gives 'E' and "".

@@ -1,6 +1,6 @@
 #pragma once
 // Mounted volumes of a Linux host, given drive names so card selection can treat them as
-// drives. Linux only.
+// drives (VolumeProvidersLinux.cpp). Linux only.
 
 #include "card/HostVolumes.h"
 #include "card/UDisks.h"

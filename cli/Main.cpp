@@ -3,6 +3,7 @@
 #include "base/ConsoleOutput.h"
 #include "base/Language.h"
 #include "card/HostVolumes.h"
+#include "card/VolumeProviders.h"
 #include "cli/CommandLine.h"
 #include "cli/ExitStatus.h"
 #include "host/Translate.h"

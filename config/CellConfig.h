@@ -1,13 +1,9 @@
 #pragma once
 // The camera's settings record: 878 bytes, the same in memory and on disk.
 
-#include "host/FileSystem.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-struct CardTarget;
 
 // An unsigned 16-bit number stored little-endian whatever the host's byte order.
 struct LeU16
@@ -107,24 +103,7 @@ static_assert(offsetof(CellConfig, reserved638) == 638);
 // The one live record of the run.
 extern CellConfig g_cellConfig;
 
-// The texts of the file operations' failures, which the program shows captioned "Message".
-extern const char* const kLoadErrorText;
-extern const char* const kSaveErrorText;
-
 // The factory record: every byte zero but the header and the plan "Other (Bring your own SIM)".
 CellConfig FactoryRecord();
 // The live record made the factory record.
 void ResetToFactoryDefaults();
-
-// Paths are UTF-8. Each gives its outcome, with the system's reason when it failed; showing
-// it is the caller's (LoadErrorMessage, SaveErrorMessage).
-// Loading never waits on the file; a folder at `path` counts as no file.
-FileOutcome LoadConfigFile(const std::string& path);
-// The working copy on the computer: `record`, which the caller names (the live record or its own).
-FileOutcome SaveConfigFile(const std::string& path, const CellConfig& record);
-// The card's copy (config/RecordFile.h); both together in config/SaveCopies.h.
-FileOutcome SaveCardConfigFile(const std::string& path, const CardTarget& card, const CellConfig& record);
-
-// The load and save messages: the text above, the file and the reason.
-std::string LoadErrorMessage(const std::string& path, const std::string& reason);
-std::string SaveErrorMessage(const std::string& path, const std::string& reason);

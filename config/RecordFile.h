@@ -55,3 +55,21 @@ FileOutcome WriteWorkingCopy(const std::string& path, const CellConfig& record);
 // and the file must be real ones on its volume (no links), and what the card holds afterwards is
 // read back and compared.
 FileOutcome WriteCardCopy(const std::string& path, const CardTarget& card, const CellConfig& record);
+
+// The program's file operations as both programs call them, and the texts of their failures,
+// which the program shows captioned "Message".
+extern const char* const kLoadErrorText;
+extern const char* const kSaveErrorText;
+
+// Paths are UTF-8. Each gives its outcome, with the system's reason when it failed; showing
+// it is the caller's (LoadErrorMessage, SaveErrorMessage).
+// Loading never waits on the file; a folder at `path` counts as no file.
+FileOutcome LoadConfigFile(const std::string& path);
+// The working copy on the computer: `record`, which the caller names (the live record or its own).
+FileOutcome SaveConfigFile(const std::string& path, const CellConfig& record);
+// The card's copy (WriteCardCopy above); both together in config/SaveCopies.h.
+FileOutcome SaveCardConfigFile(const std::string& path, const CardTarget& card, const CellConfig& record);
+
+// The load and save messages: the text above, the file and the reason.
+std::string LoadErrorMessage(const std::string& path, const std::string& reason);
+std::string SaveErrorMessage(const std::string& path, const std::string& reason);

@@ -3,6 +3,7 @@
 #include "card/dialogs/CardWatchSources.h"
 #include "card/HostVolumes.h"
 #include "card/VolumeChanges.h"
+#include "card/VolumeProviders.h"
 
 #include <wx/app.h>
 #include <wx/timer.h>

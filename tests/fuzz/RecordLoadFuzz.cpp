@@ -2,6 +2,7 @@
 // fails with its reason and the factory payload; a loaded record saved again gives
 // the same bytes, and saving over the file keeps what follows the record.
 #include "config/CellConfig.h"
+#include "config/RecordFile.h"
 
 #include "FuzzSupport.h"
 

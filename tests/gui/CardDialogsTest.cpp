@@ -2,6 +2,7 @@
 // they drive, on simulated cards.
 #include "CardTesting.h"
 
+#include "card/VolumeProviders.h"
 #include "card/dialogs/NoMediaDialog.h"
 #include "card/HostVolumes.h"
 #include "card/dialogs/SelectDriveDialog.h"

@@ -5,6 +5,7 @@
 #include "CardEjectTest.h"
 #include "UDisksStandIn.h"
 
+#include "card/VolumeProviders.h"
 #include "card/dialogs/NoMediaDialog.h"
 #include "card/HostVolumes.h"
 #include "card/dialogs/SelectDriveDialog.h"

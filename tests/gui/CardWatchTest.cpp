@@ -3,6 +3,7 @@
 #include "CardTesting.h"
 #include "ProcessCpu.h"
 
+#include "card/VolumeProviders.h"
 #include "card/dialogs/CardWatch.h"
 #include "card/dialogs/NoMediaDialog.h"
 #include "card/HostVolumes.h"

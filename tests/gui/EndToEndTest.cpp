@@ -7,6 +7,7 @@
 #include "card/dialogs/NoMediaDialog.h"
 #include "card/dialogs/SelectDriveDialog.h"
 #include "config/CellConfig.h"
+#include "config/RecordFile.h"
 #include "host/FileSystem.h"
 
 #include <wx/listbox.h>

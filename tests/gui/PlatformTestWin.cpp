@@ -7,6 +7,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "config/CellConfig.h"
+#include "config/RecordFile.h"
 #include "resources/Pictures.h"
 
 #include <windows.h>

@@ -2,6 +2,7 @@
 #include "CardTesting.h"
 
 #include "config/CellConfig.h"
+#include "config/RecordFile.h"
 #include "host/FileSystem.h"
 
 #include <sys/stat.h>

@@ -4,6 +4,7 @@
 #include "SavedRecords.h"
 
 #include "config/CellConfig.h"
+#include "config/RecordFile.h"
 #include "host/FileSystem.h"
 #include "wizard/AdvancedCellPage.h"
 

@@ -1,4 +1,5 @@
 #include "config/CellConfig.h"
+#include "config/RecordFile.h"
 #include "FileAccess.h"
 #include "TempDir.h"
 

@@ -9,6 +9,7 @@
 // rules working on the provider's other answers.
 #include "card/DriveScan.h"
 #include "card/HostVolumes.h"
+#include "card/VolumeProviders.h"
 #include "config/CellConfig.h"
 #include "config/RecordFile.h"
 #include "tests/unit/FaultyFileSystem.h"

@@ -1,5 +1,6 @@
 // The Windows volume services, straight from the Win32 API.
 #include "card/HostVolumes.h"
+#include "card/VolumeProviders.h"
 #include "host/HostWin.h"
 #include "host/Translate.h"
 

@@ -6,6 +6,7 @@
 #include "card/FolderDrives.h"
 #include "card/MountTable.h"
 #include "card/UDisksCards.h"
+#include "card/VolumeProviders.h"
 #include "host/FileSystem.h"
 #include "host/Translate.h"
 
