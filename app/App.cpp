@@ -22,12 +22,6 @@
 #include <wx/stdpaths.h>
 #include <wx/timer.h>
 
-const char* const kStartQuestionText =
-    N_("The SD card already holds camera settings, and they differ from the settings last saved "
-    "on this computer.\n\nWhich settings do you want to start from?");
-const char* const kStartFromCardLabel = N_("The &card's settings");
-const char* const kStartFromComputerLabel = N_("This c&omputer's settings");
-
 namespace
 {
 // Closing the question keeps what the program has always started from.

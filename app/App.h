@@ -39,10 +39,6 @@ private:
     wxString m_workCfgPath;
 };
 
-extern const char* const kStartQuestionText;
-extern const char* const kStartFromCardLabel;
-extern const char* const kStartFromComputerLabel;
-
 // The running application object; every program and test app derives from CApp.
 CApp& GetCApp();
 

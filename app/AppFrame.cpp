@@ -29,11 +29,6 @@ wxString MainWindowTitle()
     return wxGetTranslation(kCardDialogTitle) + " v" LP2CEL_RELEASE_TEXT;
 }
 
-const char* const kSavedNoticeText =
-    N_("Your new settings have been saved on the removable card.  To use these settings\n"
-    "you must insert this card into the camera and turn it on.");
-const char* const kAnotherCardLabel = wxTRANSLATE("Set up &another card");
-
 // clang-format off
 wxBEGIN_EVENT_TABLE(CAppFrame, wxFrame)
     EVT_BUTTON(wxID_BACKWARD, CAppFrame::OnBack)

@@ -9,8 +9,6 @@ class CAdvancedCellPage;
 class CardSession;
 
 extern const char* const kMainWindowTitle;
-extern const char* const kSavedNoticeText;
-extern const char* const kAnotherCardLabel;
 extern const char* const kLeaveQuestionText;
 // The main window's title in the user's language.
 wxString MainWindowTitle();

@@ -1,6 +1,5 @@
 #include "app/SavedNotice.h"
 
-#include "app/AppFrame.h"
 #include "resources/Pictures.h"
 
 #include <wx/artprov.h>
@@ -12,6 +11,11 @@
 #include <wx/tokenzr.h>
 
 #include <algorithm>
+
+const char* const kSavedNoticeText =
+    N_("Your new settings have been saved on the removable card.  To use these settings\n"
+    "you must insert this card into the camera and turn it on.");
+const char* const kAnotherCardLabel = wxTRANSLATE("Set up &another card");
 
 namespace
 {

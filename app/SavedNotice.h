@@ -7,6 +7,10 @@
 
 class wxStaticText;
 
+// The notice and the button that goes on to the next card.
+extern const char* const kSavedNoticeText;
+extern const char* const kAnotherCardLabel;
+
 class CSavedNotice : public wxDialog
 {
 public:

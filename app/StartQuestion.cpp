@@ -1,6 +1,5 @@
 #include "app/StartQuestion.h"
 
-#include "app/App.h"
 #include "card/dialogs/NoMediaDialog.h"
 #include "resources/Pictures.h"
 #include "wizard/CardSummaryDialog.h"
@@ -11,6 +10,12 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+
+const char* const kStartQuestionText =
+    N_("The SD card already holds camera settings, and they differ from the settings last saved "
+    "on this computer.\n\nWhich settings do you want to start from?");
+const char* const kStartFromCardLabel = N_("The &card's settings");
+const char* const kStartFromComputerLabel = N_("This c&omputer's settings");
 
 const char* const kShowDifferencesLabel = N_("Show the &differences...");
 

@@ -8,6 +8,10 @@
 
 #include <vector>
 
+// The question, its answers, and the button that shows the differences.
+extern const char* const kStartQuestionText;
+extern const char* const kStartFromCardLabel;
+extern const char* const kStartFromComputerLabel;
 extern const char* const kShowDifferencesLabel;
 
 class CStartQuestion : public wxDialog
