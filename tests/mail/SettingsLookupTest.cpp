@@ -219,6 +219,26 @@ TEST_F(SettingsLookupTest, AnAddressWithoutADomainAsksNothing)
 }
 }  // namespace
 
+// Run without LP2CEL_TEST_CA_FILE (lookup_standins.py --no-test-authority): the test
+// authority's servers are no longer trusted, so nothing is read from them, on every system.
+class LookupWithoutTheTestAuthorityTest : public SettingsLookupTest
+{
+};
+
+TEST_F(LookupWithoutTheTestAuthorityTest, AServerOfAnAuthorityTheSystemDoesNotTrustIsRefused)
+{
+    ASSERT_EQ(std::getenv("LP2CEL_TEST_CA_FILE"), nullptr) << "run with --no-test-authority";
+    const LookupResult r = LookUp("camera@provider.test");
+    EXPECT_EQ(r.outcome, LookupOutcome::NothingFound) << r.text;
+    EXPECT_TRUE(r.server.empty());
+    ASSERT_FALSE(r.tried.empty());
+    EXPECT_EQ(r.tried.front().rfind("https://autoconfig.provider.test/mail/config-v1.1.xml: the server's certificate "
+                                    "could not be verified",
+                                    0),
+              0u)
+        << r.tried.front();
+}
+
 // ---- lp2cel mail-settings --look-up, against the same servers ---------------------------------
 
 namespace

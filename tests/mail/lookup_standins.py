@@ -2,7 +2,7 @@
 """A DNS server and HTTPS servers on the loopback address for the mail settings look-up's
 tests, then the tests.
 
-    lookup_standins.py [--windows-paths] -- COMMAND [ARGS...]
+    lookup_standins.py [--windows-paths] [--no-test-authority] -- COMMAND [ARGS...]
 
 Makes a test certificate authority with openssl, starts a DNS server (Debian's
 python3-dnslib) on 127.0.0.1 that answers for the test domains below (and for
@@ -15,7 +15,8 @@ addresses of their own (127.31.X.Y: the look-up always asks port 443), and runs 
                             "SERVER HOST PATH", SERVER being files, rogue or plain)
 
 and ends with COMMAND's exit status. Runs as root (port 443). --windows-paths gives the two
-paths in the form a Windows program under wine reads them (Z:\\...).
+paths in the form a Windows program under wine reads them (Z:\\...); --no-test-authority
+leaves LP2CEL_TEST_CA_FILE out, so that only the system's authorities are trusted.
 
 The domains: provider.test (autoconfig.provider.test), wellknown.test (the well-known path),
 ispdb.test (the ISPDB), mxcase.test (its MX's base domain hosting.test in the ISPDB),
@@ -242,7 +243,9 @@ def main(argv):
         env = dict(os.environ)
         ca = os.path.join(folder, "ca.pem")
         env["LP2CEL_TEST_DNS_SERVER"] = f"127.0.0.1:{dns_port}"
-        env["LP2CEL_TEST_CA_FILE"] = windows_path(ca) if windows else ca
+        env.pop("LP2CEL_TEST_CA_FILE", None)
+        if "--no-test-authority" not in options:
+            env["LP2CEL_TEST_CA_FILE"] = windows_path(ca) if windows else ca
         env["LP2CEL_TEST_LOOKUP_LOG"] = windows_path(log) if windows else log
         status = subprocess.run(argv[1:], env=env).returncode
         dns.stop()
