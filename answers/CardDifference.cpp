@@ -107,6 +107,9 @@ std::string FieldName(const AnswerRow& row)
         return Tr(row.reportName);
     for (std::size_t at = name.find("\r\n"); at != std::string::npos; at = name.find("\r\n", at))
         name.replace(at, 2, " ");
+    // A translated caption may mark its access key ("AP&N"); "&&" stands for "&" itself.
+    for (std::size_t at = name.find('&'); at != std::string::npos; at = name.find('&', at + 1))
+        name.erase(at, 1);
     if (!name.empty() && name.back() == ':')
         name.pop_back();
     // French puts a no-break space before its colon.

@@ -59,7 +59,8 @@ CSavedNotice::CSavedNotice(wxWindow* parent, const wxString& notice)
     body->Add(texts, wxSizerFlags(1).CentreVertical());
 
     auto* another = new wxButton(this, AnotherCard, wxGetTranslation(kAnotherCardLabel));
-    auto* ok = new wxButton(this, wxID_OK);
+    // "OK" as the main window's button says it, not the toolkit's word for it ("Valider").
+    auto* ok = new wxButton(this, wxID_OK, _("OK"));
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddStretchSpacer();
     buttons->Add(another, wxSizerFlags().Border(wxRIGHT));

@@ -137,6 +137,7 @@ TEST_F(SavedNotice, ThePartsLineBreakIsTheOnlyBreak)
     }
     EXPECT_LE(texts[2]->GetRect().GetRight(), notice.GetClientSize().x) << "the card's line wraps within";
     EXPECT_EQ(notice.GetDefaultItem(), notice.FindWindow(wxID_OK));
+    EXPECT_EQ(WithoutMnemonic(notice.FindWindow(wxID_OK)->GetLabel()), "OK") << "the program's OK";
     Shoot(notice, "saved-notice");
     notice.Hide();
 }

@@ -2,6 +2,8 @@
 // else counts), the line the save page shows, and the summary's rows with secrets hidden.
 #include "answers/CardDifference.h"
 
+#include "host/Translate.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -213,6 +215,29 @@ TEST(CardDifferenceTest, TheSummaryShowsBothSidesMarksDifferencesAndHidesSecrets
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const SummaryRow& r) { return r.answer == Answer::MmsApn; }), 0);
     const auto differing = std::count_if(rows.begin(), rows.end(), [](const SummaryRow& r) { return r.differs; });
     EXPECT_EQ(differing, 5);  // APN, PIN, security type, password, MMSC
+}
+
+// A caption that marks its access key, as translated ones do, is named without the mark.
+TEST(CardDifferenceTest, AnAnswersNameCarriesNoAccessKeyMark)
+{
+    SetTranslators(
+        [](const char* text) -> std::string {
+            const std::string english = text;
+            if (english == "APN:")
+                return "AP&N\xC2\xA0:";
+            if (english == "Account user name\r\n(if different than email):")
+                return "Nom d'&utilisateur R&&D\r\n(s'il diff\xC3\xA8re)\xC2\xA0:";
+            return english;
+        },
+        [](const char* one, const char* many, unsigned long n) -> std::string { return n == 1 ? one : many; });
+    const CellConfig toSave = Answers();
+    const CarrierLabels labels{"United States", "Verizon"};
+    std::vector<std::string> names;
+    for (const SummaryRow& row : SummaryRows(toSave, labels, toSave, labels))
+        names.push_back(row.name);
+    SetTranslators(nullptr, nullptr);
+    EXPECT_NE(std::find(names.begin(), names.end(), "APN"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Nom d'utilisateur R&D (s'il diff\xC3\xA8re)"), names.end());
 }
 
 // The same settings on both sides: the country and carrier are the ones shown, and nothing
