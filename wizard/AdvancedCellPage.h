@@ -14,6 +14,7 @@
 #include <wx/string.h>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -136,7 +137,25 @@ private:
     void BuildSavePage();
     void BuildButtonRow();
 
-    // Building blocks shared by the pages
+    // Building blocks shared by the pages: every page begins with its panel, grid and title;
+    // a page of answers takes them from the answers table, the one list of which answer is
+    // on which page, and adds what it shows beyond them through the hooks or its grid.
+    struct PageParts
+    {
+        wxPanel* page = nullptr;
+        wxFlexGridSizer* grid = nullptr;
+        wxStaticText* explanation = nullptr;
+    };
+    struct AnswerHooks
+    {
+        std::function<void(Answer, wxWindow* parent, wxFlexGridSizer* fields)> before;
+        std::function<void(Answer, wxWindow* parent, wxFlexGridSizer* fields)> after;
+    };
+    PageParts BeginPage(WizardPage number, const wxString& title, bool titleBorder = true);
+    PageParts BuildFieldPage(WizardPage number, const wxString& title, const char* explanation,
+                             bool fieldStruts, const AnswerHooks& hooks = {});
+    void AddAnswersOf(std::uint16_t page, wxWindow* parent, wxFlexGridSizer* fields,
+                      const AnswerHooks& hooks = {});
     wxPanel* CreatePagePanel();
     wxFlexGridSizer* CreatePageGrid(wxPanel* page);
     void AddPage(WizardPage number, wxPanel* page);

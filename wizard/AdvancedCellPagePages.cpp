@@ -126,6 +126,55 @@ void CAdvancedCellPage::AddPage(WizardPage number, wxPanel* page)
     m_pageRowSizer->Add(page, wxSizerFlags().Expand().Border());
 }
 
+// Every page: a hidden panel in the page row, its one-column grid and its title.
+CAdvancedCellPage::PageParts CAdvancedCellPage::BeginPage(WizardPage number, const wxString& title,
+                                                          bool titleBorder)
+{
+    PageParts parts;
+    parts.page = CreatePagePanel();
+    parts.grid = CreatePageGrid(parts.page);
+    if (titleBorder) {
+        m_titles[number] = AddTitle(parts.page, parts.grid, title);
+    } else {
+        m_titles[number] = CreateText(parts.page, title, m_titleFont);
+        parts.grid->Add(m_titles[number]);
+    }
+    AddPage(number, parts.page);
+    return parts;
+}
+
+// A page of answers: its title, its explanation if it has one, and a label / field row for
+// each answer the answers table puts on it, in the table's order. What the page adds beyond
+// its answers goes into the returned grid.
+CAdvancedCellPage::PageParts CAdvancedCellPage::BuildFieldPage(WizardPage number, const wxString& title,
+                                                               const char* explanation, bool fieldStruts,
+                                                               const AnswerHooks& hooks)
+{
+    PageParts parts = BeginPage(number, title);
+    if (explanation)
+        parts.explanation = AddExplanation(parts.page, parts.grid, Translated(explanation));
+    wxFlexGridSizer* fields = CreateFieldGrid(fieldStruts);
+    AddAnswersOf(number, parts.page, fields, hooks);
+    parts.grid->Add(fields);
+    return parts;
+}
+
+// The rows of the answers the answers table puts on `page`, with what the page shows before
+// or after one of them.
+void CAdvancedCellPage::AddAnswersOf(std::uint16_t page, wxWindow* parent, wxFlexGridSizer* fields,
+                                     const AnswerHooks& hooks)
+{
+    for (const AnswerRow& row : kAnswers) {
+        if (row.page != page || !HasField(row))
+            continue;
+        if (hooks.before)
+            hooks.before(row.id, parent, fields);
+        AddAnswer(parent, fields, row.id);
+        if (hooks.after)
+            hooks.after(row.id, parent, fields);
+    }
+}
+
 // A static text measures itself again at every change of its font or label, work wasted while
 // the page is still being built: it is built without, and the builder restores it at the end.
 wxStaticText* CAdvancedCellPage::CreateText(wxWindow* parent, const wxString& text,
@@ -282,33 +331,31 @@ void CAdvancedCellPage::AddAnswer(wxWindow* parent, wxFlexGridSizer* grid, Answe
 
 void CAdvancedCellPage::BuildWelcomePage()
 {
-    wxPanel* page = CreatePagePanel();
-    wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[WelcomePage] = AddTitle(page, grid, _("Welcome!"));
+    const PageParts parts = BeginPage(WelcomePage, _("Welcome!"));
+    wxPanel* page = parts.page;
+    wxFlexGridSizer* grid = parts.grid;
     m_welcomeText = CreateText(page, wxString(), m_bodyFont);
     m_welcomeText->SetLabelText(Translated(kWelcomeText));  // an ampersand shows as itself
     WrapLabel(m_welcomeText, FromDIP(kWrapWidth));
     grid->Add(m_welcomeText, kLineFlags);
     AddLanguageChoice(page, grid, m_smallFont, *m_config);
-    AddPage(WelcomePage, page);
 }
 
 void CAdvancedCellPage::BuildSimSourcePage()
 {
-    wxPanel* page = CreatePagePanel();
-    wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[SimSourcePage] = AddTitle(page, grid, _("Where did you get your SIM Card?"));
+    const PageParts parts = BeginPage(SimSourcePage, _("Where did you get your SIM Card?"));
+    wxPanel* page = parts.page;
+    wxFlexGridSizer* grid = parts.grid;
     m_simFromCarrierRadio = AddRadio(page, grid, _("From my cellular carrier"), true);
     m_simIncludedRadio = AddRadio(page, grid, _("Included with the camera from Brantel"), false);
     m_simFromCarrierRadio->SetValue(true);
-    AddPage(SimSourcePage, page);
 }
 
 void CAdvancedCellPage::BuildConnectAppPage()
 {
-    wxPanel* page = CreatePagePanel();
-    wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[ConnectAppPage] = AddTitle(page, grid, _("Brantel Connect Mobile App"));
+    const PageParts parts = BeginPage(ConnectAppPage, _("Brantel Connect Mobile App"));
+    wxPanel* page = parts.page;
+    wxFlexGridSizer* grid = parts.grid;
     m_connectAppText = CreateText(page, Translated(kConnectAppText), m_bodyFont);
     WrapLabel(m_connectAppText, FromDIP(kWrapWidth));
     grid->Add(m_connectAppText, kLineFlags);
@@ -326,28 +373,26 @@ void CAdvancedCellPage::BuildConnectAppPage()
     badges->Add(m_googlePlayButton);
     badges->Add(m_appStoreButton);
     grid->Add(badges, wxSizerFlags().Border(wxLEFT | wxRIGHT));
-    AddPage(ConnectAppPage, page);
 }
 
 void CAdvancedCellPage::BuildCountryPage()
 {
-    wxPanel* page = CreatePagePanel();
-    wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[CountryPage] = AddTitle(page, grid, _("Which country are you in?"));
+    const PageParts parts = BeginPage(CountryPage, _("Which country are you in?"));
+    wxPanel* page = parts.page;
+    wxFlexGridSizer* grid = parts.grid;
     const std::vector<std::string> countries = entryNames(CountryList);
     for (int i = 0; i < kCountryCount; ++i) {
         m_countryRadios[i] = AddRadio(page, grid, Translated(countries.at(i).c_str()), false);
         m_countryRadios[i]->Bind(wxEVT_RADIOBUTTON, &CAdvancedCellPage::OnCountryRadio, this);
     }
     m_countryRadios[0]->SetValue(true);
-    AddPage(CountryPage, page);
 }
 
 void CAdvancedCellPage::BuildCarrierPage()
 {
-    wxPanel* page = CreatePagePanel();
-    wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[CarrierPage] = AddTitle(page, grid, _("What carrier/plan are you using?"));
+    const PageParts parts = BeginPage(CarrierPage, _("What carrier/plan are you using?"));
+    wxPanel* page = parts.page;
+    wxFlexGridSizer* grid = parts.grid;
     for (int j = 0; j < kCarrierCount; ++j) {
         // "AT&T" must show its ampersand rather than underline the next letter.
         m_carrierRadios[j] = AddRadio(
@@ -355,14 +400,13 @@ void CAdvancedCellPage::BuildCarrierPage()
         m_carrierRadios[j]->Bind(wxEVT_RADIOBUTTON, &CAdvancedCellPage::OnCarrierRadio, this);
     }
     m_carrierRadios[0]->SetValue(true);
-    AddPage(CarrierPage, page);
 }
 
 void CAdvancedCellPage::BuildSuggestedSettingsPage()
 {
-    wxPanel* page = CreatePagePanel();
-    wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[SuggestedSettingsPage] = AddTitle(page, grid, _("Suggested Carrier Settings"));
+    const PageParts parts = BeginPage(SuggestedSettingsPage, _("Suggested Carrier Settings"));
+    wxPanel* page = parts.page;
+    wxFlexGridSizer* grid = parts.grid;
 
     // The explanation block also holds the three summary lines below the paragraph.
     auto* block = new CNoFocusPanel(page, wxBORDER_NONE);
@@ -387,42 +431,26 @@ void CAdvancedCellPage::BuildSuggestedSettingsPage()
         AddRadio(page, grid, _("Yes, those match the settings to my carrier account"), true);
     m_suggestedNoRadio = AddRadio(page, grid, _("No, I need to make a change"), false);
     m_suggestedYesRadio->SetValue(true);
-    AddPage(SuggestedSettingsPage, page);
 }
 
 void CAdvancedCellPage::BuildApnSettingsPage()
 {
-    wxPanel* page = CreatePagePanel();
-    wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[ApnSettingsPage] = AddTitle(page, grid, _("Carrier Settings"));
-    m_apnIntroText = AddExplanation(page, grid, Translated(kApnIntroText));
-
-    wxFlexGridSizer* fields = CreateFieldGrid(true);
-    for (Answer answer : {Answer::Apn, Answer::ApnUser, Answer::ApnPassword})
-        AddAnswer(page, fields, answer);
-    grid->Add(fields);
-    AddCarrierFinder(page, grid, ApnRoad::Internet);
-    AddPage(ApnSettingsPage, page);
+    const PageParts parts = BuildFieldPage(ApnSettingsPage, _("Carrier Settings"), kApnIntroText, true);
+    m_apnIntroText = parts.explanation;
+    AddCarrierFinder(parts.page, parts.grid, ApnRoad::Internet);
 }
 
 void CAdvancedCellPage::BuildSimPinPage()
 {
-    wxPanel* page = CreatePagePanel();
-    wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[SimPinPage] = AddTitle(page, grid, _("Is your SIM locked with a PIN?"));
-    m_pinIntroText = AddExplanation(page, grid, Translated(kPinIntroText));
-
-    wxFlexGridSizer* fields = CreateFieldGrid(false);
-    AddAnswer(page, fields, Answer::Pin);
-    grid->Add(fields);
-    AddPage(SimPinPage, page);
+    const PageParts parts = BuildFieldPage(SimPinPage, _("Is your SIM locked with a PIN?"), kPinIntroText, false);
+    m_pinIntroText = parts.explanation;
 }
 
 void CAdvancedCellPage::BuildDeliveryPage()
 {
-    wxPanel* page = CreatePagePanel();
-    wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[DeliveryPage] = AddTitle(page, grid, _("How do you want the images delivered?"));
+    const PageParts parts = BeginPage(DeliveryPage, _("How do you want the images delivered?"));
+    wxPanel* page = parts.page;
+    wxFlexGridSizer* grid = parts.grid;
     m_smtpText = AddExplanation(page, grid, Translated(kSmtpDeliveryText));
     m_smtpText->GetParent()->SetMaxSize(FromDIP(wxSize(kWrapWidth, 800)));
 
@@ -430,54 +458,41 @@ void CAdvancedCellPage::BuildDeliveryPage()
     m_smtpRadio = AddRadio(page, grid, Translated(methods.at(0).c_str()), true);
     m_mmsRadio = AddRadio(page, grid, Translated(methods.at(1).c_str()), false);
     m_smtpRadio->SetValue(true);
-    AddPage(DeliveryPage, page);
 }
 
 void CAdvancedCellPage::BuildSmtpServerPage()
 {
-    wxPanel* page = CreatePagePanel();
-    wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[SmtpServerPage] =
-        AddTitle(page, grid, _("What outgoing SMTP server will the camera use?"));
-    m_smtpIntroText = AddExplanation(page, grid, Translated(kSmtpIntroText));
-
-    wxFlexGridSizer* fields = CreateFieldGrid(false);
-    fields->Add(0, FromDIP(15));
-    fields->Add(0, FromDIP(15));
-    m_serverInfoLabel = CreateText(page, _("Server Information"), m_boldBodyFont);
-    fields->Add(m_serverInfoLabel, kLineFlags);
-    fields->Add(FromDIP(kFieldWidth), 0);
-    AddAnswer(page, fields, Answer::SmtpServer);
-    AddAnswer(page, fields, Answer::SmtpPort);
-    AddAnswer(page, fields, Answer::SmtpSecurity);
-    ChoiceOf(Answer::SmtpSecurity)
-        ->Bind(wxEVT_CHOICE, &CAdvancedCellPage::OnSmtpSecurityChoice, this);
-
-    fields->Add(0, FromDIP(15));
-    fields->Add(0, FromDIP(15));
-    m_logonInfoLabel = CreateText(page, _("Logon Information"), m_boldBodyFont);
-    fields->Add(m_logonInfoLabel, kLineFlags);
-    fields->Add(0, 0);
-    AddAnswer(page, fields, Answer::SenderEmail);
-    AddAnswer(page, fields, Answer::SmtpUser);
-    AddAnswer(page, fields, Answer::SmtpPassword);
-    grid->Add(fields);
-    AddMailSettingsHelp(page, grid);
-    grid->AddSpacer(FromDIP(15));
-    AddPage(SmtpServerPage, page);
+    // Two headed groups of rows, each after a 15 px gap: the server, then the logon.
+    AnswerHooks hooks;
+    hooks.before = [this](Answer answer, wxWindow* page, wxFlexGridSizer* fields) {
+        if (answer != Answer::SmtpServer && answer != Answer::SenderEmail)
+            return;
+        const bool server = answer == Answer::SmtpServer;
+        fields->Add(0, FromDIP(15));
+        fields->Add(0, FromDIP(15));
+        wxStaticText* heading =
+            CreateText(page, server ? _("Server Information") : _("Logon Information"), m_boldBodyFont);
+        fields->Add(heading, kLineFlags);
+        if (server) {
+            fields->Add(FromDIP(kFieldWidth), 0);
+            m_serverInfoLabel = heading;
+        } else {
+            fields->Add(0, 0);
+            m_logonInfoLabel = heading;
+        }
+    };
+    const PageParts parts = BuildFieldPage(SmtpServerPage, _("What outgoing SMTP server will the camera use?"),
+                                           kSmtpIntroText, false, hooks);
+    m_smtpIntroText = parts.explanation;
+    ChoiceOf(Answer::SmtpSecurity)->Bind(wxEVT_CHOICE, &CAdvancedCellPage::OnSmtpSecurityChoice, this);
+    AddMailSettingsHelp(parts.page, parts.grid);
+    parts.grid->AddSpacer(FromDIP(15));
 }
 
 void CAdvancedCellPage::BuildRecipientsPage()
 {
-    wxPanel* page = CreatePagePanel();
-    wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[RecipientsPage] = AddTitle(page, grid, _("Where will the images be sent?"));
-    wxFlexGridSizer* fields = CreateFieldGrid(true);
-    AddAnswer(page, fields, Answer::RecipientEmail1);
-    AddAnswer(page, fields, Answer::RecipientEmail2);
-    grid->Add(fields);
-    AddTestEmailButton(page, grid);
-    AddPage(RecipientsPage, page);
+    const PageParts parts = BuildFieldPage(RecipientsPage, _("Where will the images be sent?"), nullptr, true);
+    AddTestEmailButton(parts.page, parts.grid);
 }
 
 // Page 10 has no panel: the group sits in the page row like a page.
@@ -498,14 +513,12 @@ void CAdvancedCellPage::BuildMmsGroup()
     auto* fields = new wxFlexGridSizer(2, FromDIP(5), FromDIP(5));
     fields->Add(FromDIP(1), 0);
     fields->Add(FromDIP(kFieldWidth), 0);
-    for (Answer answer : {Answer::MmsApn, Answer::MmsUser, Answer::MmsPassword, Answer::MmsContext,
-                          Answer::Mmsc, Answer::MmsProxyAddress, Answer::MmsProxyPort,
-                          Answer::MmsRecipientEmail1, Answer::MmsRecipientEmail2,
-                          Answer::MmsRecipientMobile1, Answer::MmsRecipientMobile2}) {
-        AddAnswer(m_mmsFields, fields, answer);
+    AnswerHooks hooks;
+    hooks.after = [this](Answer answer, wxWindow* parent, wxFlexGridSizer* rows) {
         if (answer == Answer::MmsApn)
-            AddCarrierFinder(m_mmsFields, fields, ApnRoad::Mms);
-    }
+            AddCarrierFinder(parent, rows, ApnRoad::Mms);
+    };
+    AddAnswersOf(OtherDeliveryPage, m_mmsFields, fields, hooks);
     m_mmsFields->SetSizer(fields);
 
     m_mmsGroupSizer->Add(m_mmsFields, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM));
@@ -514,20 +527,18 @@ void CAdvancedCellPage::BuildMmsGroup()
 
 void CAdvancedCellPage::BuildErrorsPage()
 {
-    wxPanel* page = CreatePagePanel();
-    wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[ErrorsPage] = AddTitle(page, grid, _("Errors need to be corrected"));
+    const PageParts parts = BeginPage(ErrorsPage, _("Errors need to be corrected"));
+    wxPanel* page = parts.page;
+    wxFlexGridSizer* grid = parts.grid;
     m_errorsText = AddExplanation(page, grid, _("Go back and fix these errors"));
     BuildErrorLines(page, grid);
-    AddPage(ErrorsPage, page);
 }
 
 void CAdvancedCellPage::BuildSavePage()
 {
-    wxPanel* page = CreatePagePanel();
-    wxFlexGridSizer* grid = CreatePageGrid(page);
-    m_titles[SavePage] = CreateText(page, _("Save to SD Card"), m_titleFont);
-    grid->Add(m_titles[SavePage]);
+    const PageParts parts = BeginPage(SavePage, _("Save to SD Card"), false);  // its title without a border
+    wxPanel* page = parts.page;
+    wxFlexGridSizer* grid = parts.grid;
     m_saveText = CreateText(page, Translated(kSaveText), m_bodyFont);
     WrapLabel(m_saveText, FromDIP(kWrapWidth));
     grid->Add(m_saveText, wxSizerFlags().Border(wxLEFT | wxRIGHT));
@@ -549,7 +560,6 @@ void CAdvancedCellPage::BuildSavePage()
     grid->Add(m_saveProblemText, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
     m_sittingCards = std::make_unique<CSittingCards>(m_session);
     m_sittingCards->Build(page, grid, m_bodyFont, m_boldBodyFont, FromDIP(kWrapWidth));
-    AddPage(SavePage, page);
 }
 
 void CAdvancedCellPage::ShowSaveProblem(const wxString& reason)

@@ -4,6 +4,7 @@
 #include "WizardFixture.h"
 
 #include "catalogue/Catalogue.h"
+#include "wizard/LanguageChoice.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -14,6 +15,10 @@
 #include <wx/textctrl.h>
 #include <wx/tooltip.h>
 
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace
@@ -339,5 +344,53 @@ TEST_F(WizardPagesTest, EveryPageFitsTheWindowWithLabelsRightAligned)
                 EXPECT_LE(p->GetSize().x, 525) << p->GetLabel();
             }
     }
+}
+// The answers table is the one list of which answer is on which page: each page shows the
+// controls of exactly the answers the table puts on it, beside their captions, and no
+// control a user types into or chooses in is left over; the radio answers are on their
+// pages too.
+TEST_F(WizardPagesTest, EveryPageShowsExactlyTheAnswersTheTablePutsOnIt)
+{
+    std::map<wxWindow*, Answer> answerOf;
+    for (const AnswerRow& row : kAnswers)
+        if (HasField(row)) {
+            ASSERT_NE(probe_->answerControl(row.id), nullptr) << row.key;
+            answerOf[probe_->answerControl(row.id)] = row.id;
+        }
+    for (int page : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15}) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        wxWindow* window = page == OtherDeliveryPage ? static_cast<wxWindow*>(probe_->mmsFieldsPanel())
+                                                     : probe_->pages()[page];
+        ASSERT_NE(window, nullptr);
+        std::set<Answer> shown;
+        std::function<void(wxWindow*)> walk = [&](wxWindow* w) {
+            for (wxWindow* child : w->GetChildren()) {
+                auto* text = dynamic_cast<wxTextCtrl*>(child);
+                const bool takesAnswer = (text && text->IsEditable()) ||
+                                         (dynamic_cast<wxChoice*>(child) && child->GetName() != kLanguageChoiceName);
+                if (takesAnswer) {
+                    const auto found = answerOf.find(child);
+                    if (found == answerOf.end())
+                        ADD_FAILURE() << "a field of no answer: " << child->GetName();
+                    else
+                        shown.insert(found->second);
+                }
+                walk(child);
+            }
+        };
+        walk(window);
+        std::set<Answer> placed;
+        for (const AnswerRow& row : kAnswers)
+            if (HasField(row) && row.page == page)
+                placed.insert(row.id);
+        EXPECT_EQ(shown, placed);
+        for (Answer answer : placed)
+            EXPECT_EQ(probe_->caption(answer)->GetParent(), probe_->answerControl(answer)->GetParent())
+                << RowOf(answer).key << ": its caption is elsewhere";
+    }
+    for (wxRadioButton* radio : probe_->carrierRadios())
+        EXPECT_EQ(radio->GetParent(), probe_->pages()[RowOf(Answer::SimPlan).page]);
+    for (wxRadioButton* radio : {probe_->smtpRadio(), probe_->mmsRadio()})
+        EXPECT_EQ(radio->GetParent(), probe_->pages()[RowOf(Answer::Delivery).page]);
 }
 }  // namespace

@@ -139,6 +139,9 @@ public:
     // The mark of a checked field; null for the others
     CFieldMark* mark(Answer answer) const { return w_.m_marks[AnswerIndex(answer)].get(); }
     wxTextCtrl* field(Answer answer) const { return w_.TextFieldOf(answer); }
+    // The control of an answer shown in one of its own (a text field or a choice); null for
+    // the others
+    wxWindow* answerControl(Answer answer) const { return w_.FieldOf(answer); }
     wxStaticText* caption(Answer answer) const { return w_.CaptionOf(answer); }
     wxStaticText* saveText() const { return w_.m_saveText; }
     wxCheckBox* ejectCheck() const { return w_.m_ejectCheck; }
