@@ -25,6 +25,7 @@
 #include <wx/stdpaths.h>
 #include <wx/translation.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -133,13 +134,13 @@ void CAdvancedCellPage::AddAnswersFileButtons(wxBoxSizer* row)
     // Tab follows the row from the left: these two come before Back.
     m_saveAnswersButton->MoveBeforeInTabOrder(m_backButton);
     m_loadAnswersButton->MoveBeforeInTabOrder(m_backButton);
-    // After a save or a load, which file it was; a long path is cut in its middle, and shown
-    // whole in its tooltip.
+    // After a save or a load, which file it was: a line of its own just above the buttons (the
+    // row has no room to spare), a long path cut in its middle and shown whole in its tooltip.
     m_answersFileLine = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                          wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_MIDDLE, "staticText");
     m_answersFileLine->SetMinSize(wxSize(FromDIP(40), -1));
     m_answersFileLine->Hide();
-    row->Add(m_answersFileLine, wxSizerFlags(1).CentreVertical().Border(wxLEFT | wxRIGHT));
+    m_mainSizer->Add(m_answersFileLine, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT));
 }
 
 // The folder of the last file, else the user's documents.

@@ -340,6 +340,9 @@ TEST_F(AnswersFileTest, ATypedPathIsWhereTheFileGoesAfterTheOverwriteQuestion)
     EXPECT_NE(FileText(typed).find("server = \"smtp.typed.example\""), std::string::npos);
     EXPECT_FALSE(FileThere(wxString::FromUTF8((files_.path() / "north.toml").u8string())));
     EXPECT_EQ(w.answersFileLine()->GetLabelText(), "Saved to " + typed);
+    EXPECT_TRUE(YieldUntil([&w] { return w.answersFileLine()->IsShownOnScreen(); }));
+    EXPECT_GE(w.answersFileLine()->GetSize().x, w.answersFileLine()->FromDIP(200))
+        << "the line has a width of its own, not a sliver of the button row";
 
     // Again to the same path: the platform asks first; Escape keeps the file, Enter replaces it.
     Type(w.smtpServerText(), "smtp.second.example");
