@@ -347,10 +347,11 @@ TEST_F(WizardPagesTest, EveryPageFitsTheWindowWithLabelsRightAligned)
 }
 // The answers table is the one list of which answer is on which page: each page shows the
 // controls of exactly the answers the table puts on it, beside their captions, and no
-// control a user types into or chooses in is left over; the radio answers are on their
-// pages too.
+// control a user types into or chooses in is left over (but the save page's copy of the SIM
+// PIN, shown from the second card of a sitting on); the radio answers are on their pages too.
 TEST_F(WizardPagesTest, EveryPageShowsExactlyTheAnswersTheTablePutsOnIt)
 {
+    const std::map<wxWindow*, int> copies = {{probe_->savePinText(), SavePage}};
     std::map<wxWindow*, Answer> answerOf;
     for (const AnswerRow& row : kAnswers)
         if (HasField(row)) {
@@ -368,6 +369,8 @@ TEST_F(WizardPagesTest, EveryPageShowsExactlyTheAnswersTheTablePutsOnIt)
                 auto* text = dynamic_cast<wxTextCtrl*>(child);
                 const bool takesAnswer = (text && text->IsEditable()) ||
                                          (dynamic_cast<wxChoice*>(child) && child->GetName() != kLanguageChoiceName);
+                if (takesAnswer && copies.count(child) && copies.at(child) == page)
+                    continue;
                 if (takesAnswer) {
                     const auto found = answerOf.find(child);
                     if (found == answerOf.end())
