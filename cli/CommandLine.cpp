@@ -6,11 +6,13 @@
 #include "cli/Commands.h"
 #include "cli/ExitStatus.h"
 #include "host/FileSystem.h"
+#include "host/SystemError.h"
 #include "host/Translate.h"
 
 #include "lp2cel_version.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <ostream>
 #include <sstream>
 
@@ -406,13 +408,21 @@ std::string CommandNames()
 }
 
 // The output is the caller's only record of what was done: a write that failed is a failure.
+// When the last flush is what failed, the system's error number says why (a full disk); a closed
+// output says no more than that it is closed.
 int CheckedOutput(std::ostream& out, std::ostream& err, int status)
 {
+    const bool failedBefore = !out;
+    errno = 0;
     out.flush();
     if (out)
         return status;
+    const int error = failedBefore ? 0 : errno;
     // TRANSLATORS: what could not be written was the program's output.
-    err << kProgramName << ": " << Tr(N_("standard output: could not be written")) << '\n';
+    err << kProgramName << ": " << Tr(N_("standard output: could not be written"));
+    if (error != 0 && error != EBADF)
+        err << ": " << ErrnoReason(error);
+    err << '\n';
     return kExitReadWrite;
 }
 }  // namespace

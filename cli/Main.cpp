@@ -6,12 +6,14 @@
 #include "card/VolumeProviders.h"
 #include "cli/CommandLine.h"
 #include "cli/ExitStatus.h"
+#include "host/SystemError.h"
 #include "host/Translate.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -26,11 +28,17 @@ bool StandardOutputClosed()
 {
     if (!std::cout)
         return true;
+    errno = 0;
     const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    const int writeError = errno;
     const bool closed = std::fclose(stdout) == 0;
     if (written && closed)
         return true;
-    std::cerr << "lp2cel: " << Tr(N_("standard output: could not be written")) << std::endl;
+    const int error = writeError ? writeError : errno;
+    std::cerr << "lp2cel: " << Tr(N_("standard output: could not be written"));
+    if (error != 0 && error != EBADF)  // a closed output says no more than that
+        std::cerr << ": " << ErrnoReason(error);
+    std::cerr << std::endl;
     return false;
 }
 }  // namespace

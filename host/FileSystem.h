@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-// How one operation went; on failure `reason` is the system's own text ("Permission denied").
+// How one operation went; on failure `reason` says why, in the user's language for the common
+// causes (host/SystemError.h), else in the system's own words.
 struct FileOutcome
 {
     bool ok = true;

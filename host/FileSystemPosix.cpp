@@ -1,5 +1,6 @@
 #include "host/FileSystem.h"
 
+#include "host/SystemError.h"
 #include "host/Translate.h"
 
 #include <cerrno>
@@ -15,7 +16,7 @@ namespace
 {
 FileOutcome SystemFailure(int error = errno)
 {
-    return FileOutcome::Failed(std::strerror(error));
+    return FileOutcome::Failed(ErrnoReason(error));
 }
 
 std::string VolumeName(const struct stat& st)
@@ -158,7 +159,7 @@ FileOutcome TrustedEntry(const std::string& path, const struct stat& entry)
     struct stat folder {};
     const std::string parent = FolderPart(path);
     if (::stat(parent.c_str(), &folder) != 0)
-        return FileOutcome::Failed(parent + ": " + std::strerror(errno));
+        return FileOutcome::Failed(parent + ": " + ErrnoReason(errno));
     if ((folder.st_uid != ::geteuid() && folder.st_uid != 0) || (folder.st_mode & (S_IWGRP | S_IWOTH)))
         // TRANSLATORS: %s is a path to a link or a file.
         return FileOutcome::Failed(FillIn(Tr(N_("%s is in a folder that other users may change")), {path}));

@@ -1,4 +1,5 @@
 #include "host/FileSystem.h"
+#include "host/FolderTrustWin.h"
 #include "host/HostWin.h"
 #include "host/Translate.h"
 
@@ -59,6 +60,33 @@ bool OwnedByThisUser(const std::wstring& path, bool theLinkItself)
     if (descriptor)
         LocalFree(descriptor);
     return mine;
+}
+
+std::string FolderPart(const std::string& path)
+{
+    const std::size_t separator = path.find_last_of("\\/");
+    if (separator == std::string::npos)
+        return ".";
+    // A drive's root keeps its separator ("C:\\").
+    return path.substr(0, separator == 2 && path[1] == ':' ? 3 : separator);
+}
+
+// What may be trusted on the way to a file: a link, or the file itself, that belongs to the user
+// running the program, in a folder no one else may change. A planted link in a shared folder
+// fails here.
+FileOutcome TrustedEntry(const std::string& path, bool theLinkItself)
+{
+    if (!OwnedByThisUser(Widen(path), theLinkItself))
+        // TRANSLATORS: %s is a path; the working copy is not saved through it.
+        return FileOutcome::Failed(FillIn(Tr(N_("%s belongs to another user")), {path}));
+    std::string why;
+    const std::optional<bool> others = OthersMayChangeFolder(FolderPart(path), why);
+    if (!others)
+        return FileOutcome::Failed(FolderPart(path) + ": " + why);
+    if (*others)
+        // TRANSLATORS: %s is a path to a link or a file.
+        return FileOutcome::Failed(FillIn(Tr(N_("%s is in a folder that other users may change")), {path}));
+    return {};
 }
 
 // The lock is a file no other handle may share, which the system deletes when the last handle
@@ -299,8 +327,8 @@ public:
     FileOutcome ResolveLinks(const std::string& path, std::string& resolved) override
     {
         QuietDriveErrors quiet;
-        if (!OwnedByThisUser(Widen(path), true))
-            return FileOutcome::Failed(FillIn(Tr(N_("%s belongs to another user")), {path}));
+        if (const FileOutcome trusted = TrustedEntry(path, true); !trusted)
+            return trusted;
         const HANDLE h = OpenToLook(Widen(path), Links::Follow);
         if (h == INVALID_HANDLE_VALUE)
             return SystemFailure();
@@ -318,9 +346,7 @@ public:
             return outcome;
         buffer.resize(length);
         resolved = Narrow(WithoutLongPathPrefix(buffer));
-        if (!OwnedByThisUser(Widen(resolved), false))
-            return FileOutcome::Failed(FillIn(Tr(N_("%s belongs to another user")), {resolved}));
-        return {};
+        return TrustedEntry(resolved, false);
     }
 
     LockedFolder LockFolder(const std::string& folder) override

@@ -3,6 +3,7 @@
 
 #include "host/Host.h"
 #include "host/HostPaths.h"
+#include "host/Translate.h"
 
 #include <shlobj.h>
 
@@ -35,8 +36,67 @@ std::string Narrow(const wchar_t* wide)
     return wide ? Narrow(std::wstring(wide)) : std::string();
 }
 
+SystemCause CauseOfWindowsError(DWORD error)
+{
+    switch (error) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return SystemCause::NoSpace;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_PRIVILEGE_NOT_HELD:
+        return SystemCause::PermissionDenied;
+    case ERROR_WRITE_PROTECT:
+        return SystemCause::ReadOnly;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_BAD_PATHNAME:
+        return SystemCause::NotFound;
+    case ERROR_DIRECTORY:
+        return SystemCause::NotAFolder;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+        return SystemCause::AlreadyThere;
+    case ERROR_CRC:
+    case ERROR_SECTOR_NOT_FOUND:
+    case ERROR_WRITE_FAULT:
+    case ERROR_READ_FAULT:
+    case ERROR_GEN_FAILURE:
+    case ERROR_IO_DEVICE:
+        return SystemCause::DeviceFailed;
+    case ERROR_NOT_READY:
+    case ERROR_NO_MEDIA_IN_DRIVE:
+        return SystemCause::DeviceNotReady;
+    case ERROR_INVALID_DRIVE:
+    case ERROR_DEV_NOT_EXIST:
+    case ERROR_DEVICE_NOT_CONNECTED:
+    case ERROR_DEVICE_REMOVED:
+        return SystemCause::DeviceGone;
+    case ERROR_FILE_TOO_LARGE:
+        return SystemCause::FileTooLarge;
+    case ERROR_CANT_RESOLVE_FILENAME:
+        return SystemCause::TooManyLinks;
+    case ERROR_TOO_MANY_LINKS:
+        return SystemCause::TooManyLinksToIt;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return SystemCause::NameTooLong;
+    case ERROR_DIR_NOT_EMPTY:
+        return SystemCause::FolderNotEmpty;
+    case ERROR_BUSY:
+    case ERROR_BUSY_DRIVE:
+        return SystemCause::Busy;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE:
+        return SystemCause::InUse;
+    default:
+        return SystemCause::Other;
+    }
+}
+
 std::string SystemErrorText(DWORD error)
 {
+    if (const char* sentence = CauseSentence(CauseOfWindowsError(error)))
+        return Tr(sentence);
     wchar_t* text = nullptr;
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,

@@ -10,6 +10,8 @@
 #endif
 #include <windows.h>
 
+#include "host/SystemError.h"
+
 #include <string>
 
 // UTF-8 to the system's UTF-16 and back.
@@ -18,8 +20,10 @@ std::string Narrow(const std::wstring& wide);
 // A zero-terminated text, as the system fills a buffer.
 std::string Narrow(const wchar_t* wide);
 
-// The system's own words for an error code, without the line break it ends with;
-// "System error N" when the system has none.
+// The cause of an error code of GetLastError().
+SystemCause CauseOfWindowsError(DWORD error);
+// Why, for an error code: our sentence for a common cause in the user's language, else the
+// system's own words without the line break they end with ("System error N" when it has none).
 std::string SystemErrorText(DWORD error);
 
 // Asking an empty card reader about its volume or its files must fail quietly, not bring up

@@ -4,6 +4,7 @@
 #include "cli/CommandLine.h"
 
 #include "../unit/FaultyFileSystem.h"
+#include "../unit/FileAccess.h"
 #include "../unit/TempDir.h"
 #include "card/SimulatedVolumes.h"
 #include "config/CellConfig.h"
@@ -573,7 +574,7 @@ TEST_F(CliTest, AFailedWriteIs74AndACardGoneIs75)
         files.faultyUnder = cardE().u8string();
         const Outcome full = Lp2cel({"write", good, "--card", "E:"});
         EXPECT_EQ(full.status, 74) << full.err;
-        EXPECT_NE(full.err.find("No space left on device"), std::string::npos) << full.err;
+        EXPECT_NE(full.err.find("There is no space left on the device"), std::string::npos) << full.err;
     }
     EXPECT_FALSE(fs::exists(CfgOn(cardE())));
 
@@ -923,6 +924,53 @@ TEST_F(CliProgramTest, SpeaksTheSystemsOrTheRememberedLanguage)
     const Outcome show = Program({"show", "F:"}, "fr_CA.UTF-8");
     EXPECT_EQ(show.out, Program({"show", "F:"}).out);
 }
+// A full disk in the user's language: the cause in the program's own words, translated, not
+// the C library's text (English on a system without its translations); for a file of -o and for
+// the standard output.
+TEST_F(CliProgramTest, AFullDiskIsToldInTheUsersLanguage)
+{
+    if (HostPathStyle() == PathStyle::Windows)
+        GTEST_SKIP() << "the program is run by the CliProgram.* tests on Windows";
+    ASSERT_EQ(Program({"write", SettingsFile(kGoodFile), "--card", "E:"}).status, 0);
+    const fs::path small = File("small");
+    fs::create_directories(small);
+    if (const auto why = MountSmallFileSystem(small.string(), 64 * 1024))
+        GTEST_SKIP() << *why;
+    struct Unmount
+    {
+        std::string folder;
+        ~Unmount() { UnmountSmallFileSystem(folder); }
+    } unmount{small.string()};
+    {
+        std::ofstream filler(small / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler << block && filler.flush())
+            ;
+    }
+    const char* const full = "There is no space left on the device";
+    const char* const notWritten = "%s: could not be written: %s";
+    ASSERT_NE(FrenchOf(full), "");
+    ASSERT_NE(FrenchOf(notWritten), "");
+    const std::string backup = (small / "backup.toml").u8string();
+    for (const bool french : {false, true}) {
+        SCOPED_TRACE(french ? "French" : "English");
+        const Outcome shown = Program({"show", "E:", "--with-secrets", "-o", backup}, french ? "fr_CA.UTF-8" : "C.UTF-8");
+        EXPECT_EQ(shown.status, 74);
+        EXPECT_EQ(shown.err, "lp2cel: " +
+                                 FillIn(french ? FrenchOf(notWritten) : notWritten,
+                                        {backup, french ? FrenchOf(full) : full}) +
+                                 "\n");
+        EXPECT_FALSE(fs::exists(backup));
+    }
+
+    const fs::path err = File("err.txt");
+    const std::string line = "LANG=fr_CA.UTF-8 LANGUAGE= LC_ALL= LP2CEL_SIMULATED_CARDS='" + cardE().u8string() + "' " +
+                             LP2CEL_CLI_PROGRAM + " show E: > /dev/full 2> '" + err.u8string() + "'";
+    const char* const shell[] = {"/bin/sh", "-c", line.c_str(), nullptr};
+    EXPECT_EQ(wxExecute(shell, wxEXEC_SYNC | wxEXEC_NODISABLE), 74) << line;
+    EXPECT_EQ(ReadText(err), "lp2cel: " + FrenchOf("standard output: could not be written") + ": " + FrenchOf(full) + "\n");
+}
+
 // mail-settings from the built-in list, without the network: each outcome and its status,
 // the text for a person and the JSON for programs.
 TEST_F(CliTest, MailSettingsFromTheBuiltInListWithTheProvidersRule)

@@ -139,7 +139,7 @@ TEST_F(SaveTrustTest, AFullCardLeavesNoFileAndOkWorksOnceThereIsRoom)
     FaultyFileSystem files;
     files.faultyUnder = card_.utf8_string();
     files.spaceLeft = 100;
-    OkFailsOnTheCardBecause("No space left on device");
+    OkFailsOnTheCardBecause("There is no space left on the device");
     EXPECT_FALSE(FileThere(CardFile())) << "a half-written file was left on the card";
 
     files.spaceLeft.reset();  // room made

@@ -20,7 +20,7 @@ class FaultyFileSystem : public FileSystem
 public:
     // The medium fills up after this many more bytes: a write stops there, with this reason.
     std::optional<std::size_t> spaceLeft;
-    std::string fullReason = "No space left on device";
+    std::string fullReason = "There is no space left on the device";
     // What the medium gives back differs from what it was given, in one byte.
     bool forgetful = false;
     // The faults hit only files whose path starts with this (all files when empty).

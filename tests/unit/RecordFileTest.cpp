@@ -162,7 +162,7 @@ TEST_F(CardFileTest, AFullCardLeavesNoNewFileBehindAndKeepsAnOldOne)
     FaultyFileSystem files;
     files.spaceLeft = 100;
     const FileOutcome outcome = Write(SampleRecord());
-    EXPECT_EQ(outcome.reason, "No space left on device");
+    EXPECT_EQ(outcome.reason, "There is no space left on the device");
     EXPECT_FALSE(fs::exists(CardFile())) << "the file this save made is gone again";
     EXPECT_TRUE(fs::is_directory(root_ / "BRANTEL"));
 
@@ -173,7 +173,7 @@ TEST_F(CardFileTest, AFullCardLeavesNoNewFileBehindAndKeepsAnOldOne)
     EXPECT_TRUE(TemporaryFilesIn(root_ / "BRANTEL").empty());
 }
 
-TEST_F(CardFileTest, AFullSmallFileSystemGivesTheSystemsReason)
+TEST_F(CardFileTest, AFullSmallFileSystemSaysThereIsNoSpace)
 {
     const fs::path small = dir_.path() / "small";
     fs::create_directories(small);
@@ -193,7 +193,7 @@ TEST_F(CardFileTest, AFullSmallFileSystemGivesTheSystemsReason)
     }
     const std::string file = (small / "BRANTEL" / "LP2CEL.CFG").string();
     const FileOutcome outcome = WriteCardCopy(file, CardTarget{small.string(), nullptr}, SampleRecord());
-    EXPECT_EQ(outcome.reason, std::strerror(ENOSPC));
+    EXPECT_EQ(outcome.reason, "There is no space left on the device");
     EXPECT_FALSE(fs::exists(file));
 }
 
@@ -307,7 +307,7 @@ TEST(WholeFileTest, ReplacedWholeOrNotAtAllAndReadableByItsOwnerAlone)
 
     FaultyFileSystem files;
     files.spaceLeft = 3;
-    EXPECT_EQ(WriteWholeFile(path, "something longer").reason, "No space left on device");
+    EXPECT_EQ(WriteWholeFile(path, "something longer").reason, "There is no space left on the device");
     EXPECT_EQ(ReadBytes(path).size(), 13u) << "the old file stays as it was";
     EXPECT_FALSE(fs::exists(path + ".lp2cel-new"));
     EXPECT_EQ(WriteWholeFile(dir.path().string(), "x").reason, kNotRegularFileReason);
