@@ -366,10 +366,6 @@ TEST_F(WizardPagesTest, EveryPageShowsExactlyTheAnswersTheTablePutsOnIt)
         std::set<Answer> shown;
         std::function<void(wxWindow*)> walk = [&](wxWindow* w) {
             for (wxWindow* child : w->GetChildren()) {
-                // The save page's SIM PIN is the PIN page's answer once more, from a sitting's
-                // second card on (AnotherCardTest follows it to the PIN field).
-                if (page == SavePage && child == probe_->savePinText())
-                    continue;
                 auto* text = dynamic_cast<wxTextCtrl*>(child);
                 const bool takesAnswer = (text && text->IsEditable()) ||
                                          (dynamic_cast<wxChoice*>(child) && child->GetName() != kLanguageChoiceName);
