@@ -215,6 +215,8 @@ private:
     // A security type chosen fills in its usual port where the user gave none
     // (AdvancedCellPageAnswers.cpp)
     void OnSmtpSecurityChoice(wxCommandEvent& event);
+    // The port's tooltip follows the security type (AdvancedCellPageAnswers.cpp)
+    void ShowPortExample();
 
     // Window size (AdvancedCellPage.cpp) and the refresh's helpers (AdvancedCellPageNavigation.cpp)
     wxSize LargestPageRow();

@@ -1,6 +1,7 @@
 // The answers as the controls show them, so that leaving can tell whether the user changed
 // any since the loaded settings were shown; and the port that goes with a security type.
 #include "wizard/AdvancedCellPage.h"
+#include "wizard/FieldMark.h"
 #include "wizard/LanguageChoice.h"
 
 #include "answers/PageRules.h"
@@ -62,4 +63,17 @@ void CAdvancedCellPage::OnSmtpSecurityChoice(wxCommandEvent& event)
         port->SetValue(wxString::FromUTF8(*fill));
         m_filledSmtpPort = *fill;
     }
+}
+
+// "e.g. 25" beside No Security, "e.g. 465" beside SSL, "e.g. 587" beside TLS.
+void CAdvancedCellPage::ShowPortExample()
+{
+    const int selection = ChoiceOf(Answer::SmtpSecurity)->GetSelection();
+    const std::uint16_t port = TypicalSmtpPort(SmtpSecurityChoice.valueAtSelection(selection));
+    const wxString tip = wxString::Format(_("e.g. %s"), port ? wxString::Format("%u", unsigned(port))
+                                                              : wxString::FromUTF8(RowOf(Answer::SmtpPort).example));
+    if (CFieldMark* mark = m_marks[AnswerIndex(Answer::SmtpPort)].get())
+        mark->SetFieldTip(tip);
+    else if (TextFieldOf(Answer::SmtpPort)->GetToolTipText() != tip)
+        TextFieldOf(Answer::SmtpPort)->SetToolTip(tip);
 }

@@ -180,6 +180,9 @@ bool CAdvancedCellPage::RefreshPages()
         field->Enable(e && (row.id != Answer::Apn || m_page == ApnSettingsPage));
     }
 
+    // The port's example is the usual port of the security type chosen.
+    ShowPortExample();
+
     // SavePage
     m_ejectCheck->Enable(e);
     return layoutChanged;

@@ -123,6 +123,18 @@ void CFieldMark::Set(const wxString& why)
     m_icon->Show();
 }
 
+void CFieldMark::SetFieldTip(const wxString& tip)
+{
+    if (tip == m_fieldTip)
+        return;
+    m_fieldTip = tip;
+    const wxString shown = m_why.empty() ? tip : tip.empty() ? m_why : m_why + "\n" + tip;
+    if (shown.empty())
+        m_field->UnsetToolTip();
+    else
+        m_field->SetToolTip(shown);
+}
+
 void CFieldMark::Clear()
 {
     // Unmarked, a caption goes back to no colour of its own, so that it follows the theme.

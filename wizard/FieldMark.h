@@ -21,6 +21,8 @@ public:
     CFieldMark(wxTextCtrl* field, wxStaticText* caption, wxSizer* grid);
 
     void Set(const wxString& why);
+    // The field's own tooltip changed (it follows another answer): kept below the reason.
+    void SetFieldTip(const wxString& tip);
     void Clear();
     bool IsSet() const { return !m_why.empty(); }
     const wxString& Why() const { return m_why; }

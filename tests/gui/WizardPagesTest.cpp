@@ -182,7 +182,7 @@ TEST_F(WizardPagesTest, FieldLabelsChoicesAndTooltips)
         {probe_->apnPasswordLabel(), "Password:", probe_->apnPasswordText(), nullptr},
         {probe_->pinLabel(), "PIN:", probe_->pinText(), "e.g. *"},
         {probe_->smtpServerLabel(), "Server address:", probe_->smtpServerText(), "e.g. *"},
-        {probe_->smtpPortLabel(), "Port number:", probe_->smtpPortText(), "e.g. 465"},
+        {probe_->smtpPortLabel(), "Port number:", probe_->smtpPortText(), "e.g. *"},
         {probe_->smtpSecurityLabel(), "Security type:", probe_->smtpSecurityChoice(), nullptr},
         {probe_->senderEmailLabel(), "Sender email address:", probe_->senderEmailText(), "e.g. *"},
         {probe_->smtpUserLabel(), "Account user name\r\n(if different than email):",
@@ -345,6 +345,33 @@ TEST_F(WizardPagesTest, EveryPageFitsTheWindowWithLabelsRightAligned)
             }
     }
 }
+// The port's example follows the security type chosen: "e.g. 465" beside SSL, "e.g. 25"
+// beside No Security, "e.g. 587" beside TLS, also while the port is marked.
+TEST_F(WizardPagesTest, ThePortsExampleFollowsTheSecurityType)
+{
+    wizard_->ShowPage(SmtpServerPage);
+    WaitFitted();
+    wxChoice* security = probe_->smtpSecurityChoice();
+    const std::pair<int, const char*> cases[] = {{0, "e.g. 25"}, {1, "e.g. 465"}, {2, "e.g. 587"}, {0, "e.g. 25"}};
+    for (const auto& [position, tip] : cases) {
+        security->SetSelection(position);
+        wxCommandEvent pick(wxEVT_CHOICE, security->GetId());
+        pick.SetEventObject(security);
+        pick.SetInt(position);
+        security->ProcessWindowEvent(pick);
+        Settle();
+        EXPECT_EQ(probe_->smtpPortText()->GetToolTipText(), tip) << security->GetStringSelection();
+    }
+    // Marked, the field's tooltip says why first, then the example.
+    probe_->mark(Answer::SmtpPort)->Set("The SMTP server port must be a whole number from 1 to 65535");
+    security->SetSelection(2);
+    wxUpdateUIEvent refresh;
+    wizard_->ProcessWindowEvent(refresh);
+    Settle();
+    EXPECT_TRUE(probe_->smtpPortText()->GetToolTipText().EndsWith("\ne.g. 587"))
+        << probe_->smtpPortText()->GetToolTipText();
+}
+
 // The answers table is the one list of which answer is on which page: each page shows the
 // controls of exactly the answers the table puts on it, beside their captions, and no
 // control a user types into or chooses in is left over (but the save page's copy of the SIM
