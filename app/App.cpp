@@ -35,12 +35,19 @@ StartFrom AskWhichToStartFrom(const CellConfig& workingCopy, const CellConfig& c
 }
 }  // namespace
 
-CApp::CApp() = default;
+// The application object is made before the toolkit starts (GTK, the display, its OpenGL
+// probe: some tens of milliseconds), so the fonts load beside all of that too. They are the
+// longest part of a start: begun only in OnInit, they were still loading when the first page
+// measured its texts.
+CApp::CApp()
+{
+    StartLoadingFonts();
+}
+
 CApp::~CApp() = default;
 
 bool CApp::OnInit()
 {
-    StartLoadingFonts();  // first: it runs beside everything up to the main window
     UseUserLanguage();    // before the first window and the first text
     m_session.Clear();
     m_session.UseVolumes(MakeHostVolumes());

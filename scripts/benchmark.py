@@ -124,8 +124,8 @@ def page_changes(args, attempts=2):
     for _ in range(attempts):
         try:
             out = subprocess.run(args, capture_output=True, text=True, timeout=120).stdout
-        except subprocess.TimeoutExpired:  # the toolkit never went idle
-            break
+        except subprocess.TimeoutExpired as late:  # never went idle, or never ended after
+            out = late.stdout.decode() if isinstance(late.stdout, bytes) else (late.stdout or "")
         fields = {}
         for line in out.splitlines():
             words = line.split()
