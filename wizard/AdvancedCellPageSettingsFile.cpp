@@ -14,7 +14,6 @@
 
 #include <wx/button.h>
 #include <wx/config.h>
-#include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/filedlgcustomize.h>
 #include <wx/filename.h>
@@ -38,7 +37,7 @@ namespace
 const char* const kFolderKey = "answersFolder";
 const char* const kDefaultFileName = "camera-settings.toml";
 // No settings file comes near this size.
-constexpr wxFileOffset kLargestSettingsFile = 64 * 1024;
+constexpr std::size_t kLargestSettingsFile = 64 * 1024;
 
 wxString FileTypes()
 {
@@ -93,24 +92,31 @@ wxString ChoosePath(wxFileDialog& dialog)
     return path;
 }
 
-// The file's text, or why it cannot be a settings file.
+// The file's text, or why it cannot be a settings file; read through the host's file layer, which
+// says why in the user's language and never waits on a FIFO.
 bool ReadSettingsText(const wxString& path, std::string& text, wxString& why)
 {
-    wxFile file;
-    if (!wxFileName::FileExists(path) || !file.Open(path, wxFile::read)) {
-        why = _("The file cannot be opened.");
+    OpenedFile opened = ActiveFileSystem().OpenToRead(path.utf8_string(), Links::Follow);
+    if (!opened.file) {
+        // TRANSLATORS: %s is why, as the system or the program says it.
+        why = wxString::Format(_("The file cannot be opened: %s."), wxString::FromUTF8(Tr(opened.outcome.reason.c_str())));
         return false;
     }
-    const wxFileOffset length = file.Length();
-    if (length < 0 || length > kLargestSettingsFile) {
+    // One byte more than a settings file may have tells one that is too large.
+    text.resize(kLargestSettingsFile + 1);
+    std::size_t got = 0;
+    const FileOutcome read = opened.file->ReadStart(reinterpret_cast<std::uint8_t*>(text.data()), text.size(), got);
+    opened.file->Close();
+    if (!read) {
+        // TRANSLATORS: %s is why, as the system or the program says it.
+        why = wxString::Format(_("The file cannot be read: %s."), wxString::FromUTF8(Tr(read.reason.c_str())));
+        return false;
+    }
+    if (got > kLargestSettingsFile) {
         why = _("The file is too large to be a settings file.");
         return false;
     }
-    text.resize(static_cast<std::size_t>(length));
-    if (length > 0 && file.Read(text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
-        why = _("The file cannot be read.");
-        return false;
-    }
+    text.resize(got);
     return true;
 }
 }  // namespace

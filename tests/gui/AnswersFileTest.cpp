@@ -284,6 +284,13 @@ TEST_F(AnswersFileTest, ARefusedFileNamesLineAndKeyAndChangesNothing)
     wxTEST_DIALOG(Press(w.loadAnswersButton()), ExpectFileDialog(notAFile, wxString()),
                   ExpectErrorBox("binary.cfg"));
     EXPECT_EQ(Shown(), before);
+
+    // A file gone between the dialog and the reading: why, in the program's own words.
+    const wxString gone = WriteSettings("gone.toml", "format = 1\n");
+    ASSERT_TRUE(wxRemoveFile(gone));
+    wxTEST_DIALOG(Press(w.loadAnswersButton()), ExpectFileDialog(gone, wxString()),
+                  ExpectErrorBox("The file cannot be opened: There is no such file or folder."));
+    EXPECT_EQ(Shown(), before);
 }
 
 // The wizard loads a file and saves on its card; lp2cel writes the same file on another card:
