@@ -83,9 +83,9 @@ std::optional<bool> OthersMayChangeFolder(const std::string& folder, std::string
     }
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     const std::wstring wide = Widen(folder);
-    const DWORD error = GetNamedSecurityInfoW(wide.c_str(), SE_FILE_OBJECT,
-                                              OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, nullptr,
-                                              nullptr, nullptr, nullptr, &descriptor);
+    const DWORD error =
+        GetNamedSecurityInfoW(wide.c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
+                              nullptr, nullptr, nullptr, nullptr, &descriptor);
     if (error != ERROR_SUCCESS) {
         why = SystemErrorText(error);
         return std::nullopt;

@@ -47,8 +47,7 @@ class Descriptor
 public:
     explicit Descriptor(const std::wstring& sddl)
     {
-        EXPECT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1, &m_sd,
-                                                                         nullptr))
+        EXPECT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1, &m_sd, nullptr))
             << GetLastError();
     }
     ~Descriptor() { LocalFree(m_sd); }
