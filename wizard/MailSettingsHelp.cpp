@@ -77,12 +77,6 @@ CMailSettingsHelp::CMailSettingsHelp(wxWindow* page, const wxFont& font, int wra
       m_fields(fields), m_filledPort(filledPort), m_wrapWidth(wrapWidth)
 {
     m_container.DisableSelfFocus();  // Tab goes to the link, never to the panel itself
-    m_noteText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
-                                  "staticText");
-    m_ruleText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
-                                  "staticText");
-    m_helpLink = new wxHyperlinkCtrl(this, wxID_ANY, " ", "https://invalid.invalid/", wxDefaultPosition,
-                                     wxDefaultSize, wxHL_DEFAULT_STYLE, "hyperlink");
     m_lookupButton = new wxButton(this, wxID_ANY, wxGetTranslation(kLookUpLabel), wxDefaultPosition,
                                   wxDefaultSize, 0, wxDefaultValidator, "button");
     m_cancelLookupButton = new wxButton(this, wxID_ANY, wxGetTranslation(kCancelLookupLabel), wxDefaultPosition,
@@ -98,6 +92,13 @@ CMailSettingsHelp::CMailSettingsHelp(wxWindow* page, const wxFont& font, int wra
     paneSizer->Add(m_lookupDetailText, wxSizerFlags().Border(wxLEFT));
     m_lookupDetails->GetPane()->SetSizer(paneSizer);
     m_lookupDetails->Hide();
+    // Made in the order they stand, which is the order Tab and screen readers take them in.
+    m_noteText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
+                                  "staticText");
+    m_ruleText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
+                                  "staticText");
+    m_helpLink = new wxHyperlinkCtrl(this, wxID_ANY, " ", "https://invalid.invalid/", wxDefaultPosition,
+                                     wxDefaultSize, wxHL_DEFAULT_STYLE, "hyperlink");
     m_lookupDetails->Bind(wxEVT_COLLAPSIBLEPANE_CHANGED, [this](wxCollapsiblePaneEvent&) { Relayout(); });
     for (wxWindow* w : {static_cast<wxWindow*>(m_noteText), static_cast<wxWindow*>(m_ruleText),
                         static_cast<wxWindow*>(m_helpLink), static_cast<wxWindow*>(m_lookupButton),

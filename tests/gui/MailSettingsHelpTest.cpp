@@ -15,6 +15,7 @@
 #include <wx/textctrl.h>
 
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -182,3 +183,26 @@ TEST_F(MailSettingsHelpTest, WebDeGetsThePartBeforeTheAtAsItsUserName)
     EXPECT_TRUE(probe_->smtpUserText()->GetValue().empty()) << "the wizard's user name stayed";
 }
 }  // namespace
+
+// Tab takes the help's controls in the order they stand: after the password the look-up's
+// button, then the provider's link below it.
+TEST_F(MailSettingsHelpTest, TabTakesTheLookUpButtonThenTheProvidersLink)
+{
+    StartOnSmtpPage();
+    TypeSender("camera.ridge@gmail.com");
+    ASSERT_TRUE(help_->HelpLink()->IsShownOnScreen());
+
+    wxTextCtrl* password = probe_->smtpPasswordText();
+    password->SetFocus();
+    ASSERT_TRUE(YieldUntil([password] { return wxWindow::FindFocus() == password; }));
+    wxUIActionSimulator sim;
+    std::vector<wxWindow*> reached;
+    for (int i = 0; i < 2; ++i) {
+        wxWindow* before = wxWindow::FindFocus();
+        sim.Char(WXK_TAB);
+        ASSERT_TRUE(YieldUntil([before] { return wxWindow::FindFocus() != before; }));
+        reached.push_back(wxWindow::FindFocus());
+    }
+    EXPECT_EQ(reached[0], help_->LookupButton());
+    EXPECT_EQ(reached[1], help_->HelpLink());
+}
