@@ -6,6 +6,7 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/display.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
@@ -37,6 +38,7 @@ CCarrierFinderDialog::CCarrierFinderDialog(wxWindow* parent, const ProviderDatab
       m_language(CatalogueLanguage())
 {
     BuildControls();
+    FitScreen(parent);
     FillCountries(countryCode);
     FillProviders();
     NameForScreenReaders();
@@ -114,6 +116,29 @@ void CCarrierFinderDialog::BuildControls()
         list->Bind(wxEVT_LISTBOX_DCLICK, &CCarrierFinderDialog::OnUse, this);
     m_useButton->Bind(wxEVT_BUTTON, &CCarrierFinderDialog::OnUse, this);
     m_cantFindButton->Bind(wxEVT_BUTTON, &CCarrierFinderDialog::OnCantFind, this);
+}
+
+// On a short screen the lists give up rows, the carriers' first, so that the whole dialog fits
+// with every line of the chosen settings: shrunk by the window manager instead, it would cut
+// those lines off at its bottom.
+void CCarrierFinderDialog::FitScreen(wxWindow* parent)
+{
+    const int display = wxDisplay::GetFromWindow(parent ? parent : this);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0U : static_cast<unsigned>(display)).GetClientArea();
+    // What the dialog's contents ask for (its size is already cut to the screen's), with room for
+    // the window manager's title bar and frame.
+    int excess = GetSizer()->GetMinSize().y + FromDIP(40) - area.height;
+    if (excess <= 0)
+        return;
+    const int fewestRows = GetCharHeight() * 4;
+    for (wxListBox* list : {m_providerList, m_offerList}) {
+        const wxSize size = list->GetMinSize();
+        const int height = std::max(fewestRows, size.y - excess);
+        excess -= size.y - height;
+        list->SetMinSize(wxSize(size.x, height));
+    }
+    SetMinSize(wxDefaultSize);
+    GetSizer()->SetSizeHints(this);
 }
 
 // Every country with a carrier, by its name in the user's language.

@@ -34,6 +34,7 @@ public:
 private:
     // Building
     void BuildControls();
+    void FitScreen(wxWindow* parent);
     void FillCountries(const std::string& countryCode);
     void NameForScreenReaders();
 

@@ -3,6 +3,7 @@
 // puts in the fields and the record OK saves with them, the names screen readers announce, and
 // the button when the provider database cannot be had.
 #include "CardTesting.h"  // first: it chooses the dialog hook that wx/testing.h uses
+#include "DesktopView.h"
 #include "Keyboard.h"
 #include "PassingRecord.h"
 #include "PlatformView.h"
@@ -231,6 +232,39 @@ TEST_F(CarrierFinderTest, TabAndArrowsChooseAnotherApn)
     EXPECT_EQ(w.apnText()->GetValue(), "internet.com");
     EXPECT_EQ(w.apnUserText()->GetValue(), "wapuser1");
     EXPECT_EQ(CheckedPosition(w.carrierRadios()), 0);
+}
+
+// On a short screen (tests/CMakeLists.txt runs this on a 1024x600 desktop too) the whole dialog
+// lies in the work area and the chosen settings show every line, the longest reason's with them.
+TEST_F(CarrierFinderTest, TheDialogFitsTheScreenWithEveryLineOfTheChosenSettings)
+{
+    StartOnApnPage();
+    const WizardProbe w = Probe();
+    wxTEST_DIALOG(Press(w.apnFinder()->Button()),
+                  UseFinder([](CCarrierFinderDialog& dialog, CarrierFinderProbe& d) {
+                      TypeKeystrokes("verizon");
+                      ASSERT_TRUE(YieldUntil([&d] { return d.providerList()->GetCount() == 1; }));
+                      Key(WXK_TAB);
+                      Key(WXK_TAB);
+                      ASSERT_TRUE(HoldsKeyboardFocus(d.offerList()));
+                      Key(WXK_END);  // vzwims, for IMS: the line that says so is the longest
+                      ASSERT_EQ(d.offerList()->GetSelection(),
+                                static_cast<int>(d.offerList()->GetCount()) - 1);
+                      Settle();
+                      EXPECT_GE(d.details()->GetSize().y, d.details()->GetEffectiveMinSize().y)
+                          << "the chosen settings' lines are cut off";
+                      for (wxWindow* button : {static_cast<wxWindow*>(d.useButton()),
+                                               static_cast<wxWindow*>(d.cantFindButton())})
+                          EXPECT_LE(button->GetScreenRect().GetBottom(),
+                                    dialog.GetScreenRect().GetBottom());
+                      if (const std::optional<wxRect> work = DesktopWorkArea()) {
+                          YieldUntil([&dialog] { return FramedWindowRect(&dialog).has_value(); }, 2000);
+                          const std::optional<wxRect> framed = FramedWindowRect(&dialog);
+                          ASSERT_TRUE(framed.has_value()) << "the window manager never framed the dialog";
+                          EXPECT_LE(framed->height, work->height);
+                      }
+                      Key(WXK_ESCAPE);
+                  }));
 }
 
 // Vodafone Romania's prepaid APN has a user name of 24 characters: shown, said why, not usable.
