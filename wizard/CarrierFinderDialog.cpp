@@ -39,6 +39,9 @@ CCarrierFinderDialog::CCarrierFinderDialog(wxWindow* parent, const ProviderDatab
 {
     BuildControls();
     FitScreen(parent);
+    // Over the middle of the wizard at the size it ends with: Windows centres a dialog as it
+    // makes it, at its first size, which the controls then make taller.
+    CentreOnParent();
     FillCountries(countryCode);
     FillProviders();
     NameForScreenReaders();

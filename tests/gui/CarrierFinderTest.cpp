@@ -55,7 +55,13 @@ public:
 protected:
     int OnInvoked(CCarrierFinderDialog* dialog) const override
     {
-        // Where its modal loop shows it: over the middle of the window.
+        // Made over the middle of the wizard, as its modal loop shows it.
+        const wxRect parent = dialog->GetParent()->GetScreenRect();
+        const wxPoint middle = dialog->GetScreenRect().GetPosition() + dialog->GetSize() / 2;
+        EXPECT_NEAR(middle.x, parent.x + parent.width / 2, 2);
+        if (dialog->GetSize().y < parent.height) {
+            EXPECT_NEAR(middle.y, parent.y + parent.height / 2, 2);
+        }
         dialog->CentreOnParent();
         dialog->Show();
         dialog->Raise();  // and given the keyboard, as a window newly shown on top is
