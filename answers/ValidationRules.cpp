@@ -5,6 +5,8 @@
 #include "answers/FieldConversions.h"
 #include "answers/InputFilters.h"
 
+#include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <utility>
 
@@ -30,6 +32,11 @@ const char* const kBadAddress = N_("%s is not a valid email address");
 // TRANSLATORS: the first %s names a field, the second says which characters it takes, e.g.
 // "the digits 0 to 9".
 const char* const kOnlyHolds = N_("%s can only hold %s");
+// TRANSLATORS: %s is how the report names a field, e.g. "APN".
+const char* const kNoApn =
+    N_("The %s is no name the camera can use: labels of letters, digits and hyphens, separated by dots");
+// TRANSLATORS: %s is how the report names a field, e.g. "SMTP server address".
+const char* const kNoHost = N_("The %s is neither a host name nor an IP address");
 
 std::string AsReportLine(const std::string& text)
 {
@@ -116,6 +123,8 @@ std::string FieldReason(const AnswerRow& field, const std::string& text)
             return PortRangeReason(field.reportName);
         break;
     case Check::Text:
+    case Check::Apn:   // marked but not refused: UnusableReason
+    case Check::Host:
     case Check::None:
         break;
     }
@@ -127,16 +136,103 @@ std::string FieldReason(const AnswerRow& field, const std::string& text)
 std::string ReasonOnLeaving(const AnswersToCheck& answers, Answer field)
 {
     if (!CheckAnswers(answers).marked.test(AnswerIndex(field)))
-        return {};
+        return ShownOnRoute(RowOf(field), answers.smtpDelivery) ? UnusableReason(RowOf(field), answers[field])
+                                                                : std::string();
     return FieldReason(RowOf(field), answers[field]);
 }
 
 std::string MarkReason(const CheckOutcome& outcome, const AnswersToCheck& answers, Answer field)
 {
     if (!outcome.marked.test(AnswerIndex(field)))
-        return {};
+        return ShownOnRoute(RowOf(field), answers.smtpDelivery) ? UnusableReason(RowOf(field), answers[field])
+                                                                : std::string();
     const std::string reason = FieldReason(RowOf(field), answers[field]);
     return reason.empty() ? outcome.why[AnswerIndex(field)] : reason;
+}
+
+std::string UnusableReason(const AnswerRow& field, const std::string& text)
+{
+    if (IsBlank(text))
+        return {};
+    if (field.check == Check::Apn && !IsApnName(text))
+        return FillIn(Tr(kNoApn), {Tr(field.reportName)});
+    if (field.check == Check::Host && !IsHostOrAddress(text))
+        return FillIn(Tr(kNoHost), {Tr(field.reportName)});
+    return {};
+}
+
+namespace
+{
+bool IsLabel(const std::string& label, bool hyphenAtEnds)
+{
+    if (label.empty() || label.size() > 63)
+        return false;
+    if (!hyphenAtEnds && (label.front() == '-' || label.back() == '-'))
+        return false;
+    for (const char c : label)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-')
+            return false;
+    return true;
+}
+
+bool AllLabels(const std::string& text, bool hyphenAtEnds)
+{
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t dot = text.find('.', start);
+        if (!IsLabel(text.substr(start, dot == std::string::npos ? std::string::npos : dot - start), hyphenAtEnds))
+            return false;
+        if (dot == std::string::npos)
+            return true;
+        start = dot + 1;
+    }
+}
+
+bool IsIpv4(const std::string& text)
+{
+    int parts = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t dot = text.find('.', start);
+        const std::string part = text.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string::npos ||
+            std::stoi(part) > 255)
+            return false;
+        ++parts;
+        if (dot == std::string::npos)
+            break;
+        start = dot + 1;
+    }
+    return parts == 4;
+}
+
+// An IPv6 address, bare or in brackets: hex groups and colons, perhaps a dotted IPv4 tail.
+bool IsIpv6(std::string text)
+{
+    if (text.size() > 2 && text.front() == '[' && text.back() == ']')
+        text = text.substr(1, text.size() - 2);
+    if (std::count(text.begin(), text.end(), ':') < 2)
+        return false;
+    return text.find_first_not_of("0123456789abcdefABCDEF:.") == std::string::npos;
+}
+}  // namespace
+
+bool IsApnName(const std::string& text)
+{
+    return text.size() <= 100 && AllLabels(text, true);
+}
+
+bool IsHostOrAddress(const std::string& text)
+{
+    std::string host = text;
+    if (!host.empty() && host.back() == '.')
+        host.pop_back();  // a fully qualified name
+    if (host.size() > 253)
+        return false;
+    const bool digitsAndDots = host.find_first_not_of("0123456789.") == std::string::npos;
+    if (digitsAndDots)
+        return IsIpv4(host);
+    return IsIpv6(text) || AllLabels(host, false);
 }
 
 bool IsBlank(const std::string& text)

@@ -55,8 +55,20 @@ std::string LineText(const std::string& line);
 // cannot hold. Empty when the value may still do (a blank field among them).
 std::string FieldReason(const AnswerRow& field, const std::string& text);
 
+// Why the value can never be what the field asks for, though the checks before saving let
+// it pass: an APN that is no dot-separated labels of letters, digits and hyphens, a server
+// that is neither a host name nor an IP address. Empty when it may do (a blank field too).
+std::string UnusableReason(const AnswerRow& field, const std::string& text);
+
+// An APN: labels of letters, digits and hyphens, separated by dots.
+bool IsApnName(const std::string& text);
+// A host name (labels of letters, digits and inner hyphens, separated by dots) or an IPv4 or
+// IPv6 address.
+bool IsHostOrAddress(const std::string& text);
+
 // What the user is told on leaving a field: the reason its value can never work, when the
-// checks before saving would refuse it too; empty otherwise.
+// checks before saving would refuse it too, or it can never be what the field asks for
+// (UnusableReason); empty otherwise.
 std::string ReasonOnLeaving(const AnswersToCheck& answers, Answer field);
 
 // What the mark of a field the checks refused says: why its value can never work where it

@@ -257,6 +257,12 @@ TEST_F(FieldMarkTest, LeavingAFieldWhoseValueCanNeverWorkSaysWhyAtOnce)
          Answer::RecipientEmail1, "me@example.com", ""},
         {{"server left blank", &WizardProbe::smtpServerText, SmtpServerPage},
          Answer::SmtpServer, "", ""},
+        // Marked, though the checks before saving let them pass as they always have
+        {{"APN", &WizardProbe::apnText, ApnSettingsPage},
+         Answer::Apn, "internet ~!x",
+         "The APN is no name the camera can use: labels of letters, digits and hyphens, separated by dots"},
+        {{"server", &WizardProbe::smtpServerText, SmtpServerPage},
+         Answer::SmtpServer, "smtp server,example", "The SMTP server address is neither a host name nor an IP address"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field.name);
@@ -285,6 +291,8 @@ TEST_F(FieldMarkTest, LeavingAFieldWhoseValueCanNeverWorkSaysWhyAtOnce)
     Next();
     ASSERT_EQ(Page(), ErrorsPage);
     EXPECT_TRUE(probe_->errorsPageText().Contains("Missing the SMTP server port"));
+    EXPECT_FALSE(probe_->errorsPageText().Contains("APN is no name")) << probe_->errorsPageText();
+    EXPECT_FALSE(probe_->errorsPageText().Contains("host name")) << probe_->errorsPageText();
 }
 
 // The caption red against the page as drawn, in the theme the tests run in: 4.5:1 at least,

@@ -310,6 +310,59 @@ TEST(ValidationRules, AddressRule)
         EXPECT_EQ(IsEmailAddress(text), valid) << '"' << text << '"';
 }
 
+// An APN is dot-separated labels of letters, digits and hyphens; a server a host name or an
+// IP address. Values that are neither pass the checks before saving, as they always have,
+// but their fields say why they can never work, on leaving and on their marks.
+TEST(ValidationRules, ApnAndServerValuesTheCameraCannotUse)
+{
+    struct Value
+    {
+        const char* text;
+        bool apn;
+        bool host;
+    };
+    const Value values[] = {
+        {"vzwinternet", true, true},
+        {"fast.t-mobile.com", true, true},
+        {"sp.telus.com", true, true},
+        {"internet ~!x", false, false},
+        {"smtp server,example", false, false},
+        {"smtp.example.com.", false, true},
+        {"192.168.1.20", true, true},
+        {"256.1.1.1", true, false},
+        {"10.0.0", true, false},
+        {"[2001:db8::25]", false, true},
+        {"::1", false, true},
+        {"-bad.example.com", true, false},
+        {"a..b", false, false},
+        {"mail_relay.example.com", false, false},
+    };
+    for (const Value& c : values) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsApnName(c.text), c.apn);
+        EXPECT_EQ(IsHostOrAddress(c.text), c.host);
+    }
+
+    AnswersToCheck answers = CompleteSmtpAnswers();
+    answers[Answer::Apn] = "internet ~!x";
+    answers[Answer::SmtpServer] = "smtp server,example";
+    const CheckOutcome outcome = CheckAnswers(answers);
+    EXPECT_EQ(outcome.report, "") << "the checks before saving changed";
+    EXPECT_EQ(ReasonOnLeaving(answers, Answer::Apn),
+              "The APN is no name the camera can use: labels of letters, digits and hyphens, separated by dots");
+    EXPECT_EQ(ReasonOnLeaving(answers, Answer::SmtpServer),
+              "The SMTP server address is neither a host name nor an IP address");
+    EXPECT_EQ(MarkReason(outcome, answers, Answer::SmtpServer), ReasonOnLeaving(answers, Answer::SmtpServer));
+    // Blank, or on the route that does not show it, a field says nothing.
+    answers[Answer::Apn] = "  ";
+    EXPECT_EQ(ReasonOnLeaving(answers, Answer::Apn).rfind("The APN is no name", 0), std::string::npos);
+    answers.smtpDelivery = false;
+    EXPECT_EQ(ReasonOnLeaving(answers, Answer::SmtpServer), "");
+    answers[Answer::MmsProxyAddress] = "proxy,example";
+    EXPECT_EQ(ReasonOnLeaving(answers, Answer::MmsProxyAddress),
+              "The MMS proxy address is neither a host name nor an IP address");
+}
+
 TEST(ValidationRules, PinRule)
 {
     const std::pair<const char*, bool> cases[] = {
