@@ -2,11 +2,11 @@
 // Every answer the wizard asks for, one row each: where the record keeps it, how the wizard
 // shows, filters and checks it, and the key that names it outside the wizard.
 
+#include "answers/InputFilters.h"
+#include "answers/WizardPage.h"
 #include "catalogue/Catalogue.h"
 #include "config/CellConfig.h"
 #include "host/Translate.h"
-#include "answers/WizardPage.h"
-#include "answers/InputFilters.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -53,8 +53,11 @@ struct RecordField
 };
 
 // A member of CellConfig as a record field, as the compiler lays it out.
-#define RECORD_FIELD(member) \
-    RecordField { offsetof(CellConfig, member), sizeof(CellConfig::member) }
+#define RECORD_FIELD(member)                                                                                           \
+    RecordField                                                                                                        \
+    {                                                                                                                  \
+        offsetof(CellConfig, member), sizeof(CellConfig::member)                                                       \
+    }
 
 // How the record holds an answer, and so which control shows it.
 enum class AnswerKind : std::uint8_t
@@ -175,8 +178,7 @@ static_assert(AnswerIndex(Answer::CustomServer) + 1 == kAnswerCount, "a row for 
 // choice. The radio answers and the kept texts are moved by hand.
 constexpr bool HasField(const AnswerRow& row)
 {
-    return row.kind == AnswerKind::Text || row.kind == AnswerKind::Number ||
-           row.kind == AnswerKind::Choice;
+    return row.kind == AnswerKind::Text || row.kind == AnswerKind::Number || row.kind == AnswerKind::Choice;
 }
 
 // The fields on one page, as many as it builds.

@@ -1,10 +1,9 @@
 #include "answers/CardDifference.h"
 
-#include "host/Translate.h"
 #include "answers/FieldConversions.h"
 #include "answers/TransferRules.h"
 #include "answers/WizardPage.h"
-
+#include "host/Translate.h"
 
 namespace
 {
@@ -116,7 +115,8 @@ std::string FieldName(const AnswerRow& row)
     const std::string noBreakSpace = "\xC2\xA0";
     while (!name.empty() && name.back() == ' ')
         name.pop_back();
-    if (name.size() >= noBreakSpace.size() && name.compare(name.size() - noBreakSpace.size(), noBreakSpace.size(), noBreakSpace) == 0)
+    if (name.size() >= noBreakSpace.size() &&
+        name.compare(name.size() - noBreakSpace.size(), noBreakSpace.size(), noBreakSpace) == 0)
         name.erase(name.size() - noBreakSpace.size());
     return name;
 }
@@ -125,7 +125,8 @@ std::string FieldName(const AnswerRow& row)
 // the camera, any other the carrier's own.
 std::string SimSourceShown(const CellConfig& record)
 {
-    return isBrantelSimPlan(AnswerValue(record, Answer::SimPlan)) ? Tr(N_("Included with the camera from Brantel")) : Tr(N_("From my cellular carrier"));
+    return isBrantelSimPlan(AnswerValue(record, Answer::SimPlan)) ? Tr(N_("Included with the camera from Brantel"))
+                                                                  : Tr(N_("From my cellular carrier"));
 }
 
 SummaryRow SimSourceRow(const CellConfig& card, const CellConfig& other)
@@ -214,16 +215,16 @@ std::string CardContentsLine(const CardContents& contents)
     } else if (named < count) {
         list += ", " + AnswerName(contents.differing[named - 1]);
         const unsigned long more = static_cast<unsigned long>(count - named);
-        list = FillIn(TrPlural("%s and %s other answer", "%s and %s other answers", more),
-                      {list, std::to_string(more)});
+        list =
+            FillIn(TrPlural("%s and %s other answer", "%s and %s other answers", more), {list, std::to_string(more)});
     }
-    return FillIn(TrPlural("This card holds other settings: %s differs.",
-                           "This card holds other settings: %s differ.", count),
-                  {list});
+    return FillIn(
+        TrPlural("This card holds other settings: %s differs.", "This card holds other settings: %s differ.", count),
+        {list});
 }
 
-std::vector<SummaryRow> SummaryRows(const CellConfig& card, const CarrierLabels& cardLabels,
-                                    const CellConfig& other, const CarrierLabels& otherLabels)
+std::vector<SummaryRow> SummaryRows(const CellConfig& card, const CarrierLabels& cardLabels, const CellConfig& other,
+                                    const CarrierLabels& otherLabels)
 {
     std::vector<SummaryRow> rows;
     const bool smtpRoute = !ShowsMmsDelivery(AnswerValue(other, Answer::Delivery));
@@ -265,10 +266,10 @@ std::vector<SummaryRow> SummaryRows(const CellConfig& card, const CarrierLabels&
             const bool cardSet = !summary.onCard.empty();
             const bool otherSet = !summary.toSave.empty();
             summary.onCard = cardSet ? Tr("set") : "";
-            summary.toSave = !otherSet                  ? ""
-                             : !cardSet                 ? Tr("set")
-                             : differs                  ? Tr("set, a different one")
-                                                        : Tr("set, the same");
+            summary.toSave = !otherSet  ? ""
+                             : !cardSet ? Tr("set")
+                             : differs  ? Tr("set, a different one")
+                                        : Tr("set, the same");
         }
         rows.push_back(std::move(summary));
     }

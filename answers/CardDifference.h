@@ -2,9 +2,9 @@
 // What a card's settings file holds beside the answers about to be saved: which answers
 // differ, the one line that says so, and the rows of a summary that shows both side by side.
 
-#include "config/RecordFile.h"
 #include "answers/Answers.h"
 #include "answers/SettingsFile.h"
+#include "config/RecordFile.h"
 
 #include <string>
 #include <vector>
@@ -51,10 +51,10 @@ struct SummaryRow
     };
     Kind kind = Field;
     Answer answer = Answer::SimPlan;  // for Field rows
-    std::string heading;  // the page's title, above the first field of a page (translated)
-    bool underHeading = false;  // a field under its page's title; else the title is the name
-    std::string name;     // translated
-    std::string onCard;   // UTF-8, as the wizard would show it; for a secret, words
+    std::string heading;              // the page's title, above the first field of a page (translated)
+    bool underHeading = false;        // a field under its page's title; else the title is the name
+    std::string name;                 // translated
+    std::string onCard;               // UTF-8, as the wizard would show it; for a secret, words
     std::string toSave;
     bool differs = false;
 };
@@ -63,8 +63,8 @@ struct SummaryRow
 // that differs (so that every difference the card's line names is there). Secrets show no
 // character of theirs: set or not, and the same or not, in words. `cardLabels` and
 // `otherLabels` are the country and carrier each side shows.
-std::vector<SummaryRow> SummaryRows(const CellConfig& card, const CarrierLabels& cardLabels,
-                                    const CellConfig& other, const CarrierLabels& otherLabels);
+std::vector<SummaryRow> SummaryRows(const CellConfig& card, const CarrierLabels& cardLabels, const CellConfig& other,
+                                    const CarrierLabels& otherLabels);
 
 // The country and carrier the wizard shows for the card's settings beside `other`'s: those of
 // `other` when the card holds the same carrier settings, else the card's own.

@@ -1,7 +1,7 @@
 #include "answers/InputFilters.h"
 
-#include "host/Translate.h"
 #include "answers/FieldConversions.h"
+#include "host/Translate.h"
 
 #include <algorithm>
 
@@ -58,8 +58,8 @@ bool FilterAdmitsText(FilterKind kind, const std::string& utf8)
     });
 }
 
-FilteredInput FilterTyped(FilterKind kind, const std::wstring& text, std::size_t from,
-                          std::size_t to, const std::wstring& input)
+FilteredInput FilterTyped(FilterKind kind, const std::wstring& text, std::size_t from, std::size_t to,
+                          const std::wstring& input)
 {
     from = std::min(from, text.size());
     to = std::clamp(to, from, text.size());
@@ -93,8 +93,7 @@ FilteredChange FilterChange(FilterKind kind, const std::wstring& before, const s
     while (start < shorter && before[start] == after[start])
         ++start;
     std::size_t end = 0;
-    while (end < shorter - start &&
-           before[before.size() - 1 - end] == after[after.size() - 1 - end])
+    while (end < shorter - start && before[before.size() - 1 - end] == after[after.size() - 1 - end])
         ++end;
 
     const std::wstring inserted = after.substr(start, after.size() - end - start);

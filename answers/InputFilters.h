@@ -36,15 +36,15 @@ struct FilteredInput
 // Input of `input` as if typed key by key into `text` in place of its characters [from, to):
 // control characters (line breaks, tabs) and characters the kind does not admit stay out,
 // and in a port field so does a digit that would take the number past 65535.
-FilteredInput FilterTyped(FilterKind kind, const std::wstring& text, std::size_t from,
-                          std::size_t to, const std::wstring& input);
+FilteredInput FilterTyped(FilterKind kind, const std::wstring& text, std::size_t from, std::size_t to,
+                          const std::wstring& input);
 
 // A change the field made by itself (a dropped or middle-click pasted text): the inserted
 // part goes through FilterTyped; the rest of the text is kept as it was.
 struct FilteredChange
 {
-    std::wstring text;        // what the field should hold
-    std::size_t caret = 0;    // the insertion point after the admitted characters
+    std::wstring text;      // what the field should hold
+    std::size_t caret = 0;  // the insertion point after the admitted characters
     Refusal refusal = Refusal::None;
 };
 FilteredChange FilterChange(FilterKind kind, const std::wstring& before, const std::wstring& after);

@@ -11,13 +11,11 @@ namespace
 std::string ToCodePage(const std::wstring& text, DWORD flags, BOOL* usedDefault)
 {
     const int wideLength = static_cast<int>(text.size());
-    const int size =
-        WideCharToMultiByte(CP_ACP, flags, text.data(), wideLength, nullptr, 0, nullptr, usedDefault);
+    const int size = WideCharToMultiByte(CP_ACP, flags, text.data(), wideLength, nullptr, 0, nullptr, usedDefault);
     if (size <= 0 || (usedDefault && *usedDefault))
         return {};
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (WideCharToMultiByte(CP_ACP, flags, text.data(), wideLength, &bytes[0], size, nullptr,
-                            usedDefault) != size ||
+    if (WideCharToMultiByte(CP_ACP, flags, text.data(), wideLength, &bytes[0], size, nullptr, usedDefault) != size ||
         (usedDefault && *usedDefault))
         return {};
     return bytes;

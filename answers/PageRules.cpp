@@ -89,12 +89,18 @@ constexpr PageButtons kNoPageButtons{true, false, false, false, N_("Cancel")};
 bool Holds(When when, const RouteAnswers& a)
 {
     switch (when) {
-    case When::Always: return true;
-    case When::SimIncluded: return a.simIncluded;
-    case When::CountryOther: return a.countryOther;
-    case When::SuggestedYes: return a.suggestedYes;
-    case When::SuggestedNo: return !a.suggestedYes;
-    case When::Smtp: return a.smtp;
+    case When::Always:
+        return true;
+    case When::SimIncluded:
+        return a.simIncluded;
+    case When::CountryOther:
+        return a.countryOther;
+    case When::SuggestedYes:
+        return a.suggestedYes;
+    case When::SuggestedNo:
+        return !a.suggestedYes;
+    case When::Smtp:
+        return a.smtp;
     }
     return false;
 }

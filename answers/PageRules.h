@@ -9,10 +9,10 @@
 // The answers that decide which pages are skipped; nothing else steers the route.
 struct RouteAnswers
 {
-    bool simIncluded = false;   // "Included with the camera from Brantel"
-    bool countryOther = true;   // country "Other": no carrier to suggest settings for
-    bool suggestedYes = true;   // the suggested carrier settings are accepted
-    bool smtp = true;           // "Email with SMTP"; otherwise the MMS route of a loaded record
+    bool simIncluded = false;  // "Included with the camera from Brantel"
+    bool countryOther = true;  // country "Other": no carrier to suggest settings for
+    bool suggestedYes = true;  // the suggested carrier settings are accepted
+    bool smtp = true;          // "Email with SMTP"; otherwise the MMS route of a loaded record
 };
 
 // Where Next leads: a page, or the checks that choose between SavePage and ErrorsPage.

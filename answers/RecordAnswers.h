@@ -3,8 +3,8 @@
 // (the command line): the answers as its fields would show them, and the bytes its storing
 // sets beyond the answers.
 
-#include "config/CellConfig.h"
 #include "answers/ValidationRules.h"
+#include "config/CellConfig.h"
 
 #include <string>
 #include <vector>

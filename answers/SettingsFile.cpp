@@ -1,10 +1,10 @@
 #include "answers/SettingsFile.h"
 
-#include "catalogue/Catalogue.h"
-#include "host/Translate.h"
 #include "answers/Answers.h"
 #include "answers/FieldConversions.h"
 #include "answers/InputFilters.h"
+#include "catalogue/Catalogue.h"
+#include "host/Translate.h"
 
 #include <toml++/toml.h>
 
@@ -30,9 +30,8 @@ constexpr std::int64_t kLargestPort = 65535;
 constexpr std::string_view kGroups[] = {"sim", "apn", "delivery", "smtp", "mms", "recipients"};
 
 // The file's own lines stay English whatever the user's language: they are part of its format.
-const char* const kHeading =
-    "# Lumenpost 2 Cellular camera settings from the setup wizard: keep them, share them, "
-    "or load them in the wizard again";
+const char* const kHeading = "# Lumenpost 2 Cellular camera settings from the setup wizard: keep them, share them, "
+                             "or load them in the wizard again";
 const char* const kSecretsLeftOut =
     "# The SIM PIN and the passwords are left out: loading this file keeps the ones set";
 
@@ -114,8 +113,7 @@ std::string QuotedList(const std::vector<std::string>& names)
 
 bool HasList(const AnswerRow& row)
 {
-    return row.kind == AnswerKind::Choice || row.kind == AnswerKind::Plan ||
-           row.kind == AnswerKind::DeliveryMethod;
+    return row.kind == AnswerKind::Choice || row.kind == AnswerKind::Plan || row.kind == AnswerKind::DeliveryMethod;
 }
 
 // A plan the list lacks shows as the plan of the "Other" carrier, which the pages show for it.
@@ -138,8 +136,7 @@ int ShownPosition(const CellConfig& record, const AnswerRow& row)
 {
     const std::uint16_t value = AnswerValue(record, row.id);
     if (row.kind == AnswerKind::DeliveryMethod)
-        return ListOf(row).indexOfValue(ShowsMmsDelivery(value) ? kDeliveryMmsBit
-                                                                : kDeliverySmtpBit);
+        return ListOf(row).indexOfValue(ShowsMmsDelivery(value) ? kDeliveryMmsBit : kDeliverySmtpBit);
     return ListOf(row).indexOfValue(value);
 }
 
@@ -149,9 +146,9 @@ void ChoosePosition(CellConfig& record, const AnswerRow& row, int position)
 {
     const std::uint16_t value = ListOf(row).valueAtSelection(position);
     if (row.kind == AnswerKind::DeliveryMethod)
-        SetAnswerValue(record, row.id,
-                       StoreDeliveryFlags(AnswerValue(record, row.id), value == kDeliverySmtpBit,
-                                          value == kDeliveryMmsBit));
+        SetAnswerValue(
+            record, row.id,
+            StoreDeliveryFlags(AnswerValue(record, row.id), value == kDeliverySmtpBit, value == kDeliveryMmsBit));
     else
         SetAnswerValue(record, row.id, value);
 }
@@ -338,8 +335,9 @@ std::optional<int> ReadName(Reading& r, const toml::node& node, int line, const 
     const auto found = std::find(names.begin() + static_cast<std::ptrdiff_t>(shortNames), names.end(), text->get());
     if (found == names.end()) {
         const std::vector<std::string> told =
-            shortNames ? std::vector<std::string>(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(shortNames))
-                       : names;
+            shortNames
+                ? std::vector<std::string>(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(shortNames))
+                : names;
         // TRANSLATORS: the first %s is a name in quotes, the second the list of names allowed.
         r.Refuse(line, key, FillIn(Tr("%s is not one of %s"), {Quoted(text->get()), QuotedList(told)}));
         return std::nullopt;
@@ -421,13 +419,13 @@ void ReadKey(Reading& r, std::string_view group, const toml::key& key, const tom
         const auto names = ListOf(*row).names();
         if (ByNumber(*row) && node.is_integer()) {
             const std::int64_t number = node.as_integer()->get();
-            const int position = number >= 0 && number <= 0xFFFF
-                                     ? ListOf(*row).indexOfValue(static_cast<std::uint16_t>(number))
-                                     : -1;
+            const int position =
+                number >= 0 && number <= 0xFFFF ? ListOf(*row).indexOfValue(static_cast<std::uint16_t>(number)) : -1;
             if (position < 0 || ListOf(*row).valueAtSelection(position) != number)
                 // TRANSLATORS: the first %s is a number, the second the largest one allowed.
-                r.Refuse(line, full, FillIn(Tr("%s is not a context number: they go from 0 (none) to %s"),
-                                            {std::to_string(number), std::to_string(names.size() - 1)}));
+                r.Refuse(line, full,
+                         FillIn(Tr("%s is not a context number: they go from 0 (none) to %s"),
+                                {std::to_string(number), std::to_string(names.size() - 1)}));
             else
                 ChoosePosition(r.record, *row, position);
             break;
@@ -474,8 +472,7 @@ void ReadCarrier(Reading& r)
             if (!Given(r, answer))
                 StoreAnswerText(r.record, answer, WideOf(value));
     const std::string carrierKey = std::string(kSimGroup) + "." + std::string(kCarrierName);
-    if (r.country &&
-        !isPresetShownForCountry(r.carrier->position, CountryList[r.country->position].value))
+    if (r.country && !isPresetShownForCountry(r.carrier->position, CountryList[r.country->position].value))
         r.Refuse(r.carrier->line, carrierKey,
                  // TRANSLATORS: a carrier's name, then a country's, both in quotes.
                  FillIn(Tr("%s is not a carrier in %s"), {Quoted(r.carrier->name), Quoted(r.country->name)}));
@@ -577,9 +574,11 @@ std::size_t Utf8Length(const std::string& text, std::size_t i)
 {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(k < text.size() ? text[k] : 0); };
     const unsigned char lead = byte(i);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                                : lead >= 0xF0 && lead <= 0xF4                              ? 4
-                                                                                                           : 0;
+    const std::size_t length = lead < 0x80                    ? 1
+                               : lead >= 0xC2 && lead <= 0xDF ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
     for (std::size_t k = 1; k < length; ++k)
         if ((byte(i + k) & 0xC0) != 0x80)
             return 0;
@@ -596,7 +595,15 @@ std::size_t Utf8Length(const std::string& text, std::size_t i)
 // such a line, and a line that is not UTF-8, is a problem of its own and is not parsed.
 void BlankLinesTheParserCannotTake(Reading& r, std::string& text)
 {
-    enum class In { Nothing, Comment, Basic, Literal, MultiBasic, MultiLiteral };
+    enum class In
+    {
+        Nothing,
+        Comment,
+        Basic,
+        Literal,
+        MultiBasic,
+        MultiLiteral
+    };
     In in = In::Nothing;
     int line = 1;
     int reportedLine = 0;
@@ -605,7 +612,9 @@ void BlankLinesTheParserCannotTake(Reading& r, std::string& text)
             r.Refuse(line, std::string(), why);
         reportedLine = line;
     };
-    const auto startsWith = [&text](std::size_t i, const char* what) { return text.compare(i, std::strlen(what), what) == 0; };
+    const auto startsWith = [&text](std::size_t i, const char* what) {
+        return text.compare(i, std::strlen(what), what) == 0;
+    };
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
         if (static_cast<unsigned char>(c) >= 0x80) {
@@ -700,10 +709,11 @@ std::string PlainParserWords(std::string_view description)
     if (has(words, "cannot redefine existing") || has(words, "cannot insert")) {
         const std::string name = QuotedByParser(words);
         // TRANSLATORS: %s is a key or table of the file, in quotes.
-        return name.empty() ? Tr("a key or table given a second time") : FillIn(Tr("%s is given a second time"), {Quoted(name)});
+        return name.empty() ? Tr("a key or table given a second time")
+                            : FillIn(Tr("%s is given a second time"), {Quoted(name)});
     }
     if (has(words, "encountered end-of-file"))
-        return inText ? Tr("a text in quotes is not closed before the file ends")
+        return inText   ? Tr("a text in quotes is not closed before the file ends")
                : inList ? Tr("a list in brackets or a table in braces is not closed before the file ends")
                         : Tr("the file ends in the middle of a setting");
     if (has(words, "control characters"))
@@ -720,8 +730,7 @@ std::string PlainParserWords(std::string_view description)
     if (has(words, "expected keys, tables") || has(words, "bare key starting character") ||
         has(words, "blank bare keys"))
         return Tr("a line holds a setting (key = value), a [table] or a comment after #");
-    if (has(words, "expected value") || has(words, "as a value") || has(words, "value type") ||
-        has(what, "boolean"))
+    if (has(words, "expected value") || has(words, "as a value") || has(words, "value type") || has(what, "boolean"))
         return Tr("expected a value after '=': text in quotes, a whole number, true or false");
     if (has(words, "leading zero"))
         return Tr("a number cannot start with 0");
@@ -751,14 +760,12 @@ CarrierLabels LabelsShownFor(const CellConfig& record, const RememberedLabels& r
 {
     auto shown = [&record](Answer a) { return Utf8FromWide(ShowAnswerText(record, a)); };
     const RadioSelection selection =
-        SelectionForShowing(shown(Answer::Apn), shown(Answer::ApnUser),
-                            shown(Answer::ApnPassword), AnswerValue(record, Answer::SimPlan),
-                            remembered);
+        SelectionForShowing(shown(Answer::Apn), shown(Answer::ApnUser), shown(Answer::ApnPassword),
+                            AnswerValue(record, Answer::SimPlan), remembered);
     return {CountryRadioLabel(selection.country), CarrierRadioLabel(selection.carrier)};
 }
 
-std::vector<SettingsEntry> SettingsEntries(const CellConfig& record, const CarrierLabels& labels,
-                                           bool withSecrets)
+std::vector<SettingsEntry> SettingsEntries(const CellConfig& record, const CarrierLabels& labels, bool withSecrets)
 {
     std::vector<SettingsEntry> entries;
     entries.push_back(NumberEntry("", kFormatKey, kFormat));
@@ -776,8 +783,7 @@ std::vector<SettingsEntry> SettingsEntries(const CellConfig& record, const Carri
     return entries;
 }
 
-std::string WriteSettingsFile(const CellConfig& record, const CarrierLabels& labels,
-                              bool withSecrets)
+std::string WriteSettingsFile(const CellConfig& record, const CarrierLabels& labels, bool withSecrets)
 {
     std::ostringstream out;
     out << kHeading << '\n';
@@ -870,8 +876,7 @@ RadioSelection SelectionAfterLoading(const CellConfig& record, const SettingsFil
             selection.carrier = 0;
     }
     selection.suggestedYes =
-        selection.carrier != 0 &&
-        findMatchingPreset(apn, user, password, plan) == selection.carrier;
+        selection.carrier != 0 && findMatchingPreset(apn, user, password, plan) == selection.carrier;
     return selection;
 }
 

@@ -2,8 +2,8 @@
 // The answers as a settings file a person can read, keep, share and edit: TOML text with one
 // key per answer, grouped as the pages ask for them. Texts are UTF-8.
 
-#include "config/CellConfig.h"
 #include "answers/TransferRules.h"
+#include "config/CellConfig.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,8 +27,7 @@ CarrierLabels LabelsShownFor(const CellConfig& record, const RememberedLabels& r
 // The record's answers as the pages show them: texts as the fields hold them, ports as
 // numbers (an empty port field is left out), choices by their names. The PIN and the
 // passwords only `withSecrets`; the reserved bytes never. Empty labels are left out.
-std::string WriteSettingsFile(const CellConfig& record, const CarrierLabels& labels,
-                              bool withSecrets);
+std::string WriteSettingsFile(const CellConfig& record, const CarrierLabels& labels, bool withSecrets);
 
 // The same answers one key at a time, in the file's order, for other forms of them (lp2cel's
 // JSON): the table (empty for the format), the key's name, and its text or number.
@@ -40,8 +39,7 @@ struct SettingsEntry
     bool isNumber = false;
     std::int64_t number = 0;
 };
-std::vector<SettingsEntry> SettingsEntries(const CellConfig& record, const CarrierLabels& labels,
-                                           bool withSecrets);
+std::vector<SettingsEntry> SettingsEntries(const CellConfig& record, const CarrierLabels& labels, bool withSecrets);
 
 // --- Reading ---
 

@@ -26,8 +26,7 @@ std::uint16_t TypicalSmtpPort(std::uint16_t securityValue)
     return 0;
 }
 
-std::optional<std::string> SmtpPortToFill(const std::string& portText,
-                                          const std::string& filledText,
+std::optional<std::string> SmtpPortToFill(const std::string& portText, const std::string& filledText,
                                           std::uint16_t securityValue)
 {
     const std::uint16_t port = TypicalSmtpPort(securityValue);

@@ -14,6 +14,5 @@ std::uint16_t TypicalSmtpPort(std::uint16_t securityValue);
 // own. `portText` is the field's text; `filledText` the port this rule last filled in (empty
 // when none). Only an empty field, or one still holding the port filled in for the type
 // chosen before, gets the new type's port: a port typed or loaded is the user's.
-std::optional<std::string> SmtpPortToFill(const std::string& portText,
-                                          const std::string& filledText,
+std::optional<std::string> SmtpPortToFill(const std::string& portText, const std::string& filledText,
                                           std::uint16_t securityValue);

@@ -3,7 +3,6 @@
 #include "catalogue/Catalogue.h"
 #include "config/CellConfig.h"
 
-
 std::uint16_t StoreDeliveryFlags(std::uint16_t flags, bool smtpChecked, bool mmsChecked)
 {
     const auto kept = static_cast<std::uint16_t>(flags & ~(kDeliverySmtpBit | kDeliveryMmsBit));
@@ -35,16 +34,17 @@ RadioSelection CarrierWithCountry(int row, bool suggestedYes)
 }
 }  // namespace
 
-RadioSelection SelectionForShowing(const std::string& apn, const std::string& userName,
-                                   const std::string& password, std::uint16_t simPlanId,
-                                   const RememberedLabels& remembered)
+RadioSelection SelectionForShowing(const std::string& apn, const std::string& userName, const std::string& password,
+                                   std::uint16_t simPlanId, const RememberedLabels& remembered)
 {
     if (const int row = findMatchingPreset(apn, userName, password, simPlanId); row != 0)
         return CarrierWithCountry(row, true);
 
     if (remembered.country && remembered.carrier)
-        return {PositionOfLabel(presetCount, CarrierRadioLabel, *remembered.carrier),
-                PositionOfLabel(static_cast<int>(entryNames(CountryList).size()), CountryRadioLabel, *remembered.country), false};
+        return {
+            PositionOfLabel(presetCount, CarrierRadioLabel, *remembered.carrier),
+            PositionOfLabel(static_cast<int>(entryNames(CountryList).size()), CountryRadioLabel, *remembered.country),
+            false};
 
     if (const int row = defaultPresetForPlan(simPlanId); row != 0)
         return CarrierWithCountry(row, false);

@@ -27,9 +27,8 @@ struct RememberedLabels
 
 // The catalogue row matching the stored APN settings and plan, else the remembered labels
 // compared exactly with the radios' labels, else the plan's default carrier.
-RadioSelection SelectionForShowing(const std::string& apn, const std::string& userName,
-                                   const std::string& password, std::uint16_t simPlanId,
-                                   const RememberedLabels& remembered);
+RadioSelection SelectionForShowing(const std::string& apn, const std::string& userName, const std::string& password,
+                                   std::uint16_t simPlanId, const RememberedLabels& remembered);
 
 // The labels of the radios, as the settings store keeps them: the country list's names and
 // the catalogue's display names, by radio position.

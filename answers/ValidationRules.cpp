@@ -1,9 +1,9 @@
 #include "answers/ValidationRules.h"
 
-#include "catalogue/Catalogue.h"
-#include "host/Translate.h"
 #include "answers/FieldConversions.h"
 #include "answers/InputFilters.h"
+#include "catalogue/Catalogue.h"
+#include "host/Translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -94,8 +94,7 @@ std::string FilterReason(const AnswerRow& field, const std::string& text)
 // above 0 was reported as missing where the route asks for it, and is left alone elsewhere.
 std::string FieldLine(const AnswerRow& field, const std::string& text)
 {
-    const bool missingPort =
-        field.check == Check::Port && CheckPortText(text) != PortVerdict::OutOfRange;
+    const bool missingPort = field.check == Check::Port && CheckPortText(text) != PortVerdict::OutOfRange;
     const std::string reason = missingPort ? FilterReason(field, text) : FieldReason(field, text);
     return reason.empty() ? reason : AsReportLine(reason);
 }
@@ -123,7 +122,7 @@ std::string FieldReason(const AnswerRow& field, const std::string& text)
             return PortRangeReason(field.reportName);
         break;
     case Check::Text:
-    case Check::Apn:   // marked but not refused: UnusableReason
+    case Check::Apn:  // marked but not refused: UnusableReason
     case Check::Host:
     case Check::None:
         break;
@@ -252,8 +251,7 @@ PortVerdict CheckPortText(const std::string& text)
 
 bool IsSimPin(const std::string& text)
 {
-    return text.size() >= 4 && text.size() <= 8 &&
-           text.find_first_not_of("0123456789") == std::string::npos;
+    return text.size() >= 4 && text.size() <= 8 && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 bool IsEmailAddress(const std::string& text)
@@ -264,8 +262,7 @@ bool IsEmailAddress(const std::string& text)
     if (at == std::string::npos || at == 0)
         return false;
     const std::string domain = text.substr(at + 1);
-    return !domain.empty() && domain.front() != '.' && domain.back() != '.' &&
-           domain.find('.') != std::string::npos;
+    return !domain.empty() && domain.front() != '.' && domain.back() != '.' && domain.find('.') != std::string::npos;
 }
 
 CheckOutcome CheckAnswers(const AnswersToCheck& a)
@@ -276,8 +273,8 @@ CheckOutcome CheckAnswers(const AnswersToCheck& a)
 
     if (a.smtpDelivery) {
         checks.Check({A::SmtpServer}, IsBlank(a[A::SmtpServer]), AsReportLine(Tr(kMissingSmtpServer)));
-        checks.Check({A::SenderEmail, A::SmtpUser},
-                     IsBlank(a[A::SenderEmail]) && IsBlank(a[A::SmtpUser]), AsReportLine(Tr(kMissingSender)));
+        checks.Check({A::SenderEmail, A::SmtpUser}, IsBlank(a[A::SenderEmail]) && IsBlank(a[A::SmtpUser]),
+                     AsReportLine(Tr(kMissingSender)));
         checks.Check({A::SmtpPassword}, IsBlank(a[A::SmtpPassword]), AsReportLine(Tr(kMissingSmtpPassword)));
         const PortVerdict port = CheckPortText(a[A::SmtpPort]);
         checks.Check({A::SmtpPort}, port != PortVerdict::Given,
@@ -325,9 +322,6 @@ PresetSummary PresetSummaryLines(int presetPosition)
     const CarrierPreset& row = presetAt(presetPosition);
     // TRANSLATORS: shown for a setting the carrier leaves empty.
     const std::string blank = Tr(N_("<blank>"));
-    auto line = [&blank](const char* caption, const char* value) {
-        return Tr(caption) + (*value ? value : blank);
-    };
-    return {line(N_("APN: "), row.apn), line(N_("User name: "), row.userName),
-            line(N_("Password: "), row.password)};
+    auto line = [&blank](const char* caption, const char* value) { return Tr(caption) + (*value ? value : blank); };
+    return {line(N_("APN: "), row.apn), line(N_("User name: "), row.userName), line(N_("Password: "), row.password)};
 }

@@ -13,7 +13,10 @@
 using Caption = Answer;
 using CaptionSet = std::bitset<kAnswerCount>;
 
-constexpr std::size_t CaptionIndex(Caption c) { return AnswerIndex(c); }
+constexpr std::size_t CaptionIndex(Caption c)
+{
+    return AnswerIndex(c);
+}
 
 // The answers the checks read, exactly as the fields hold them, by answer.
 struct AnswersToCheck
@@ -34,11 +37,11 @@ struct ReportLine
 
 struct CheckOutcome
 {
-    std::string report;  // one line per failed check, each beginning "\r\n- "
-    CaptionSet checked;  // captions whose checks ran: reset to normal before the marks
-    CaptionSet marked;   // captions to colour
-    std::vector<ReportLine> lines;               // the report's lines, in order
-    std::array<std::string, kAnswerCount> why;   // a marked field's line, as LineText gives it
+    std::string report;                         // one line per failed check, each beginning "\r\n- "
+    CaptionSet checked;                         // captions whose checks ran: reset to normal before the marks
+    CaptionSet marked;                          // captions to colour
+    std::vector<ReportLine> lines;              // the report's lines, in order
+    std::array<std::string, kAnswerCount> why;  // a marked field's line, as LineText gives it
 };
 
 // The checks of the chosen route, in report order: the missing answers first, then the

@@ -1,19 +1,19 @@
 #include "app/App.h"
 
 #include "app/AppFrame.h"
-#include "app/FileMessages.h"
 #include "app/EarlyFonts.h"
-#include "base/Language.h"
+#include "app/FileMessages.h"
 #include "app/SingleInstance.h"
 #include "app/StartQuestion.h"
-#include "card/VolumeProviders.h"
-#include "config/WorkingCopy.h"
+#include "base/Language.h"
 #include "card/dialogs/NoMediaDialog.h"
 #include "card/dialogs/SelectDriveDialog.h"
+#include "card/VolumeProviders.h"
 #include "config/CellConfig.h"
 #include "config/RecordFile.h"
-#include "host/Report.h"
 #include "config/StartingRecord.h"
+#include "config/WorkingCopy.h"
+#include "host/Report.h"
 #include "host/Translate.h"
 
 #include <wx/filename.h>
@@ -28,9 +28,9 @@ namespace
 StartFrom AskWhichToStartFrom(const CellConfig& workingCopy, const CellConfig& card, const wxString& cardName)
 {
     const CarrierLabels computerLabels = LabelsShownFor(workingCopy);
-    CStartQuestion ask(nullptr, cardName,
-                       SummaryRows(card, CardLabelsBeside(card, workingCopy, computerLabels), workingCopy,
-                                   computerLabels));
+    CStartQuestion ask(
+        nullptr, cardName,
+        SummaryRows(card, CardLabelsBeside(card, workingCopy, computerLabels), workingCopy, computerLabels));
     return ask.ShowModal() == wxID_YES ? StartFrom::Card : StartFrom::WorkingCopy;
 }
 }  // namespace
@@ -48,7 +48,7 @@ CApp::~CApp() = default;
 
 bool CApp::OnInit()
 {
-    UseUserLanguage();    // before the first window and the first text
+    UseUserLanguage();  // before the first window and the first text
     m_session.Clear();
     m_session.UseVolumes(MakeHostVolumes());
     CSelectDriveDialog selectDrive(nullptr, m_session.Volumes());
@@ -109,6 +109,5 @@ wxString WorkingCopyPathForThisProgram()
 {
     // The executable's own folder; the toolkit's plugins folder is that only on Windows.
     const wxString exeDir = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
-    return wxString::FromUTF8(
-        WorkingCopyPath(HostPathStyle(), exeDir.utf8_string(), HostUserConfigDir()));
+    return wxString::FromUTF8(WorkingCopyPath(HostPathStyle(), exeDir.utf8_string(), HostUserConfigDir()));
 }

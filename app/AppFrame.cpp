@@ -1,17 +1,17 @@
 #include "app/AppFrame.h"
 
+#include "answers/CardDifference.h"
 #include "app/FileMessages.h"
 #include "app/SavedNotice.h"
 #include "card/CardSession.h"
-#include "card/DriveScan.h"
 #include "card/dialogs/NoMediaDialog.h"
+#include "card/DriveScan.h"
 #include "config/CellConfig.h"
-#include "host/Translate.h"
 #include "config/RecordFile.h"
 #include "config/SaveCopies.h"
+#include "host/Translate.h"
 #include "resources/Pictures.h"
 #include "wizard/AdvancedCellPage.h"
-#include "answers/CardDifference.h"
 
 #include "lp2cel_version.h"
 
@@ -38,9 +38,9 @@ wxBEGIN_EVENT_TABLE(CAppFrame, wxFrame)
     EVT_CLOSE(CAppFrame::OnClose)
     EVT_CHAR_HOOK(CAppFrame::OnCharHook)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-CAppFrame::CAppFrame(CardSession& session, std::string workingCopyPath)
+    CAppFrame::CAppFrame(CardSession& session, std::string workingCopyPath)
     : wxFrame(nullptr, wxID_ANY, MainWindowTitle(), wxDefaultPosition, wxDefaultSize,
               wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX | wxCLIP_CHILDREN, "frame"),
       m_session(session),
@@ -151,9 +151,8 @@ SaveResult CAppFrame::SaveBothCopies()
     const std::string reason =
         card ? OnDrive(Tr(saved.card.reason.c_str()), m_session.Volume().root, card->drive) : saved.card.reason;
     if (saved.card.state == CopyOutcome::Failed)
-        ReportSaveError(card ? FillIn(Tr("%s on the card %s"), {CellCfgPath(card->drive), card->entry})
-                             : saved.card.path,
-                        reason);
+        ReportSaveError(
+            card ? FillIn(Tr("%s on the card %s"), {CellCfgPath(card->drive), card->entry}) : saved.card.path, reason);
     return {saved.card.state == CopyOutcome::Saved, reason};
 }
 

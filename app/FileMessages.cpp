@@ -17,10 +17,7 @@ const char* const kFileMessageCaption = N_("Message");
 class TitleOnceShown : public wxTimer
 {
 public:
-    TitleOnceShown(wxMessageDialog& box, const wxString& title) : m_box(box), m_title(title)
-    {
-        Start(kPollMs);
-    }
+    TitleOnceShown(wxMessageDialog& box, const wxString& title) : m_box(box), m_title(title) { Start(kPollMs); }
 
     void Notify() override
     {

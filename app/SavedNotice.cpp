@@ -14,7 +14,7 @@
 
 const char* const kSavedNoticeText =
     N_("Your new settings have been saved on the removable card.  To use these settings\n"
-    "you must insert this card into the camera and turn it on.");
+       "you must insert this card into the camera and turn it on.");
 const char* const kAnotherCardLabel = wxTRANSLATE("Set up &another card");
 
 namespace
@@ -24,8 +24,8 @@ constexpr int kNarrowestWrap = 360;
 }  // namespace
 
 CSavedNotice::CSavedNotice(wxWindow* parent, const wxString& notice)
-    : wxDialog(parent, wxID_ANY, _("Information"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE, "savedNotice"),
+    : wxDialog(parent, wxID_ANY, _("Information"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
+               "savedNotice"),
       m_notice(notice)
 {
     SetIcons(LoadAppIcons());

@@ -12,10 +12,7 @@ const char* const kTopic = "come-forward";
 class ForwardConnection : public wxConnection
 {
 public:
-    explicit ForwardConnection(CSingleInstance::BringForward bringForward)
-        : bringForward_(std::move(bringForward))
-    {
-    }
+    explicit ForwardConnection(CSingleInstance::BringForward bringForward) : bringForward_(std::move(bringForward)) {}
 
     bool OnExec(const wxString&, const wxString& startToken) override
     {
@@ -31,10 +28,7 @@ private:
 class ForwardServer : public wxServer
 {
 public:
-    explicit ForwardServer(CSingleInstance::BringForward bringForward)
-        : bringForward_(std::move(bringForward))
-    {
-    }
+    explicit ForwardServer(CSingleInstance::BringForward bringForward) : bringForward_(std::move(bringForward)) {}
 
     wxConnectionBase* OnAcceptConnection(const wxString& topic) override
     {
@@ -52,7 +46,7 @@ bool AskRunningCopy()
     for (int attempt = 0; attempt < 20; ++attempt) {
         wxLogNull quiet;  // a copy that is not listening yet is no error to report
         if (std::unique_ptr<wxConnectionBase> connection{
-                    client.MakeConnection("localhost", InstanceServiceName(), kTopic)}) {
+                client.MakeConnection("localhost", InstanceServiceName(), kTopic)}) {
             const bool asked = connection->Execute(StartToken());
             connection->Disconnect();
             return asked;
@@ -65,14 +59,12 @@ bool AskRunningCopy()
 
 CSingleInstance::~CSingleInstance() = default;
 
-std::unique_ptr<CSingleInstance> CSingleInstance::Claim(const BringForward& bringForward,
-                                                        bool& reached)
+std::unique_ptr<CSingleInstance> CSingleInstance::Claim(const BringForward& bringForward, bool& reached)
 {
     reached = false;
     std::unique_ptr<CSingleInstance> claim(new CSingleInstance);
     claim->m_checker = std::make_unique<wxSingleInstanceChecker>();
-    if (!claim->m_checker->Create(InstanceLockName(), InstanceLockFolder()) ||
-        claim->m_checker->IsAnotherRunning()) {
+    if (!claim->m_checker->Create(InstanceLockName(), InstanceLockFolder()) || claim->m_checker->IsAnotherRunning()) {
         reached = AskRunningCopy();
         return nullptr;
     }

@@ -15,8 +15,8 @@ wxString InstanceLockFolder()
 {
     wxString runtime;
     struct stat st;
-    if (wxGetEnv("XDG_RUNTIME_DIR", &runtime) && runtime.StartsWith("/") &&
-        stat(runtime.fn_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid())
+    if (wxGetEnv("XDG_RUNTIME_DIR", &runtime) && runtime.StartsWith("/") && stat(runtime.fn_str(), &st) == 0 &&
+        S_ISDIR(st.st_mode) && st.st_uid == getuid())
         return runtime;
     return wxGetHomeDir();
 }

@@ -13,7 +13,7 @@
 
 const char* const kStartQuestionText =
     N_("The SD card already holds camera settings, and they differ from the settings last saved "
-    "on this computer.\n\nWhich settings do you want to start from?");
+       "on this computer.\n\nWhich settings do you want to start from?");
 const char* const kStartFromCardLabel = N_("The &card's settings");
 const char* const kStartFromComputerLabel = N_("This c&omputer's settings");
 
@@ -27,7 +27,8 @@ constexpr int kWrapWidth = 440;
 CStartQuestion::CStartQuestion(wxWindow* parent, const wxString& cardName, std::vector<SummaryRow> differences)
     : wxDialog(parent, wxID_ANY, wxGetTranslation(kCardDialogTitle), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE, "startQuestion"),
-      m_cardName(cardName), m_differences(std::move(differences))
+      m_cardName(cardName),
+      m_differences(std::move(differences))
 {
     SetIcons(LoadAppIcons());
     auto* text = new wxStaticText(this, wxID_ANY, wxString());
@@ -36,9 +37,9 @@ CStartQuestion::CStartQuestion(wxWindow* parent, const wxString& cardName, std::
 
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     const wxSize iconSize = wxArtProvider::GetSizeHint(wxART_MESSAGE_BOX);
-    body->Add(new wxStaticBitmap(this, wxID_ANY,
-                                 wxArtProvider::GetBitmapBundle(wxART_QUESTION, wxART_MESSAGE_BOX, iconSize)),
-              wxSizerFlags().Top().Border(wxRIGHT, FromDIP(12)));
+    body->Add(
+        new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmapBundle(wxART_QUESTION, wxART_MESSAGE_BOX, iconSize)),
+        wxSizerFlags().Top().Border(wxRIGHT, FromDIP(12)));
     body->Add(text, wxSizerFlags(1).CentreVertical());
 
     auto* show = new wxButton(this, kShowDifferencesId, wxGetTranslation(kShowDifferencesLabel));

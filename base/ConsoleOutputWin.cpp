@@ -119,6 +119,8 @@ struct ConsoleOutputUtf8::State
     ConsoleStream err{std::cerr, stderr, STD_ERROR_HANDLE};
 };
 
-ConsoleOutputUtf8::ConsoleOutputUtf8() : m_state(std::make_unique<State>()) {}
+ConsoleOutputUtf8::ConsoleOutputUtf8() : m_state(std::make_unique<State>())
+{
+}
 
 ConsoleOutputUtf8::~ConsoleOutputUtf8() = default;

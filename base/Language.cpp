@@ -67,7 +67,6 @@ std::string CatalogueLanguage()
 {
     wxTranslations* translations = wxTranslations::Get();
     const wxString language =
-        translations ? translations->GetBestTranslation(kCatalogueDomain, wxLANGUAGE_ENGLISH_US)
-                     : wxString();
+        translations ? translations->GetBestTranslation(kCatalogueDomain, wxLANGUAGE_ENGLISH_US) : wxString();
     return language.empty() ? std::string("en") : language.utf8_string();
 }

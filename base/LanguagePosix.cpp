@@ -42,10 +42,7 @@ bool IsFile(const std::string& path)
 class PreferredTranslationsLoader : public wxFileTranslationsLoader
 {
 public:
-    explicit PreferredTranslationsLoader(std::vector<std::string> prefixes)
-        : m_prefixes(std::move(prefixes))
-    {
-    }
+    explicit PreferredTranslationsLoader(std::vector<std::string> prefixes) : m_prefixes(std::move(prefixes)) {}
 
     wxArrayString GetAvailableTranslations(const wxString& domain) const override
     {
@@ -63,11 +60,10 @@ public:
             while (const dirent* entry = readdir(dir)) {
                 const std::string lang = entry->d_name;
                 const std::string lower = Lower(lang);
-                const bool mayBePicked =
-                    lang != "." && lang != ".." &&
-                    std::any_of(wanted.begin(), wanted.end(), [&lower](const std::string& start) {
-                        return !start.empty() && lower.compare(0, start.size(), start) == 0;
-                    });
+                const bool mayBePicked = lang != "." && lang != ".." &&
+                                         std::any_of(wanted.begin(), wanted.end(), [&lower](const std::string& start) {
+                                             return !start.empty() && lower.compare(0, start.size(), start) == 0;
+                                         });
                 const std::string folder = prefix + "/" + lang;
                 if (mayBePicked && (IsFile(folder + "/" + file) || IsFile(folder + "/LC_MESSAGES/" + file)))
                     found.push_back(wxString::FromUTF8(lang));

@@ -16,8 +16,7 @@ class UserFileStore : public wxFileConfig
 {
 public:
     explicit UserFileStore(const wxFileName& file)
-        : wxFileConfig("LP2_cell_sim_cfg", "Brantel", file.GetFullPath(), wxString(),
-                       wxCONFIG_USE_LOCAL_FILE),
+        : wxFileConfig("LP2_cell_sim_cfg", "Brantel", file.GetFullPath(), wxString(), wxCONFIG_USE_LOCAL_FILE),
           folder_(file.GetPath())
     {
     }

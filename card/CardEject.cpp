@@ -20,6 +20,5 @@ std::string NoticeAfterEject(const std::string& savedNotice, const EjectOutcome&
 {
     if (outcome.ejected)
         return savedNotice + "\n\n" + Tr(kCardEjectedText);
-    return savedNotice + "\n\n" + Tr(kCardNotEjectedText) + Tr(outcome.reason.c_str()) + ".\n" +
-           Tr(kRemoveSafelyText);
+    return savedNotice + "\n\n" + Tr(kCardNotEjectedText) + Tr(outcome.reason.c_str()) + ".\n" + Tr(kRemoveSafelyText);
 }

@@ -16,10 +16,7 @@ struct CardOnHost
     VolumeNames names;  // its device and serial number, where the host has them
 
     // Drive letters may move as other cards come and go; the place and the label stay.
-    bool IsSameCard(const CardOnHost& other) const
-    {
-        return root == other.root && label == other.label;
-    }
+    bool IsSameCard(const CardOnHost& other) const { return root == other.root && label == other.label; }
 };
 
 // The drive list's cards for these drives (a drive whose volume cannot be queried has none).

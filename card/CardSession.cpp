@@ -12,8 +12,7 @@ bool SameCard(const std::optional<CardOnHost>& a, const std::optional<CardOnHost
 {
     if (a.has_value() != b.has_value())
         return false;
-    return !a || (a->entry == b->entry && a->drive == b->drive && a->root == b->root &&
-                  a->label == b->label);
+    return !a || (a->entry == b->entry && a->drive == b->drive && a->root == b->root && a->label == b->label);
 }
 
 bool SameVolume(const CardVolume& a, const CardVolume& b)
@@ -30,7 +29,8 @@ HostVolumes& CardSession::Volumes()
 }
 
 CardSession::Subscription::Subscription(Subscription&& other) noexcept
-    : m_listeners(std::move(other.m_listeners)), m_id(other.m_id)
+    : m_listeners(std::move(other.m_listeners)),
+      m_id(other.m_id)
 {
     other.m_listeners.reset();
 }
@@ -58,10 +58,11 @@ void CardSession::Subscription::Cancel()
     m_listeners.reset();
 }
 
-CardSession::CardSession() : m_listeners(std::make_shared<Subscription::Listeners>()) {}
+CardSession::CardSession() : m_listeners(std::make_shared<Subscription::Listeners>())
+{
+}
 
-void CardSession::UseCard(const std::string& cfgPath, const std::optional<CardOnHost>& card,
-                          const CardVolume& volume)
+void CardSession::UseCard(const std::string& cfgPath, const std::optional<CardOnHost>& card, const CardVolume& volume)
 {
     m_waiting = false;
     ChangeTo(false, cfgPath, card, volume);
@@ -167,11 +168,10 @@ CardSession::Subscription CardSession::Subscribe(Listener listener)
     return Subscription(m_listeners, id);
 }
 
-void CardSession::ChangeTo(bool readOnly, const std::string& cfgPath,
-                           const std::optional<CardOnHost>& card, const CardVolume& volume)
+void CardSession::ChangeTo(bool readOnly, const std::string& cfgPath, const std::optional<CardOnHost>& card,
+                           const CardVolume& volume)
 {
-    if (readOnly == m_readOnly && cfgPath == m_cfgPath && SameCard(card, m_card) &&
-        SameVolume(volume, m_volume))
+    if (readOnly == m_readOnly && cfgPath == m_cfgPath && SameCard(card, m_card) && SameVolume(volume, m_volume))
         return;
     m_readOnly = readOnly;
     m_cfgPath = cfgPath;

@@ -60,8 +60,7 @@ public:
     private:
         friend class CardSession;
         using Listeners = std::map<std::uint64_t, Listener>;
-        Subscription(std::weak_ptr<Listeners> listeners, std::uint64_t id)
-            : m_listeners(std::move(listeners)), m_id(id)
+        Subscription(std::weak_ptr<Listeners> listeners, std::uint64_t id) : m_listeners(std::move(listeners)), m_id(id)
         {
         }
 
@@ -87,8 +86,7 @@ public:
 
     // Changes; each tells the listeners once afterwards, when anything changed.
     // Saving writes to this card's configuration file from now on; the run is not read-only.
-    void UseCard(const std::string& cfgPath, const std::optional<CardOnHost>& card,
-                 const CardVolume& volume);
+    void UseCard(const std::string& cfgPath, const std::optional<CardOnHost>& card, const CardVolume& volume);
     // No card: nothing can be saved until a card is taken.
     void ContinueReadOnly();
     // Back to the state before card selection: no card, not read-only.

@@ -128,8 +128,7 @@ std::string DisplayLabel(const std::string& rawLabel)
     return clean.empty() ? Tr(kRemovableDiskLabel) : clean;
 }
 
-std::vector<DriveListEntry> DriveListEntries(VolumeServices& volumes,
-                                             const std::vector<std::string>& drives)
+std::vector<DriveListEntry> DriveListEntries(VolumeServices& volumes, const std::vector<std::string>& drives)
 {
     std::vector<DriveListEntry> entries;
     for (const std::string& drive : drives) {

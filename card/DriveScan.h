@@ -38,8 +38,7 @@ DriveScanResult ScanDrives(VolumeServices& volumes);
 std::optional<std::string> AutomaticPick(const DriveScanResult& scan);
 
 // The drive list's lines; a drive whose volume cannot be queried now gets none.
-std::vector<DriveListEntry> DriveListEntries(VolumeServices& volumes,
-                                             const std::vector<std::string>& drives);
+std::vector<DriveListEntry> DriveListEntries(VolumeServices& volumes, const std::vector<std::string>& drives);
 
 // A label as the user sees it: valid UTF-8, no control characters, trimmed;
 // "Removable Disk" when nothing is left.

@@ -13,9 +13,8 @@ struct KnownFileSystem
     const char* name;
 };
 const KnownFileSystem kFileSystems[] = {
-    {"vfat", "FAT12", "FAT"},    {"vfat", "FAT16", "FAT"},   {"vfat", nullptr, "FAT32"},
-    {"msdos", nullptr, "FAT"},   {"exfat", nullptr, "EXFAT"}, {"ntfs", nullptr, "NTFS"},
-    {"ntfs3", nullptr, "NTFS"},
+    {"vfat", "FAT12", "FAT"},    {"vfat", "FAT16", "FAT"},  {"vfat", nullptr, "FAT32"}, {"msdos", nullptr, "FAT"},
+    {"exfat", nullptr, "EXFAT"}, {"ntfs", nullptr, "NTFS"}, {"ntfs3", nullptr, "NTFS"},
 };
 
 // Where a volume's first sector names its file system, and the name it gives.
@@ -26,8 +25,8 @@ struct BootSectorMark
     const char* name;
 };
 const BootSectorMark kBootSectorMarks[] = {
-    {3, "EXFAT   ", "EXFAT"}, {3, "NTFS    ", "NTFS"},  {82, "FAT32   ", "FAT32"},
-    {54, "FAT12   ", "FAT"},   {54, "FAT16   ", "FAT"}, {54, "FAT     ", "FAT"},
+    {3, "EXFAT   ", "EXFAT"}, {3, "NTFS    ", "NTFS"}, {82, "FAT32   ", "FAT32"},
+    {54, "FAT12   ", "FAT"},  {54, "FAT16   ", "FAT"}, {54, "FAT     ", "FAT"},
 };
 }  // namespace
 

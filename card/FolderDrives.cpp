@@ -10,7 +10,9 @@ constexpr int kLetterCount = 26;
 }
 
 FolderDrives::FolderDrives(char firstLetter, char separator, Links links)
-    : m_first(firstLetter - 'A'), m_separator(separator), m_links(links)
+    : m_first(firstLetter - 'A'),
+      m_separator(separator),
+      m_links(links)
 {
 }
 

@@ -24,5 +24,4 @@ struct LinuxRoots
 // (after the mounted ones); otherwise they are the mounted block devices of the mount table.
 // The volume list is read again whenever the drive mask is asked for, i.e. at the start of a
 // scan.
-std::unique_ptr<HostVolumes> MakeLinuxVolumes(const LinuxRoots& roots,
-                                              std::shared_ptr<UDisksService> udisks = nullptr);
+std::unique_ptr<HostVolumes> MakeLinuxVolumes(const LinuxRoots& roots, std::shared_ptr<UDisksService> udisks = nullptr);

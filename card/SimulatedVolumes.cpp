@@ -66,9 +66,7 @@ private:
 
     std::string BaseName(std::string folder) const
     {
-        const auto isSeparator = [&](char c) {
-            return c == '/' || (m_style == PathStyle::Windows && c == '\\');
-        };
+        const auto isSeparator = [&](char c) { return c == '/' || (m_style == PathStyle::Windows && c == '\\'); };
         while (!folder.empty() && isSeparator(folder.back()))
             folder.pop_back();
         std::size_t start = folder.size();
@@ -102,8 +100,7 @@ std::vector<std::string> SimulatedCardFolders(const std::string& folderList, Pat
     return folders;
 }
 
-std::map<std::string, std::set<std::string>> CardFolderWatchPoints(
-    const std::vector<std::string>& folders)
+std::map<std::string, std::set<std::string>> CardFolderWatchPoints(const std::vector<std::string>& folders)
 {
     namespace fs = std::filesystem;
     std::map<std::string, std::set<std::string>> points;

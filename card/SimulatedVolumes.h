@@ -1,8 +1,8 @@
 #pragma once
 // Folders that stand in for SD cards, for trying the program without hardware.
 
-#include "host/HostPaths.h"
 #include "card/HostVolumes.h"
+#include "host/HostPaths.h"
 
 #include <map>
 #include <memory>
@@ -26,5 +26,4 @@ std::vector<std::string> SimulatedCardFolders(const std::string& folderList, Pat
 // Where to wait for card folders to appear or go: for each, the nearest folder above it that
 // exists now, with the names of the entries there whose coming or going counts (the card
 // folder itself, or the missing folder on its way). Keys and names are UTF-8.
-std::map<std::string, std::set<std::string>> CardFolderWatchPoints(
-    const std::vector<std::string>& folders);
+std::map<std::string, std::set<std::string>> CardFolderWatchPoints(const std::vector<std::string>& folders);

@@ -11,14 +11,14 @@
 // A block device object (org.freedesktop.UDisks2.Block, with .Filesystem when it holds one).
 struct UDisksBlock
 {
-    std::string object;  // "/org/freedesktop/UDisks2/block_devices/sdb1"
-    std::string device;  // "/dev/sdb1"
-    std::string drive;   // the drive's object, "/" for none (loop devices and the like)
+    std::string object;     // "/org/freedesktop/UDisks2/block_devices/sdb1"
+    std::string device;     // "/dev/sdb1"
+    std::string drive;      // the drive's object, "/" for none (loop devices and the like)
     std::string idUsage;    // "filesystem" for a volume that can be mounted
     std::string idType;     // "vfat", "exfat", "ntfs", ...
     std::string idVersion;  // "FAT32", "FAT16", "1.0", ...
     std::string idLabel;
-    std::string idUuid;     // the file system's serial number
+    std::string idUuid;  // the file system's serial number
     bool hintSystem = false;
     bool hintIgnore = false;
     bool hasFilesystem = false;

@@ -17,8 +17,8 @@ struct UDisksVolume
     std::string uuid;         // the file system's serial number, when known
     std::string mountFolder;  // empty when not mounted
     std::string label;
-    std::string fileSystem;   // as the card rules name it: "FAT32", "EXFAT", "NTFS", ...
-    bool removable = false;   // on a removable drive or removable media, not a system device
+    std::string fileSystem;  // as the card rules name it: "FAT32", "EXFAT", "NTFS", ...
+    bool removable = false;  // on a removable drive or removable media, not a system device
 };
 
 std::vector<UDisksVolume> VolumesFromUDisks(const UDisksSnapshot& snapshot);
@@ -27,7 +27,12 @@ std::vector<UDisksVolume> VolumesFromUDisks(const UDisksSnapshot& snapshot);
 // the path first), then its drive ejected or powered off as the drive allows.
 struct EjectPlan
 {
-    enum class Finish { Nothing, Eject, PowerOff };
+    enum class Finish
+    {
+        Nothing,
+        Eject,
+        PowerOff
+    };
     std::vector<std::string> unmount;  // block objects
     std::string drive;                 // drive object; empty with Finish::Nothing
     Finish finish = Finish::Nothing;

@@ -167,9 +167,8 @@ public:
             return std::nullopt;
         Error error;
         Variant result(g_dbus_connection_call_sync(
-            m_bus.get(), kService, kManager, "org.freedesktop.DBus.ObjectManager",
-            "GetManagedObjects", nullptr, G_VARIANT_TYPE("(a{oa{sa{sv}}})"), G_DBUS_CALL_FLAGS_NONE,
-            kListTimeoutMs, nullptr, error.out()));
+            m_bus.get(), kService, kManager, "org.freedesktop.DBus.ObjectManager", "GetManagedObjects", nullptr,
+            G_VARIANT_TYPE("(a{oa{sa{sv}}})"), G_DBUS_CALL_FLAGS_NONE, kListTimeoutMs, nullptr, error.out()));
         if (!result.get())
             return std::nullopt;
         UDisksSnapshot snapshot;
@@ -195,10 +194,7 @@ public:
         return Call(block, kFilesystemInterface, "Unmount", nullptr);
     }
 
-    UDisksReply Eject(const std::string& drive) override
-    {
-        return Call(drive, kDriveInterface, "Eject", nullptr);
-    }
+    UDisksReply Eject(const std::string& drive) override { return Call(drive, kDriveInterface, "Eject", nullptr); }
 
     UDisksReply PowerOff(const std::string& drive) override
     {
@@ -226,10 +222,8 @@ private:
         g_variant_builder_init(&options, G_VARIANT_TYPE_VARDICT);
         Error error;
         Variant result(g_dbus_connection_call_sync(
-            m_bus.get(), kService, object.c_str(), interface, method,
-            g_variant_new("(a{sv})", &options), replyType,
-            G_DBUS_CALL_FLAGS_ALLOW_INTERACTIVE_AUTHORIZATION, kActionTimeoutMs, nullptr,
-            error.out()));
+            m_bus.get(), kService, object.c_str(), interface, method, g_variant_new("(a{sv})", &options), replyType,
+            G_DBUS_CALL_FLAGS_ALLOW_INTERACTIVE_AUTHORIZATION, kActionTimeoutMs, nullptr, error.out()));
         if (!result.get())
             return ReplyFromError(error.get());
         UDisksReply reply;
@@ -253,20 +247,18 @@ private:
 class SystemUDisksWatch : public UDisksWatch
 {
 public:
-    explicit SystemUDisksWatch(std::function<void()> changed)
-        : m_changed(std::move(changed)), m_bus(ConnectSystemBus())
+    explicit SystemUDisksWatch(std::function<void()> changed) : m_changed(std::move(changed)), m_bus(ConnectSystemBus())
     {
         if (!m_bus.get())
             return;
         // Block devices and drives coming and going.
-        Subscribe(kService, "org.freedesktop.DBus.ObjectManager", nullptr, kManager, nullptr,
-                  G_DBUS_SIGNAL_FLAGS_NONE);
+        Subscribe(kService, "org.freedesktop.DBus.ObjectManager", nullptr, kManager, nullptr, G_DBUS_SIGNAL_FLAGS_NONE);
         // A card mounted, unmounted or its media changed: only the service's own interfaces.
-        Subscribe(kService, "org.freedesktop.DBus.Properties", "PropertiesChanged", nullptr,
-                  kService, G_DBUS_SIGNAL_FLAGS_MATCH_ARG0_NAMESPACE);
+        Subscribe(kService, "org.freedesktop.DBus.Properties", "PropertiesChanged", nullptr, kService,
+                  G_DBUS_SIGNAL_FLAGS_MATCH_ARG0_NAMESPACE);
         // The service started or gone.
-        Subscribe("org.freedesktop.DBus", "org.freedesktop.DBus", "NameOwnerChanged",
-                  "/org/freedesktop/DBus", kService, G_DBUS_SIGNAL_FLAGS_NONE);
+        Subscribe("org.freedesktop.DBus", "org.freedesktop.DBus", "NameOwnerChanged", "/org/freedesktop/DBus", kService,
+                  G_DBUS_SIGNAL_FLAGS_NONE);
     }
 
     ~SystemUDisksWatch() override
@@ -276,16 +268,15 @@ public:
     }
 
 private:
-    void Subscribe(const char* sender, const char* interface, const char* member, const char* path,
-                   const char* arg0, GDBusSignalFlags flags)
+    void Subscribe(const char* sender, const char* interface, const char* member, const char* path, const char* arg0,
+                   GDBusSignalFlags flags)
     {
         m_subscriptions.push_back(g_dbus_connection_signal_subscribe(
-            m_bus.get(), sender, interface, member, path, arg0, flags, &SystemUDisksWatch::OnSignal,
-            this, nullptr));
+            m_bus.get(), sender, interface, member, path, arg0, flags, &SystemUDisksWatch::OnSignal, this, nullptr));
     }
 
-    static void OnSignal(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*,
-                         GVariant*, gpointer self)
+    static void OnSignal(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GVariant*,
+                         gpointer self)
     {
         static_cast<SystemUDisksWatch*>(self)->m_changed();
     }

@@ -110,8 +110,7 @@ bool IsRemovable(const fs::path& deviceDir)
 std::string FuseFileSystem(const LinuxRoots& roots, const std::string& device)
 {
     std::ifstream note(fs::path(roots.udevData) / ("b" + device));
-    const std::string fromUdev =
-        FileSystemFromUdevData(std::string(std::istreambuf_iterator<char>(note), {}));
+    const std::string fromUdev = FileSystemFromUdevData(std::string(std::istreambuf_iterator<char>(note), {}));
     if (!fromUdev.empty())
         return fromUdev;
     std::ifstream in(fs::path(roots.dev) / "block" / device, std::ios::binary);
@@ -160,8 +159,8 @@ std::vector<MountedVolume> ReadMountedVolumes(const LinuxRoots& roots)
 
         MountedVolume volume;
         volume.mountFolder = mount.folder;
-        volume.fileSystem = mount.type == kFuseBlockType ? FuseFileSystem(roots, mount.device)
-                                                         : CardFileSystemName(mount.type);
+        volume.fileSystem =
+            mount.type == kFuseBlockType ? FuseFileSystem(roots, mount.device) : CardFileSystemName(mount.type);
         volume.removable = IsRemovable(*deviceDir);
         const auto label = labels.find(deviceDir->filename().string());
         volume.label = label != labels.end() ? label->second : LastComponent(volume.mountFolder);
@@ -188,8 +187,7 @@ std::vector<MountedVolume> AssignDrives(std::vector<MountedVolume> volumes)
     std::stable_sort(volumes.begin(), volumes.end(), byFolder);
     const std::size_t letters = FolderDrives::LettersFrom(kFirstLetter);
     if (volumes.size() > letters) {
-        std::stable_partition(volumes.begin(), volumes.end(),
-                              [](const MountedVolume& v) { return v.removable; });
+        std::stable_partition(volumes.begin(), volumes.end(), [](const MountedVolume& v) { return v.removable; });
         volumes.resize(letters);
         std::stable_sort(volumes.begin(), volumes.end(), byFolder);
     }
@@ -220,7 +218,9 @@ class LinuxVolumes : public FolderDrives
 {
 public:
     LinuxVolumes(const LinuxRoots& roots, std::shared_ptr<UDisksService> udisks)
-        : FolderDrives(kFirstLetter, '/', Links::Follow), m_roots(roots), m_udisks(std::move(udisks))
+        : FolderDrives(kFirstLetter, '/', Links::Follow),
+          m_roots(roots),
+          m_udisks(std::move(udisks))
     {
     }
 
@@ -245,8 +245,7 @@ public:
         const MountedVolume* volume = VolumeOfDriveOrRoot(driveOrRoot);
         std::error_code ec;
         // The card may have gone since the volume list was read; one not mounted has no folder.
-        if (!volume || (!volume->mountFolder.empty() &&
-                        !fs::is_directory(fs::u8path(volume->mountFolder), ec)))
+        if (!volume || (!volume->mountFolder.empty() && !fs::is_directory(fs::u8path(volume->mountFolder), ec)))
             return std::nullopt;
         return VolumeInfo{volume->label, volume->fileSystem};
     }
@@ -342,8 +341,7 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<HostVolumes> MakeLinuxVolumes(const LinuxRoots& roots,
-                                              std::shared_ptr<UDisksService> udisks)
+std::unique_ptr<HostVolumes> MakeLinuxVolumes(const LinuxRoots& roots, std::shared_ptr<UDisksService> udisks)
 {
     return std::make_unique<LinuxVolumes>(roots, std::move(udisks));
 }

@@ -51,8 +51,8 @@ public:
     explicit VolumeHandle(char letter)
     {
         const std::wstring name = std::wstring(L"\\\\.\\") + static_cast<wchar_t>(letter) + L':';
-        m_handle = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        m_handle = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
     }
     ~VolumeHandle()
     {
@@ -94,8 +94,8 @@ public:
         QuietDriveErrors quiet;
         wchar_t label[kVolumeTextLength] = {};
         wchar_t fileSystem[kVolumeTextLength] = {};
-        if (!GetVolumeInformationW(RootOf(driveOrRoot).c_str(), label, kVolumeTextLength, nullptr,
-                                   nullptr, nullptr, fileSystem, kVolumeTextLength))
+        if (!GetVolumeInformationW(RootOf(driveOrRoot).c_str(), label, kVolumeTextLength, nullptr, nullptr, nullptr,
+                                   fileSystem, kVolumeTextLength))
             return std::nullopt;
         return VolumeInfo{Narrow(label), Narrow(fileSystem)};
     }

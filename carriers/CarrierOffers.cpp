@@ -72,9 +72,8 @@ bool IsForRoad(const ProviderApn& apn, ApnRoad road)
     if (road == ApnRoad::Mms)
         return TagsMention(apn, "mms") || !apn.mmsc.empty();
     // Every APN but one only for MMS: internet, WAP, untagged, and the mixed tags.
-    const bool onlyMms = !apn.usages.empty() &&
-                         std::all_of(apn.usages.begin(), apn.usages.end(),
-                                     [](const std::string& usage) { return usage == "mms"; });
+    const bool onlyMms = !apn.usages.empty() && std::all_of(apn.usages.begin(), apn.usages.end(),
+                                                            [](const std::string& usage) { return usage == "mms"; });
     return !onlyMms;
 }
 
@@ -82,8 +81,7 @@ OfferRank RankFor(const ProviderApn& apn, ApnRoad road)
 {
     if (IsImsOrTethering(apn))
         return OfferRank::ImsOrTethering;
-    return HasUsage(apn, road == ApnRoad::Mms ? "mms" : "internet") ? OfferRank::ForRoad
-                                                                     : OfferRank::Other;
+    return HasUsage(apn, road == ApnRoad::Mms ? "mms" : "internet") ? OfferRank::ForRoad : OfferRank::Other;
 }
 
 // The first character outside printable ASCII, as written (a whole UTF-8 sequence); empty when
@@ -95,16 +93,14 @@ std::string FirstRefusedCharacter(const std::string& text)
         if (c >= 0x20 && c < 0x7F)
             continue;
         std::size_t end = i + 1;
-        while (c >= 0xC0 && end < text.size() &&
-               (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80 && end - i < 4)
+        while (c >= 0xC0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80 && end - i < 4)
             ++end;
         return text.substr(i, end - i);
     }
     return {};
 }
 
-void CheckText(std::vector<OfferRefusal>& refusals, const std::string& text, std::size_t width,
-               const char* field)
+void CheckText(std::vector<OfferRefusal>& refusals, const std::string& text, std::size_t width, const char* field)
 {
     const std::string character = FirstRefusedCharacter(text);
     if (!character.empty())
@@ -123,8 +119,8 @@ std::vector<OfferRefusal> RefusalsFor(const ApnOffer& offer, ApnRoad road)
         CheckText(refusals, offer.apn.mmsc, kRecordMmscWidth, "mmsc");
         CheckText(refusals, offer.proxyAddress, kRecordMmsProxyAddressWidth, "proxy");
         if (!offer.proxyPort.empty()) {
-            const bool fits = offer.proxyPort.size() <= 5 && std::stoul(offer.proxyPort) >= 1 &&
-                              std::stoul(offer.proxyPort) <= 65535;
+            const bool fits =
+                offer.proxyPort.size() <= 5 && std::stoul(offer.proxyPort) >= 1 && std::stoul(offer.proxyPort) <= 65535;
             if (!fits)
                 refusals.push_back({OfferRefusal::Kind::NotAPort, "proxy_port", 0, 0, offer.proxyPort});
         }
@@ -139,9 +135,8 @@ struct FieldName
 };
 // TRANSLATORS: the settings, as the sentences about what the camera takes name them.
 const FieldName kFieldNames[] = {
-    {"apn", N_("The APN")},           {"username", N_("The user name")},
-    {"password", N_("The password")}, {"mmsc", N_("The MMSC")},
-    {"proxy", N_("The proxy address")},
+    {"apn", N_("The APN")},   {"username", N_("The user name")},  {"password", N_("The password")},
+    {"mmsc", N_("The MMSC")}, {"proxy", N_("The proxy address")},
 };
 
 std::string NameOfField(const char* field)
@@ -201,17 +196,14 @@ std::string RefusalText(const OfferRefusal& refusal)
         // TRANSLATORS: %s is a setting's name ("The APN"), then its length and the most the
         // camera takes.
         return FillIn(Tr("%s is %s characters long; the camera takes %s at most."),
-                      {NameOfField(refusal.field), std::to_string(refusal.length),
-                       std::to_string(refusal.most)});
+                      {NameOfField(refusal.field), std::to_string(refusal.length), std::to_string(refusal.most)});
     case OfferRefusal::Kind::Character: {
         const unsigned char first = static_cast<unsigned char>(refusal.value.front());
-        const std::string character =
-            first < 0x80 ? FillIn(Tr("the control character %s"), {std::to_string(first)})
-                         // TRANSLATORS: %s is one character, shown between quotation marks.
-                         : FillIn(Tr("“%s”"), {refusal.value});
+        const std::string character = first < 0x80 ? FillIn(Tr("the control character %s"), {std::to_string(first)})
+                                                   // TRANSLATORS: %s is one character, shown between quotation marks.
+                                                   : FillIn(Tr("“%s”"), {refusal.value});
         // TRANSLATORS: %s is a setting's name ("The APN"), %s a character such as "é".
-        return FillIn(Tr("%s holds %s, which the camera cannot take."),
-                      {NameOfField(refusal.field), character});
+        return FillIn(Tr("%s holds %s, which the camera cannot take."), {NameOfField(refusal.field), character});
     }
     case OfferRefusal::Kind::NotAPort:
         // TRANSLATORS: %s is a port number as the database gives it.
@@ -232,8 +224,8 @@ void SplitProxy(const std::string& proxy, std::string& address, std::string& por
 {
     const std::size_t colon = proxy.rfind(':');
     const bool hasPort = colon != std::string::npos && colon + 1 < proxy.size() &&
-                         std::all_of(proxy.begin() + static_cast<std::ptrdiff_t>(colon) + 1,
-                                     proxy.end(), [](char c) { return c >= '0' && c <= '9'; });
+                         std::all_of(proxy.begin() + static_cast<std::ptrdiff_t>(colon) + 1, proxy.end(),
+                                     [](char c) { return c >= '0' && c <= '9'; });
     address = hasPort ? proxy.substr(0, colon) : proxy;
     port = hasPort ? proxy.substr(colon + 1) : std::string();
     // Leading zeros say nothing; a long run of digits is still refused by its length.
@@ -257,8 +249,7 @@ std::vector<ApnOffer> OffersFor(const Provider& provider, ApnRoad road)
             if (!IsCarrierOfRow(provider, row))
                 continue;
             auto same = std::find_if(offers.begin(), offers.end(), [&row](const ApnOffer& o) {
-                return o.apn.value == row.apn && o.apn.userName == row.userName &&
-                       o.apn.password == row.password;
+                return o.apn.value == row.apn && o.apn.userName == row.userName && o.apn.password == row.password;
             });
             ApnOffer offer;
             if (same != offers.end()) {
@@ -282,15 +273,14 @@ std::vector<ApnOffer> OffersFor(const Provider& provider, ApnRoad road)
     return offers;
 }
 
-std::vector<const Provider*> FindProviders(const ProviderDatabase& database,
-                                           const std::string& countryCode,
+std::vector<const Provider*> FindProviders(const ProviderDatabase& database, const std::string& countryCode,
                                            const std::string& search, ApnRoad road)
 {
     const std::string key = SearchKey(search);
     std::vector<const Provider*> found;
     for (const Provider& provider : database.providers) {
-        const bool wanted = key.empty() ? provider.countryCode == countryCode
-                                        : SearchKey(provider.name).find(key) != std::string::npos;
+        const bool wanted =
+            key.empty() ? provider.countryCode == countryCode : SearchKey(provider.name).find(key) != std::string::npos;
         if (wanted && !OffersFor(provider, road).empty())
             found.push_back(&provider);
     }
@@ -304,9 +294,8 @@ void AddCatalogueCarriers(ProviderDatabase& database)
         const CarrierPreset& row = presetAt(p);
         if (row.manualEntry)
             continue;
-        const bool known = std::any_of(
-            database.providers.begin(), database.providers.end(),
-            [&row](const Provider& provider) { return IsCarrierOfRow(provider, row); });
+        const bool known = std::any_of(database.providers.begin(), database.providers.end(),
+                                       [&row](const Provider& provider) { return IsCarrierOfRow(provider, row); });
         if (known)
             continue;
         Provider provider;
@@ -314,14 +303,12 @@ void AddCatalogueCarriers(ProviderDatabase& database)
         provider.countryCode = CatalogueCountryCode(row.countryId);
         const std::string code = provider.countryCode;
         database.providers.push_back(std::move(provider));
-        if (std::find(database.countryCodes.begin(), database.countryCodes.end(), code) ==
-            database.countryCodes.end())
+        if (std::find(database.countryCodes.begin(), database.countryCodes.end(), code) == database.countryCodes.end())
             database.countryCodes.push_back(code);
     }
 }
 
-int MatchingCatalogueRow(const std::string& apn, const std::string& userName,
-                         const std::string& password)
+int MatchingCatalogueRow(const std::string& apn, const std::string& userName, const std::string& password)
 {
     // Each row with its own plan: the carrier chosen implies the plan.
     for (int p = 1; p < presetCount; ++p)

@@ -70,8 +70,7 @@ std::vector<ApnOffer> OffersFor(const Provider& provider, ApnRoad road);
 // The providers of a country (an ISO code), or with a search text those of every country
 // whose name holds it (letters and digits compared, case and accents aside); only those with
 // an APN for the road, sorted by name.
-std::vector<const Provider*> FindProviders(const ProviderDatabase& database,
-                                           const std::string& countryCode,
+std::vector<const Provider*> FindProviders(const ProviderDatabase& database, const std::string& countryCode,
                                            const std::string& search, ApnRoad road);
 
 // The database with the catalogue's carriers it lacks added as providers of their own
@@ -79,8 +78,7 @@ std::vector<const Provider*> FindProviders(const ProviderDatabase& database,
 void AddCatalogueCarriers(ProviderDatabase& database);
 
 // The catalogue row (1 to 12) whose settings these are, else 0: what choosing them checks.
-int MatchingCatalogueRow(const std::string& apn, const std::string& userName,
-                         const std::string& password);
+int MatchingCatalogueRow(const std::string& apn, const std::string& userName, const std::string& password);
 
 // The ISO code of a country of the catalogue (CountryList's value); empty for "Other".
 std::string CatalogueCountryCode(std::uint16_t countryValue);

@@ -68,10 +68,9 @@ ProviderApn ReadApn(const pugi::xml_node& node)
 // The line of a byte offset, for the reason of a parse error.
 std::size_t LineAt(const std::string& text, std::ptrdiff_t offset)
 {
-    const std::size_t end =
-        std::min(text.size(), static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)));
-    return 1 + static_cast<std::size_t>(
-                   std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+    const std::size_t end = std::min(text.size(), static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)));
+    return 1 +
+           static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
 }
 
 DatabaseRead Refused(std::string problem)
@@ -94,8 +93,7 @@ DatabaseRead ParseProviderDatabase(const std::string& text, const std::string& s
     if (!parsed)
         // TRANSLATORS: %s names the file, %s a line number, %s the parser's own words (English).
         return Refused(FillIn(Tr("%s cannot be read: line %s: %s"),
-                              {source, std::to_string(LineAt(text, parsed.offset)),
-                               parsed.description()}));
+                              {source, std::to_string(LineAt(text, parsed.offset)), parsed.description()}));
 
     const pugi::xml_node root = document.child("serviceproviders");
     if (!root)
@@ -120,8 +118,8 @@ DatabaseRead ParseProviderDatabase(const std::string& text, const std::string& s
             database.providers.push_back(std::move(provider));
             hasProvider = true;
         }
-        if (hasProvider && std::find(database.countryCodes.begin(), database.countryCodes.end(),
-                                     code) == database.countryCodes.end())
+        if (hasProvider &&
+            std::find(database.countryCodes.begin(), database.countryCodes.end(), code) == database.countryCodes.end())
             database.countryCodes.push_back(code);
     }
     if (database.providers.empty())

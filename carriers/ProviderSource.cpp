@@ -31,8 +31,7 @@ bool ReadDatabaseFile(const std::string& path, std::string& text, std::string& r
     }
     text.assign(kLargestDatabaseFile + 1, '\0');
     std::size_t got = 0;
-    const FileOutcome read =
-        opened.file->ReadStart(reinterpret_cast<std::uint8_t*>(&text[0]), text.size(), got);
+    const FileOutcome read = opened.file->ReadStart(reinterpret_cast<std::uint8_t*>(&text[0]), text.size(), got);
     opened.file->Close();
     if (!read) {
         reason = read.reason;

@@ -66,7 +66,7 @@ bool IsEnd(const ChoiceEntry& entry)
 {
     return entry.name[0] == '\0';
 }
-}
+}  // namespace
 
 const CarrierPreset& presetAt(int position)
 {
@@ -74,15 +74,14 @@ const CarrierPreset& presetAt(int position)
     return CarrierCatalogue[position];
 }
 
-int findMatchingPreset(const std::string& apn, const std::string& userName,
-                       const std::string& password, std::uint16_t simPlanId)
+int findMatchingPreset(const std::string& apn, const std::string& userName, const std::string& password,
+                       std::uint16_t simPlanId)
 {
     for (int p = 0; p < presetCount; ++p) {
         const CarrierPreset& row = CarrierCatalogue[p];
         if (row.manualEntry || row.apn[0] == '\0')
             continue;
-        if (apn == row.apn && userName == row.userName && password == row.password &&
-            simPlanId == row.simPlanId)
+        if (apn == row.apn && userName == row.userName && password == row.password && simPlanId == row.simPlanId)
             return p;
     }
     return 0;

@@ -27,8 +27,8 @@ extern const CarrierPreset CarrierCatalogue[presetCount];
 const CarrierPreset& presetAt(int position);
 
 // Position 1..12 of the first row with exactly these settings and plan, else 0.
-int findMatchingPreset(const std::string& apn, const std::string& userName,
-                       const std::string& password, std::uint16_t simPlanId);
+int findMatchingPreset(const std::string& apn, const std::string& userName, const std::string& password,
+                       std::uint16_t simPlanId);
 // Position of the first row that serves the plan, else 0 (plan 1 has none).
 int defaultPresetForPlan(std::uint16_t simPlanId);
 // Whether the plan is one of Brantel's own, a SIM that came with the camera; the others are

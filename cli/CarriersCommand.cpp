@@ -94,9 +94,7 @@ void WriteOffer(std::ostream& out, const ApnOffer& offer, ApnRoad road)
         out << FillIn(Tr(" — %s"), {offer.apn.name});
     out << '\n';
     // TRANSLATORS: %s are an APN's user name and password, or "(none)".
-    out << "    "
-        << FillIn(Tr("user name: %s, password: %s"),
-                  {Shown(offer.apn.userName), Shown(offer.apn.password)})
+    out << "    " << FillIn(Tr("user name: %s, password: %s"), {Shown(offer.apn.userName), Shown(offer.apn.password)})
         << '\n';
     if (road == ApnRoad::Mms)
         // TRANSLATORS: %s are the MMSC, the proxy address and the proxy port, or "(none)".
@@ -123,8 +121,7 @@ int ListCarriers(CommandContext& c, const CommandArgs& args)
         if (country.empty())
             // TRANSLATORS: %s is the country as given.
             return Fail(c, kExitUsage,
-                        FillIn(Tr("no country \"%s\": give its ISO 3166 code (GB) or its name"),
-                               {countryGiven}));
+                        FillIn(Tr("no country \"%s\": give its ISO 3166 code (GB) or its name"), {countryGiven}));
     }
     const DatabaseRead& read = RunProviderDatabase();
     if (!read)
@@ -140,10 +137,9 @@ int ListCarriers(CommandContext& c, const CommandArgs& args)
     if (!SearchKey(search).empty()) {
         providers = FindProviders(db, country, search, road);
         if (!country.empty())
-            providers.erase(
-                std::remove_if(providers.begin(), providers.end(),
-                               [&country](const Provider* p) { return p->countryCode != country; }),
-                providers.end());
+            providers.erase(std::remove_if(providers.begin(), providers.end(),
+                                           [&country](const Provider* p) { return p->countryCode != country; }),
+                            providers.end());
     } else {
         std::vector<std::string> codes = country.empty() ? db.countryCodes : std::vector<std::string>{country};
         std::sort(codes.begin(), codes.end(), [&language](const std::string& a, const std::string& b) {
@@ -168,7 +164,8 @@ int ListCarriers(CommandContext& c, const CommandArgs& args)
             continue;
         }
         std::string upper = provider->countryCode;
-        std::transform(upper.begin(), upper.end(), upper.begin(), [](char ch) { return static_cast<char>(ch - 'a' + 'A'); });
+        std::transform(upper.begin(), upper.end(), upper.begin(),
+                       [](char ch) { return static_cast<char>(ch - 'a' + 'A'); });
         // TRANSLATORS: a carrier's name, its country's name and its ISO code ("giffgaff, United Kingdom (GB)").
         c.out << FillIn(Tr("%s, %s (%s)"), {provider->name, CountryName(provider->countryCode, language), upper})
               << '\n';

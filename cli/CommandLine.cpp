@@ -65,12 +65,11 @@ const OptionSpec kWorkingCopyOption{"working-copy", 0, nullptr,
                                        "holds them")};
 const OptionSpec kForceOption{"force", 0, nullptr,
                               N_("replace settings of another format version, which this program cannot read")};
-const OptionSpec kSearchOption{"search", 0, N_("TEXT"),
-                               N_("the carriers whose name holds TEXT, in every country")};
+const OptionSpec kSearchOption{"search", 0, N_("TEXT"), N_("the carriers whose name holds TEXT, in every country")};
 const OptionSpec kMmsOption{"mms", 0, nullptr, N_("the MMS settings instead of the internet APNs")};
 
 const OptionSpec kLookUpOption{"look-up", 0, nullptr,
-                                N_("ask the network when the built-in list does not know the domain")};
+                               N_("ask the network when the built-in list does not know the domain")};
 
 // TRANSLATORS: the names of the words a command takes, in capitals, as its help shows them.
 const char* const kCardOrFileParam = N_("CARD-OR-FILE");
@@ -199,8 +198,8 @@ std::string Synopsis(const CommandSpec& command)
 // How wide a text is on a terminal: its characters, not its UTF-8 bytes.
 std::size_t Width(const std::string& utf8)
 {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        utf8.begin(), utf8.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
 }
 
 // Each line of `text` indented by `indent`.
@@ -261,8 +260,8 @@ std::string CommandHelp(const CommandSpec& command)
 {
     // TRANSLATORS: %s is a command with its words and options, as in
     // "write SETTINGS-FILE --card CARD [--eject]".
-    std::string text = FillIn(Tr(N_("Usage: lp2cel %s")), {Synopsis(command)}) + "\n\n" +
-                       Tr(command.description) + "\n\n" + Tr(N_("Options:")) + "\n";
+    std::string text = FillIn(Tr(N_("Usage: lp2cel %s")), {Synopsis(command)}) + "\n\n" + Tr(command.description) +
+                       "\n\n" + Tr(N_("Options:")) + "\n";
     std::vector<const OptionSpec*> options;
     for (const OptionUse& use : command.options)
         options.push_back(use.option);
@@ -295,7 +294,8 @@ const OptionSpec* FindOption(const CommandSpec& command, const std::string& long
     if ((shortName && shortName == kHelpOption.shortName) || longName == kHelpOption.longName)
         return &kHelpOption;
     for (const OptionUse& use : command.options)
-        if ((shortName && shortName == use.option->shortName) || (!longName.empty() && longName == use.option->longName))
+        if ((shortName && shortName == use.option->shortName) ||
+            (!longName.empty() && longName == use.option->longName))
             return use.option;
     return nullptr;
 }
@@ -378,8 +378,7 @@ Parsed ReadWords(const CommandSpec& command, const std::vector<std::string>& wor
     else if (parsed.args.params.size() > command.params.size() + command.optionalParams.size())
         // TRANSLATORS: the first %s is a word given, the second a command.
         problem(FillIn(Tr(N_("\"%s\" is one word too many for %s")),
-                       {parsed.args.params[command.params.size() + command.optionalParams.size()],
-                        command.name}));
+                       {parsed.args.params[command.params.size() + command.optionalParams.size()], command.name}));
     for (const OptionUse& use : command.options)
         if (use.required && !parsed.args.Has(use.option->longName))
             problem(FillIn(Tr(N_("%s is missing")), {OptionWords(*use.option)}));
@@ -427,8 +426,8 @@ int CheckedOutput(std::ostream& out, std::ostream& err, int status)
 }
 }  // namespace
 
-int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                   std::ostream& err, HostVolumes& volumes, const std::string& programFolder)
+int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                   HostVolumes& volumes, const std::string& programFolder)
 {
     if (args.empty())
         return UsageError(err, Tr(N_("a command is missing")), nullptr);
@@ -445,8 +444,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::
         const CommandSpec* command = args.size() == 2 ? FindCommand(args[1]) : nullptr;
         if (!command)
             // TRANSLATORS: the first %s is what was asked about, the second the commands.
-            return UsageError(err, FillIn(Tr(N_("no command \"%s\"; the commands are %s")),
-                                          {args[1], CommandNames()}),
+            return UsageError(err, FillIn(Tr(N_("no command \"%s\"; the commands are %s")), {args[1], CommandNames()}),
                               nullptr);
         out << CommandHelp(*command);
         return CheckedOutput(out, err, kExitDone);
@@ -480,8 +478,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     const std::string file = parsed.args.Value(kOutputOption.longName);
     if (const FileOutcome written = WriteWholeFile(file, kept.str()); !written) {
         // TRANSLATORS: the first %s is a file's name, the second why it could not be written.
-        err << kProgramName << ": " << FillIn(Tr(N_("%s: could not be written: %s")), {file, Tr(written.reason.c_str())})
-            << '\n';
+        err << kProgramName << ": "
+            << FillIn(Tr(N_("%s: could not be written: %s")), {file, Tr(written.reason.c_str())}) << '\n';
         return kExitReadWrite;
     }
     return kExitDone;

@@ -9,5 +9,5 @@
 class HostVolumes;
 
 // `args` are the arguments after the program's name, UTF-8. Gives the exit status (ExitStatus.h).
-int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                   std::ostream& err, HostVolumes& volumes, const std::string& programFolder);
+int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                   HostVolumes& volumes, const std::string& programFolder);

@@ -2,6 +2,11 @@
 // says in one line per problem why it could not do what was asked.
 #include "cli/Commands.h"
 
+#include "answers/Answers.h"
+#include "answers/CardDifference.h"
+#include "answers/RecordAnswers.h"
+#include "answers/SettingsFile.h"
+#include "answers/ValidationRules.h"
 #include "card/CardByName.h"
 #include "card/CardEject.h"
 #include "card/CardVolume.h"
@@ -10,17 +15,12 @@
 #include "cli/ExitStatus.h"
 #include "cli/Json.h"
 #include "config/CellConfig.h"
-#include "host/FileSystem.h"
-#include "host/HostPaths.h"
 #include "config/RecordFile.h"
 #include "config/SaveCopies.h"
-#include "host/Translate.h"
 #include "config/WorkingCopy.h"
-#include "answers/Answers.h"
-#include "answers/CardDifference.h"
-#include "answers/RecordAnswers.h"
-#include "answers/ValidationRules.h"
-#include "answers/SettingsFile.h"
+#include "host/FileSystem.h"
+#include "host/HostPaths.h"
+#include "host/Translate.h"
 
 #include <algorithm>
 #include <istream>
@@ -64,9 +64,7 @@ Result<std::string> ReadSettingsText(CommandContext& c, const std::string& path)
             return {Fail(c, kExitNoSuchInput, FillIn(Tr("%s: no such file"), {name})), {}};
         case EntryKind::Folder:
             // TRANSLATORS: %s is a folder's name.
-            return {Fail(c, kExitNoSuchInput,
-                         FillIn(Tr("%s: is a folder, not a settings file"), {name})),
-                    {}};
+            return {Fail(c, kExitNoSuchInput, FillIn(Tr("%s: is a folder, not a settings file"), {name})), {}};
         case EntryKind::Other:
             // TRANSLATORS: %s is a path that leads to a FIFO, a device or a socket.
             return {Fail(c, kExitNoSuchInput, FillIn(Tr("%s: is not a regular file, so no settings file"), {name})),
@@ -77,8 +75,7 @@ Result<std::string> ReadSettingsText(CommandContext& c, const std::string& path)
         OpenedFile opened = files.OpenToRead(path, Links::Follow);
         if (!opened.file)
             return {Fail(c, kExitReadWrite, name + ": " + Tr(opened.outcome.reason.c_str())), {}};
-        const FileOutcome read =
-            opened.file->ReadStart(reinterpret_cast<std::uint8_t*>(text.data()), text.size(), got);
+        const FileOutcome read = opened.file->ReadStart(reinterpret_cast<std::uint8_t*>(text.data()), text.size(), got);
         opened.file->Close();
         if (!read)
             return {Fail(c, kExitReadWrite, name + ": " + Tr(read.reason.c_str())), {}};
@@ -102,8 +99,7 @@ Result<std::string> ReadSettingsText(CommandContext& c, const std::string& path)
 
 // The record a file at `path` holds; a file that opens and reads but holds no record breaks
 // a rule, one that cannot be read is a read failure.
-Result<CellConfig> ReadRecord(CommandContext& c, const std::string& path, const std::string& name,
-                              Links links)
+Result<CellConfig> ReadRecord(CommandContext& c, const std::string& path, const std::string& name, Links links)
 {
     const RecordRead read = ReadRecordFile(path, links);
     switch (read.status) {
@@ -156,14 +152,13 @@ Result<CardOnHost> FindCard(CommandContext& c, const std::string& name)
     case NamedCard::NotFound:
         if (cards.empty())
             // TRANSLATORS: %s is the card's drive or label as given on the command line.
-            return {Fail(c, kExitNoSuchInput,
-                         FillIn(Tr("no card \"%s\" among the usable cards: there is none"), {name})),
-                    {}};
+            return {
+                Fail(c, kExitNoSuchInput, FillIn(Tr("no card \"%s\" among the usable cards: there is none"), {name})),
+                {}};
         // TRANSLATORS: the first %s is the card's drive or label as given on the command line,
         // the second the usable cards' drives and labels, separated by commas.
         return {Fail(c, kExitNoSuchInput,
-                     FillIn(Tr("no card \"%s\" among the usable cards: the cards are %s"),
-                            {name, CardNames(cards)})),
+                     FillIn(Tr("no card \"%s\" among the usable cards: the cards are %s"), {name, CardNames(cards)})),
                 {}};
     case NamedCard::Ambiguous:
         // TRANSLATORS: the first %s is the name given for a card, the second the list of the
@@ -281,8 +276,8 @@ int ListCards(CommandContext& c, const CommandArgs&)
             continue;
         }
         // The names that stay while the card is in follow the drive, which may move.
-        c.out << card.drive << '\t' << card.label << '\t' << fileSystem << '\t' << state << '\t' << card.root
-              << '\t' << card.names.device << '\t' << card.names.uuid << '\n';
+        c.out << card.drive << '\t' << card.label << '\t' << fileSystem << '\t' << state << '\t' << card.root << '\t'
+              << card.names.device << '\t' << card.names.uuid << '\n';
     }
     if (c.json)
         c.out << list.Written();
@@ -309,8 +304,7 @@ int ShowSettings(CommandContext& c, const CommandArgs& args)
         const Result<CardOnHost> card = FindCard(c, cardOrFile);
         if (!card)
             return card.status;
-        record = ReadRecord(c, c.volumes.RealPath(CellCfgPath(card.value.drive)), card.value.entry,
-                            Links::Refuse);
+        record = ReadRecord(c, c.volumes.RealPath(CellCfgPath(card.value.drive)), card.value.entry, Links::Refuse);
     }
     if (!record)
         return record.status;
@@ -392,8 +386,7 @@ int WriteSettings(CommandContext& c, const CommandArgs& args)
         bool eject;
         bool workingCopy;
         bool force;
-    } const request{args.Param(0), args.Value("card"), args.Has("eject"), args.Has("working-copy"),
-                    args.Has("force")};
+    } const request{args.Param(0), args.Value("card"), args.Has("eject"), args.Has("working-copy"), args.Has("force")};
     const Result<std::string> text = ReadSettingsText(c, request.settingsFile);
     if (!text)
         return text.status;
@@ -402,8 +395,8 @@ int WriteSettings(CommandContext& c, const CommandArgs& args)
         return card.status;
     const CardRecord held = RecordOnCard(c, card.value);
     CellConfig record = held.record;
-    const bool otherVersion = held.read.status == RecordRead::Failed && held.read.version != 0 &&
-                              held.read.version != kCellConfigVersion;
+    const bool otherVersion =
+        held.read.status == RecordRead::Failed && held.read.version != 0 && held.read.version != kCellConfigVersion;
     if (otherVersion && !request.force)
         // TRANSLATORS: the first %s is a card ("SDCARD (E:)"), the second its file's format
         // version; --force stays as it is.
@@ -411,8 +404,7 @@ int WriteSettings(CommandContext& c, const CommandArgs& args)
                     FillIn(Tr("%s: the card holds settings of format version %s, which this program cannot "
                               "read; nothing written (--force replaces them)"),
                            {card.value.entry, std::to_string(held.read.version)}));
-    if (const int status = ApplyFile(c, request.settingsFile, text.value, record);
-        status != kExitDone)
+    if (const int status = ApplyFile(c, request.settingsFile, text.value, record); status != kExitDone)
         return status;
     StoreAsTheWizardDoes(record);
     if (const std::vector<Problem> problems = ProblemsOf(record); !problems.empty()) {
@@ -498,9 +490,9 @@ int DiffSettings(CommandContext& c, const CommandArgs& args)
     for (const SummaryRow& row : SummaryRows(held.record, cardLabels, record, labels)) {
         if (!row.differs)
             continue;
-        const char* key = row.kind == SummaryRow::Field  ? RowOf(row.answer).key
+        const char* key = row.kind == SummaryRow::Field     ? RowOf(row.answer).key
                           : row.kind == SummaryRow::Country ? "sim.country"
-                                                           : "sim.carrier";
+                                                            : "sim.carrier";
         // TRANSLATORS: an answer that write would change: its key, its name, the value on the
         // card and the value write would save.
         c.out << FillIn(Tr("%s (%s): %s -> %s"), {key ? key : "", row.name, row.onCard, row.toSave}) << '\n';

@@ -13,6 +13,6 @@ enum ExitStatus : int
     // cannot serve a camera (mail-settings)
     kExitUnavailable = 69,
     kExitWorkingCopyNotSaved = 73,  // the card holds the settings, the working copy failed
-    kExitReadWrite = 74,     // a file or the card could not be read or written
-    kExitCardWentAway = 75,  // the card went away while it was written
+    kExitReadWrite = 74,            // a file or the card could not be read or written
+    kExitCardWentAway = 75,         // the card went away while it was written
 };

@@ -25,10 +25,18 @@ public:
     std::string Written() const;
 
 private:
-    enum class Kind { Text, Number, Bool, Null, Object, Array };
+    enum class Kind
+    {
+        Text,
+        Number,
+        Bool,
+        Null,
+        Object,
+        Array
+    };
     void WriteTo(std::string& out, int depth) const;
 
     Kind m_kind = Kind::Null;
-    std::string m_scalar;  // a text's UTF-8, or a number or truth as written
+    std::string m_scalar;                                      // a text's UTF-8, or a number or truth as written
     std::vector<std::pair<std::string, JsonValue>> m_members;  // an object's, or an array's (no key)
 };

@@ -133,9 +133,9 @@ int MailSettings(CommandContext& c, const CommandArgs& args)
         f.tried.push_back(FillIn(Tr(N_("%s: not in the built-in list")), {domain}));
         if (c.json)
             return Print(c, f, address, kExitNothingFound);
-        return Fail(c, kExitNothingFound,
-                    FillIn(Tr(N_("%s is not in the built-in list of mail providers; --look-up asks the network.")),
-                           {domain}));
+        return Fail(
+            c, kExitNothingFound,
+            FillIn(Tr(N_("%s is not in the built-in list of mail providers; --look-up asks the network.")), {domain}));
     }
     std::atomic<bool> never{false};
     const LookupResult r = LookUpMailSettings(address, never);

@@ -65,8 +65,7 @@ public:
             args.push_back(argv[i].utf8_string());
         const std::unique_ptr<HostVolumes> volumes = MakeHostVolumes();
         const wxString folder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
-        const int status = RunCommandLine(args, std::cin, std::cout, std::cerr, *volumes,
-                                          folder.utf8_string());
+        const int status = RunCommandLine(args, std::cin, std::cout, std::cerr, *volumes, folder.utf8_string());
         return StandardOutputClosed() || status != kExitDone ? status : kExitReadWrite;
     }
 };

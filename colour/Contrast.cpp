@@ -18,15 +18,13 @@ unsigned char Mix(unsigned char from, unsigned char to, double share)
 
 Rgb Mix(Rgb from, Rgb to, double share)
 {
-    return {Mix(from.red, to.red, share), Mix(from.green, to.green, share),
-            Mix(from.blue, to.blue, share)};
+    return {Mix(from.red, to.red, share), Mix(from.green, to.green, share), Mix(from.blue, to.blue, share)};
 }
 }  // namespace
 
 double RelativeLuminance(Rgb colour)
 {
-    return 0.2126 * Linear(colour.red) + 0.7152 * Linear(colour.green) +
-           0.0722 * Linear(colour.blue);
+    return 0.2126 * Linear(colour.red) + 0.7152 * Linear(colour.green) + 0.0722 * Linear(colour.blue);
 }
 
 double ContrastRatio(Rgb a, Rgb b)

@@ -76,8 +76,8 @@ FileOutcome MakeFolders(FileSystem& files, const fs::path& base, const fs::path&
 struct WriteRules
 {
     Links links = Links::Follow;
-    std::string volume;        // the volume the file must be on; any when empty
-    bool readBack = false;     // compare what the medium holds afterwards
+    std::string volume;     // the volume the file must be on; any when empty
+    bool readBack = false;  // compare what the medium holds afterwards
 };
 
 // The new file is made under a name beside the old one that the camera never reads and that is
@@ -100,9 +100,11 @@ bool IsTemporaryName(const std::string& name, const std::string& stem)
     if (upper == start + ".TMP")
         return true;
     const std::size_t n = start.size();
-    if (upper.size() != n + 13 || upper.compare(0, n, start) != 0 || upper[n] != '-' || upper.compare(n + 9, 4, ".TMP") != 0)
+    if (upper.size() != n + 13 || upper.compare(0, n, start) != 0 || upper[n] != '-' ||
+        upper.compare(n + 9, 4, ".TMP") != 0)
         return false;
-    return std::all_of(upper.begin() + static_cast<std::ptrdiff_t>(n + 1), upper.begin() + static_cast<std::ptrdiff_t>(n + 9),
+    return std::all_of(upper.begin() + static_cast<std::ptrdiff_t>(n + 1),
+                       upper.begin() + static_cast<std::ptrdiff_t>(n + 9),
                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
 }
 
@@ -225,8 +227,7 @@ FileOutcome ReadBackInPlace(FileSystem& files, const std::string& target, const 
 // Replaces the file whole or not at all: the new content goes to a temporary file beside it,
 // which takes the old one's place in one step once it is complete and on the medium. Stopped
 // at any point, the file is the old one or the new one; a failure leaves the old one as it was.
-FileOutcome WriteRecord(FileSystem& files, const std::string& path, const CellConfig& record,
-                        const WriteRules& rules)
+FileOutcome WriteRecord(FileSystem& files, const std::string& path, const CellConfig& record, const WriteRules& rules)
 {
     std::string target;
     if (const FileOutcome found = Destination(files, path, rules.links, target); !found)
@@ -236,11 +237,13 @@ FileOutcome WriteRecord(FileSystem& files, const std::string& path, const CellCo
     const std::string temporary = TemporaryPathFor(target);
     const LockedFolder locked = LockForSave(files, folder);
     if (!locked.lock)
-        return locked.busy ? FileOutcome::Failed(kSaveBusyReason) : FileOutcome::Failed(folder + ": " + locked.outcome.reason);
+        return locked.busy ? FileOutcome::Failed(kSaveBusyReason)
+                           : FileOutcome::Failed(folder + ": " + locked.outcome.reason);
     const std::string stem = Utf8(fs::u8path(target).stem());
     for (const std::string& name : files.EntriesOf(folder))
         if (IsTemporaryName(name, stem))
-            if (const FileOutcome cleared = RemoveLeftover(files, Utf8(fs::u8path(folder) / fs::u8path(name))); !cleared)
+            if (const FileOutcome cleared = RemoveLeftover(files, Utf8(fs::u8path(folder) / fs::u8path(name)));
+                !cleared)
                 return cleared;
     std::vector<std::uint8_t> content;
     if (const FileOutcome read = NewContent(files, target, record, content); !read)
@@ -300,12 +303,14 @@ RecordRead ReadRecordFile(const std::string& path, Links links)
         return {RecordRead::Failed, {}, Tr(N_("The file is too short to be a settings file"))};
     const std::uint16_t version = record.header.version;
     if (version != kCellConfigVersion)
-        return {RecordRead::Failed, {},
+        return {RecordRead::Failed,
+                {},
                 FillIn(Tr(N_("The file's format version is %s, not %s")),
                        {std::to_string(version), std::to_string(kCellConfigVersion)}),
                 version};
     if (got < sizeof record)
-        return {RecordRead::Failed, {},
+        return {RecordRead::Failed,
+                {},
                 FillIn(Tr(N_("The file holds %s of the %s bytes of a settings file")),
                        {std::to_string(got), std::to_string(sizeof record)}),
                 version};

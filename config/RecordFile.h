@@ -10,10 +10,10 @@
 #include <string>
 
 // The program's own reasons for a card that cannot be trusted with the record.
-extern const char* const kCardGoneReason;         // "The card is no longer there"
-extern const char* const kCardDidNotKeepReason;   // the read-back differs
-extern const char* const kNotOnCardReason;        // the path leads off the card's volume
-extern const char* const kFileTooLargeReason;     // an old file too large to carry over whole
+extern const char* const kCardGoneReason;        // "The card is no longer there"
+extern const char* const kCardDidNotKeepReason;  // the read-back differs
+extern const char* const kNotOnCardReason;       // the path leads off the card's volume
+extern const char* const kFileTooLargeReason;    // an old file too large to carry over whole
 
 struct RecordRead
 {

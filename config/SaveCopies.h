@@ -20,8 +20,8 @@ enum class SaveOrder
 struct SaveRequest
 {
     CellConfig record{};
-    std::string cardPath;  // the card's LP2CEL.CFG as the host names it; empty: no card copy
-    CardTarget card;       // that card's root and its test that it is still the card chosen
+    std::string cardPath;         // the card's LP2CEL.CFG as the host names it; empty: no card copy
+    CardTarget card;              // that card's root and its test that it is still the card chosen
     std::string workingCopyPath;  // empty: no working copy
     SaveOrder order = SaveOrder::WorkingCopyFirst;
 };

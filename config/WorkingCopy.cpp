@@ -10,10 +10,9 @@ bool StartsWith(const std::string& text, const std::string& prefix)
 {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
-}
+}  // namespace
 
-std::string WorkingCopyPath(PathStyle style, const std::string& exeDir,
-                            const std::string& userConfigDir)
+std::string WorkingCopyPath(PathStyle style, const std::string& exeDir, const std::string& userConfigDir)
 {
     if (style == PathStyle::Windows) {
         const std::string upper = UpperAscii(exeDir);

@@ -32,9 +32,9 @@ enum class EntryKind
     Missing,
     RegularFile,
     Folder,
-    Link,     // only when links are not followed
-    Other,    // a FIFO, a device, a socket
-    Unknown   // cannot be told (no permission to look)
+    Link,    // only when links are not followed
+    Other,   // a FIFO, a device, a socket
+    Unknown  // cannot be told (no permission to look)
 };
 
 enum class Links

@@ -78,7 +78,9 @@ public:
 
     std::string Volume() override
     {
-        struct stat st {};
+        struct stat st
+        {
+        };
         return ::fstat(m_fd, &st) == 0 ? VolumeName(st) : std::string();
     }
 
@@ -96,7 +98,9 @@ private:
 // Only a regular file will do; anything else is closed again unread and unwritten.
 OpenedFile RegularOnly(int fd, bool created)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0) {
         const FileOutcome failure = SystemFailure();
         ::close(fd);
@@ -156,7 +160,9 @@ FileOutcome TrustedEntry(const std::string& path, const struct stat& entry)
     if (entry.st_uid != ::geteuid())
         // TRANSLATORS: %s is a path; the working copy is not saved through it.
         return FileOutcome::Failed(FillIn(Tr(N_("%s belongs to another user")), {path}));
-    struct stat folder {};
+    struct stat folder
+    {
+    };
     const std::string parent = FolderPart(path);
     if (::stat(parent.c_str(), &folder) != 0)
         return FileOutcome::Failed(parent + ": " + ErrnoReason(errno));
@@ -171,7 +177,9 @@ class PosixFileSystem : public FileSystem
 public:
     EntryKind KindOf(const std::string& path, Links links) override
     {
-        struct stat st {};
+        struct stat st
+        {
+        };
         const int result = links == Links::Refuse ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st);
         if (result != 0)
             return (errno == ENOENT || errno == ENOTDIR) ? EntryKind::Missing : EntryKind::Unknown;
@@ -186,13 +194,17 @@ public:
 
     std::string VolumeOf(const std::string& path) override
     {
-        struct stat st {};
+        struct stat st
+        {
+        };
         return ::stat(path.c_str(), &st) == 0 ? VolumeName(st) : std::string();
     }
 
     std::string IdentityOf(const std::string& path) override
     {
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (::stat(path.c_str(), &st) != 0)
             return std::string();
         return VolumeName(st) + ":" + std::to_string(static_cast<unsigned long long>(st.st_ino));
@@ -211,8 +223,8 @@ public:
     // O_EXCL with O_CREAT refuses whatever is there, a link too (even one that leads nowhere).
     OpenedFile CreateNew(const std::string& path) override
     {
-        const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_CREAT | O_EXCL | O_NOFOLLOW,
-                              S_IRUSR | S_IWUSR);
+        const int fd =
+            ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_CREAT | O_EXCL | O_NOFOLLOW, S_IRUSR | S_IWUSR);
         if (fd < 0)
             return {nullptr, SystemFailure(), false};
         return RegularOnly(fd, true);
@@ -234,7 +246,9 @@ public:
     {
         std::string current = path;
         for (int hops = 0; hops < 40; ++hops) {
-            struct stat st {};
+            struct stat st
+            {
+            };
             if (::lstat(current.c_str(), &st) != 0)
                 return SystemFailure();
             if (const FileOutcome trusted = TrustedEntry(current, st); !trusted)
@@ -274,7 +288,6 @@ public:
             return {nullptr, FileOutcome::Failed(kSaveBusyReason), true};
         return {nullptr, SystemFailure(error), false};
     }
-
 
     std::vector<std::string> EntriesOf(const std::string& folder) override
     {

@@ -32,15 +32,15 @@ DWORD LinkFlag(Links links)
 // system gives that user's new files (the Administrators group, elevated).
 bool OwnedByThisUser(const std::wstring& path, bool theLinkItself)
 {
-    const HANDLE h = CreateFileW(path.c_str(), READ_CONTROL, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                 nullptr, OPEN_EXISTING,
-                                 FILE_FLAG_BACKUP_SEMANTICS | (theLinkItself ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr);
+    const HANDLE h = CreateFileW(
+        path.c_str(), READ_CONTROL, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS | (theLinkItself ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return false;
     PSID owner = nullptr;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    const bool known = GetSecurityInfo(h, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr,
-                                       nullptr, &descriptor) == ERROR_SUCCESS;
+    const bool known = GetSecurityInfo(h, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
+                                       &descriptor) == ERROR_SUCCESS;
     CloseHandle(h);
     bool mine = false;
     HANDLE token = nullptr;
@@ -140,14 +140,14 @@ public:
     {
         QuietDriveErrors quiet;
         got = 0;
-        const HANDLE direct = CreateFileW(m_path.c_str(), GENERIC_READ,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                          FILE_FLAG_NO_BUFFERING | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        const HANDLE direct =
+            CreateFileW(m_path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                        FILE_FLAG_NO_BUFFERING | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (direct == INVALID_HANDLE_VALUE)
             return SystemFailure();
         const std::size_t length = (size + kUnbufferedUnit - 1) / kUnbufferedUnit * kUnbufferedUnit;
-        auto* buffer = static_cast<std::uint8_t*>(
-            VirtualAlloc(nullptr, length, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+        auto* buffer =
+            static_cast<std::uint8_t*>(VirtualAlloc(nullptr, length, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
         FileOutcome outcome;
         DWORD n = 0;
         if (!buffer)
@@ -231,8 +231,8 @@ std::wstring WithoutLongPathPrefix(const std::wstring& path)
 // Opens a folder or file only to look at it.
 HANDLE OpenToLook(const std::wstring& path, Links links)
 {
-    return CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | LinkFlag(links), nullptr);
+    return CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                       FILE_FLAG_BACKUP_SEMANTICS | LinkFlag(links), nullptr);
 }
 
 class WinFileSystem : public FileSystem
@@ -246,7 +246,7 @@ public:
         if (attributes == INVALID_FILE_ATTRIBUTES) {
             const DWORD error = GetLastError();
             return (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) ? EntryKind::Missing
-                                                                                   : EntryKind::Unknown;
+                                                                                    : EntryKind::Unknown;
         }
         if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
             if (links == Links::Refuse)
@@ -285,8 +285,8 @@ public:
     {
         QuietDriveErrors quiet;
         const std::wstring wide = Widen(path);
-        const HANDLE h = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | LinkFlag(links), nullptr);
+        const HANDLE h = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | LinkFlag(links), nullptr);
         if (h == INVALID_HANDLE_VALUE)
             return {nullptr, SystemFailure(), false};
         return RegularOnly(h, wide, links, false);
@@ -298,8 +298,8 @@ public:
     {
         QuietDriveErrors quiet;
         const std::wstring wide = Widen(path);
-        const HANDLE h = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                     CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        const HANDLE h = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (h == INVALID_HANDLE_VALUE)
             return {nullptr, SystemFailure(), false};
         return RegularOnly(h, wide, Links::Refuse, true);
@@ -309,8 +309,7 @@ public:
     FileOutcome Replace(const std::string& from, const std::string& to) override
     {
         QuietDriveErrors quiet;
-        return MoveFileExW(Widen(from).c_str(), Widen(to).c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+        return MoveFileExW(Widen(from).c_str(), Widen(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
                    ? FileOutcome{}
                    : SystemFailure();
     }
@@ -364,7 +363,6 @@ public:
             return {nullptr, FileOutcome::Failed(kSaveBusyReason), true};
         return {nullptr, SystemFailure(error), false};
     }
-
 
     std::vector<std::string> EntriesOf(const std::string& folder) override
     {

@@ -13,7 +13,7 @@ Reporter& CurrentReporter()
     };
     return reporter;
 }
-}
+}  // namespace
 
 Reporter SetReporter(Reporter reporter)
 {

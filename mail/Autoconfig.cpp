@@ -26,9 +26,8 @@ std::string Lower(std::string text)
 bool UsableHost(const std::string& host)
 {
     return !host.empty() && host.size() <= 253 && host.front() != '.' && host.front() != '-' &&
-           std::all_of(host.begin(), host.end(), [](char c) {
-               return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-';
-           });
+           std::all_of(host.begin(), host.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-'; });
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to)
@@ -72,7 +71,7 @@ AutoconfigRead ReadAutoconfig(const std::string& xml, const std::string& domain,
         smtp.port = static_cast<std::uint16_t>(port);
         smtp.security = security;
         smtp.userName = Trimmed(server.child_value("username")) == "%EMAILLOCALPART%" ? UserNameForm::LocalPart
-                                                                                     : UserNameForm::Address;
+                                                                                      : UserNameForm::Address;
         return AutoconfigRead::Found;
     }
     if (!anySmtp)

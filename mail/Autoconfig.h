@@ -18,9 +18,9 @@ struct AutoconfigSmtp
 enum class AutoconfigRead
 {
     Found,
-    OAuthOnly,   // SMTP servers, but none that takes a password
-    NoSmtp,      // a settings file without a usable SMTP server
-    Malformed,   // not such a file at all
+    OAuthOnly,  // SMTP servers, but none that takes a password
+    NoSmtp,     // a settings file without a usable SMTP server
+    Malformed,  // not such a file at all
 };
 
 // Reads `xml` for `domain`'s addresses (it stands in for %EMAILDOMAIN%). Of the SMTP servers

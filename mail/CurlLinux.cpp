@@ -47,7 +47,6 @@ const CurlEntryPoints* BindCurl(std::string& library, std::string& reason)
                      Bind(handle, "curl_url", curl.url, reason) &&
                      Bind(handle, "curl_url_cleanup", curl.url_cleanup, reason) &&
                      Bind(handle, "curl_url_set", curl.url_set, reason) &&
-                     Bind(handle, "curl_url_get", curl.url_get, reason) &&
-                     Bind(handle, "curl_free", curl.free, reason);
+                     Bind(handle, "curl_url_get", curl.url_get, reason) && Bind(handle, "curl_free", curl.free, reason);
     return all ? &curl : nullptr;
 }

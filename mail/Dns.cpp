@@ -91,8 +91,7 @@ void OnAddresses(void* arg, int status, int, ares_addrinfo* info)
         return;
     for (const ares_addrinfo_node* node = info->nodes; node; node = node->ai_next) {
         const std::string text = DnsNodeAddress(node);
-        if (!text.empty() &&
-            std::find(p->addresses->begin(), p->addresses->end(), text) == p->addresses->end())
+        if (!text.empty() && std::find(p->addresses->begin(), p->addresses->end(), text) == p->addresses->end())
             p->addresses->push_back(text);
     }
     ares_freeaddrinfo(info);
@@ -106,7 +105,9 @@ struct DnsResolver::Channel
 };
 
 DnsResolver::DnsResolver(const std::atomic<bool>& cancel, DnsClock::time_point deadline)
-    : m_channel(std::make_unique<Channel>()), m_cancel(cancel), m_deadline(deadline)
+    : m_channel(std::make_unique<Channel>()),
+      m_cancel(cancel),
+      m_deadline(deadline)
 {
     if (!InitialiseCaresOnce())
         return;
@@ -183,8 +184,7 @@ DnsStatus DnsResolver::Services(const std::string& name, std::vector<SrvRecord>&
     return waited == DnsStatus::Answered ? StatusOf(p.status) : waited;
 }
 
-DnsStatus DnsResolver::Addresses(const std::string& host, std::vector<std::string>& addresses,
-                                 DnsClock::time_point by)
+DnsStatus DnsResolver::Addresses(const std::string& host, std::vector<std::string>& addresses, DnsClock::time_point by)
 {
     if (!Ready())
         return DnsStatus::Failed;

@@ -19,8 +19,8 @@ void ProcessDnsChannel(ares_channel channel, int timeoutMs)
     timeval* wait = ares_timeout(channel, &limit, &wanted);
     if (count == 0) {
         // Nothing to wait on yet: a question about to be sent, or its retry timer.
-        std::this_thread::sleep_for(std::chrono::milliseconds(
-            std::min<long>(timeoutMs, wait->tv_sec * 1000L + wait->tv_usec / 1000L + 1)));
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(std::min<long>(timeoutMs, wait->tv_sec * 1000L + wait->tv_usec / 1000L + 1)));
     } else {
         select(count, &readers, &writers, nullptr, wait);
     }
@@ -33,7 +33,6 @@ std::string DnsNodeAddress(const ares_addrinfo_node* node)
     if (node->ai_family == AF_INET)
         inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(node->ai_addr)->sin_addr, text, sizeof text);
     else if (node->ai_family == AF_INET6)
-        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(node->ai_addr)->sin6_addr, text,
-                  sizeof text);
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(node->ai_addr)->sin6_addr, text, sizeof text);
     return text;
 }

@@ -6,7 +6,6 @@
 #include "mail/Curl.h"
 #include "mail/TrustedAuthorities.h"
 
-
 #include <algorithm>
 #include <cctype>
 #include <memory>
@@ -81,7 +80,6 @@ struct SlistDeleter
     void operator()(curl_slist* list) const { Curl().slist_free_all(list); }
 };
 
-
 std::string UrlPart(CURLU* url, CURLUPart part)
 {
     char* text = nullptr;
@@ -122,9 +120,8 @@ std::string ResolvedLocation(const std::string& base, const std::string& locatio
     return UrlPart(u.get(), CURLUPART_URL);
 }
 
-FetchResult FetchHttps(const std::string& url, const std::vector<std::string>& addresses,
-                       std::size_t maxBytes, const std::atomic<bool>& cancel, FetchClock::time_point deadline,
-                       const std::string& extraCaFile)
+FetchResult FetchHttps(const std::string& url, const std::vector<std::string>& addresses, std::size_t maxBytes,
+                       const std::atomic<bool>& cancel, FetchClock::time_point deadline, const std::string& extraCaFile)
 {
     FetchResult result;
     // The library is loaded now, at the first look-up: a run that looks nothing up never
@@ -143,14 +140,13 @@ FetchResult FetchHttps(const std::string& url, const std::vector<std::string>& a
         result.status = FetchStatus::TimedOut;
         return result;
     }
-    const long budgetMs = static_cast<long>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - start).count());
+    const long budgetMs =
+        static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - start).count());
 
     // The addresses our own DNS gave, so that libcurl resolves nothing itself.
     std::string addressList;
     for (const std::string& a : addresses)
-        addressList += (addressList.empty() ? "" : ",") +
-                       (a.find(':') != std::string::npos ? "[" + a + "]" : a);
+        addressList += (addressList.empty() ? "" : ",") + (a.find(':') != std::string::npos ? "[" + a + "]" : a);
     std::unique_ptr<curl_slist, SlistDeleter> resolve(
         Curl().slist_append(nullptr, (host + ":443:" + addressList).c_str()));
 

@@ -10,13 +10,13 @@
 
 enum class FetchStatus
 {
-    Fetched,         // an HTTP answer came (any status)
-    NotVerified,     // the certificate or the name did not check out
-    NoConnection,    // nothing answered at the addresses
-    TooLarge,        // the body passed the cap
+    Fetched,       // an HTTP answer came (any status)
+    NotVerified,   // the certificate or the name did not check out
+    NoConnection,  // nothing answered at the addresses
+    TooLarge,      // the body passed the cap
     TimedOut,
     Cancelled,
-    Failed,          // anything else (curl's words in `problem`)
+    Failed,  // anything else (curl's words in `problem`)
 };
 
 struct FetchResult
@@ -32,8 +32,8 @@ using FetchClock = std::chrono::steady_clock;
 
 // Fetches `url` (https only) from `addresses` (the host's, as our DNS answered), until
 // `deadline` or `cancel`.
-FetchResult FetchHttps(const std::string& url, const std::vector<std::string>& addresses,
-                       std::size_t maxBytes, const std::atomic<bool>& cancel, FetchClock::time_point deadline,
+FetchResult FetchHttps(const std::string& url, const std::vector<std::string>& addresses, std::size_t maxBytes,
+                       const std::atomic<bool>& cancel, FetchClock::time_point deadline,
                        const std::string& extraCaFile);
 
 // The host of an https URL, lower case; empty when the URL is not https or has none.

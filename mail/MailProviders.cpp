@@ -96,8 +96,8 @@ std::vector<MailProvider> Parse()
         p.server = Lower(t["server"].value_or(std::string()));
         p.port = static_cast<std::uint16_t>(t["port"].value_or(0));
         p.security = SecurityNamed(t["security"].value_or(std::string()));
-        p.userName = t["user"].value_or(std::string()) == "local-part" ? UserNameForm::LocalPart
-                                                                       : UserNameForm::Address;
+        p.userName =
+            t["user"].value_or(std::string()) == "local-part" ? UserNameForm::LocalPart : UserNameForm::Address;
         p.rule = RuleNamed(t["rule"].value_or(std::string()));
         p.help = t["help"].value_or(std::string());
         p.helpFr = t["help_fr"].value_or(std::string());

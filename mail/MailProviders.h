@@ -10,15 +10,15 @@
 // What a camera, which can only give a user name and a password, needs of the provider.
 enum class ProviderRule
 {
-    None,                     // the account's password (no rule known)
-    AppPassword,              // an app password in place of the account's
-    AppSpecificPassword,      // the same, and the whole address as the user name
-    Access,                   // sending from mail programs switched on in the web settings
-    AccessAndAppPassword,     // both of those
+    None,                           // the account's password (no rule known)
+    AppPassword,                    // an app password in place of the account's
+    AppSpecificPassword,            // the same, and the whole address as the user name
+    Access,                         // sending from mail programs switched on in the web settings
+    AccessAndAppPassword,           // both of those
     AccessAndTwoFactorAppPassword,  // switched on, and an app password with two-step verification
-    Administrator,            // only if the organization's administrator turns it on
-    CannotAnyMore,            // password sign-in ended: the camera cannot send through it
-    Cannot,                   // never offered: the camera cannot send through it
+    Administrator,                  // only if the organization's administrator turns it on
+    CannotAnyMore,                  // password sign-in ended: the camera cannot send through it
+    Cannot,                         // never offered: the camera cannot send through it
 };
 
 enum class UserNameForm
@@ -29,11 +29,11 @@ enum class UserNameForm
 
 struct MailProvider
 {
-    std::string name;  // as the provider calls itself; never translated
-    std::vector<std::string> domains;  // lower case
-    bool subdomains = false;  // their subdomains too (a tenant's own domain under the provider's)
+    std::string name;                         // as the provider calls itself; never translated
+    std::vector<std::string> domains;         // lower case
+    bool subdomains = false;                  // their subdomains too (a tenant's own domain under the provider's)
     std::vector<std::string> mailExchangers;  // domains its MX hosts are named under
-    std::string server;  // empty: no server is known
+    std::string server;                       // empty: no server is known
     std::uint16_t port = 0;
     std::uint16_t security = 0;  // the record's smtpSecurity: 0 none, 1 SSL, 2 TLS
     UserNameForm userName = UserNameForm::Address;

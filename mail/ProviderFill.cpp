@@ -33,8 +33,7 @@ std::string BuiltInSettingsNote(const MailProvider& provider)
     return FillIn(Tr(N_("%s's settings, from the built-in list")), {provider.name});
 }
 
-ProviderFill ProviderFillForSender(const std::string& sender, const SmtpFieldTexts& now,
-                                   const SmtpFieldTexts& filled)
+ProviderFill ProviderFillForSender(const std::string& sender, const SmtpFieldTexts& now, const SmtpFieldTexts& filled)
 {
     ProviderFill fill;
     const MailProvider* p = ProviderForAddress(sender);

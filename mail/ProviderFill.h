@@ -31,8 +31,7 @@ struct ProviderFill
 };
 
 // What the page does when the focus leaves the sender field holding `sender`.
-ProviderFill ProviderFillForSender(const std::string& sender, const SmtpFieldTexts& now,
-                                   const SmtpFieldTexts& filled);
+ProviderFill ProviderFillForSender(const std::string& sender, const SmtpFieldTexts& now, const SmtpFieldTexts& filled);
 
 // The provider whose rule goes with these answers: the sender's, else the server's.
 const MailProvider* ProviderForAnswers(const std::string& sender, const std::string& server);

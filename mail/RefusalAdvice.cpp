@@ -56,8 +56,7 @@ std::string SignInRefusalAdvice(const std::string& server, const std::string& se
     case ProviderRule::AppPassword:
     case ProviderRule::AccessAndAppPassword:
         // TRANSLATORS: %s is a mail provider's name.
-        return FillIn(Tr(N_("%s refused the password: it needs an app password, not your usual one.")),
-                      {p->name});
+        return FillIn(Tr(N_("%s refused the password: it needs an app password, not your usual one.")), {p->name});
     case ProviderRule::AppSpecificPassword:
         return FillIn(Tr(N_("%s refused the password: it needs an app-specific password, not your usual "
                             "one, and your whole address as the user name.")),

@@ -71,8 +71,12 @@ class Lookup
 {
 public:
     Lookup(const std::string& domain, const std::atomic<bool>& cancel, const LookupLimits& limits)
-        : m_domain(domain), m_cancel(cancel), m_limits(limits), m_deadline(Clock::now() + limits.total),
-          m_dns(cancel, m_deadline), m_caFile(ReadEnvironmentUtf8(kTestCaFileVariable).value_or(""))
+        : m_domain(domain),
+          m_cancel(cancel),
+          m_limits(limits),
+          m_deadline(Clock::now() + limits.total),
+          m_dns(cancel, m_deadline),
+          m_caFile(ReadEnvironmentUtf8(kTestCaFileVariable).value_or(""))
     {
     }
 
@@ -134,7 +138,8 @@ private:
             std::vector<std::string> addresses;
             if (Step s = AfterDns(m_dns.Addresses(host, addresses, StepEnd()), host); s != Step::Found)
                 return s;
-            const FetchResult fetched = FetchHttps(url, addresses, m_limits.maxFileBytes, m_cancel, StepEnd(), m_caFile);
+            const FetchResult fetched =
+                FetchHttps(url, addresses, m_limits.maxFileBytes, m_cancel, StepEnd(), m_caFile);
             switch (fetched.status) {
             case FetchStatus::Cancelled:
                 return Step::Cancelled;
@@ -144,7 +149,8 @@ private:
                 Tried(FillIn(Tr(N_("%s: no answer in time")), {url}));
                 return Step::Next;
             case FetchStatus::NotVerified:
-                Tried(FillIn(Tr(N_("%s: the server's certificate could not be verified (%s)")), {url, fetched.problem}));
+                Tried(
+                    FillIn(Tr(N_("%s: the server's certificate could not be verified (%s)")), {url, fetched.problem}));
                 return Step::Next;
             case FetchStatus::TooLarge:
                 Tried(FillIn(Tr(N_("%s: larger than a settings file can be (%s KB), not read")),
@@ -305,8 +311,8 @@ private:
             // TRANSLATORS: the server, its port and its security type ("SSL", "TLS"), then where
             // they came from.
             // (The provider's rule, where it has one, is for the caller to show beside it.)
-            r.text = FillIn(Tr(N_("Found: %s, port %s, %s. %s")),
-                            {r.server, std::to_string(r.port), security, Source()});
+            r.text =
+                FillIn(Tr(N_("Found: %s, port %s, %s. %s")), {r.server, std::to_string(r.port), security, Source()});
             if (r.outcome == LookupOutcome::CameraCannotSend)
                 r.text += " " + ProviderRuleText(*r.provider);
             break;
@@ -371,9 +377,8 @@ std::string BaseDomain(const std::string& host)
     // A country's second level: co.uk, com.au, net.nz, ne.jp, ...
     static const char* const kSecondLevels[] = {"co", "com", "net", "org", "gov", "edu", "ac", "ne", "or", "go"};
     const bool countrySecondLevel =
-        labels[n - 1].size() == 2 &&
-        std::any_of(std::begin(kSecondLevels), std::end(kSecondLevels),
-                    [&](const char* s) { return labels[n - 2] == s; });
+        labels[n - 1].size() == 2 && std::any_of(std::begin(kSecondLevels), std::end(kSecondLevels),
+                                                 [&](const char* s) { return labels[n - 2] == s; });
     const size_t keep = countrySecondLevel ? 3 : 2;
     std::string base;
     for (size_t i = n - keep; i < n; ++i)
@@ -381,8 +386,7 @@ std::string BaseDomain(const std::string& host)
     return base;
 }
 
-LookupResult LookUpMailSettings(const std::string& address, const std::atomic<bool>& cancel,
-                                const LookupLimits& limits)
+LookupResult LookUpMailSettings(const std::string& address, const std::atomic<bool>& cancel, const LookupLimits& limits)
 {
     const std::string a = WithoutBlanks(address);
     const std::string domain = a.find('@') != std::string::npos ? AddressDomain(a) : WithoutFinalDot(a);

@@ -27,12 +27,12 @@ enum class LookupOutcome
 enum class LookupSource
 {
     None,
-    Autoconfig,        // https://autoconfig.<domain>/mail/config-v1.1.xml
-    WellKnown,         // https://<domain>/.well-known/autoconfig/mail/config-v1.1.xml
-    Ispdb,             // https://autoconfig.thunderbird.net/v1.1/<domain>
-    MailExchangerList,  // the built-in list, by the domain's mail exchanger
+    Autoconfig,          // https://autoconfig.<domain>/mail/config-v1.1.xml
+    WellKnown,           // https://<domain>/.well-known/autoconfig/mail/config-v1.1.xml
+    Ispdb,               // https://autoconfig.thunderbird.net/v1.1/<domain>
+    MailExchangerList,   // the built-in list, by the domain's mail exchanger
     MailExchangerIspdb,  // the ISPDB, for the mail exchanger's base domain
-    Srv,               // _submissions._tcp / _submission._tcp
+    Srv,                 // _submissions._tcp / _submission._tcp
 };
 
 struct LookupResult
@@ -48,7 +48,7 @@ struct LookupResult
     // For the user: what was found, and where from (the provider's rule, which the caller
     // shows beside it, only where the camera cannot send through it).
     std::string text;
-    std::vector<std::string> tried;          // what each step came to, in order
+    std::vector<std::string> tried;  // what each step came to, in order
 };
 
 struct LookupLimits

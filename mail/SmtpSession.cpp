@@ -25,9 +25,8 @@ const CurlEntryPoints& Curl()
 bool IsKnownVerb(const std::string& word)
 {
     static const char* const kVerbs[] = {"EHLO", "HELO", "STARTTLS", "AUTH", "MAIL",
-                                         "RCPT", "DATA", "QUIT", "NOOP", "RSET"};
-    return std::any_of(std::begin(kVerbs), std::end(kVerbs),
-                       [&word](const char* verb) { return word == verb; });
+                                         "RCPT", "DATA", "QUIT",     "NOOP", "RSET"};
+    return std::any_of(std::begin(kVerbs), std::end(kVerbs), [&word](const char* verb) { return word == verb; });
 }
 
 std::string Upper(std::string text)
@@ -215,8 +214,8 @@ SmtpExchange RunSmtp(const SmtpTarget& target, const SmtpMail* mail, const std::
         exchange.curlCode = CURLE_OPERATION_TIMEDOUT;
         return exchange;
     }
-    const long budgetMs = static_cast<long>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - start).count());
+    const long budgetMs =
+        static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - start).count());
 
     // Declared before the handles, which may still use them while they are cleaned up.
     char errorText[CURL_ERROR_SIZE] = {};
@@ -239,8 +238,7 @@ SmtpExchange RunSmtp(const SmtpTarget& target, const SmtpMail* mail, const std::
     // dropped from outside after it has read bytes that are no TLS.
     const bool limitHandshake = target.implicitTls && greetingLimit.count() > 0;
     Curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
-                       limitHandshake ? std::min<long>(budgetMs, static_cast<long>(greetingLimit.count()))
-                                      : budgetMs);
+                       limitHandshake ? std::min<long>(budgetMs, static_cast<long>(greetingLimit.count())) : budgetMs);
     // Also every reply, the goodbye at the end included, which curl waits for while it cleans
     // up, outside the overall timeout.
     Curl().easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::max(1L, budgetMs / 1000));
@@ -251,8 +249,7 @@ SmtpExchange RunSmtp(const SmtpTarget& target, const SmtpMail* mail, const std::
     Curl().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     const TrustedAuthorities trusted = LoadTrustedAuthorities(extraCaFile);
     if (trusted.useBundle) {
-        curl_blob bundle{const_cast<char*>(trusted.pemBundle.data()), trusted.pemBundle.size(),
-                         CURL_BLOB_COPY};
+        curl_blob bundle{const_cast<char*>(trusted.pemBundle.data()), trusted.pemBundle.size(), CURL_BLOB_COPY};
         Curl().easy_setopt(e, CURLOPT_CAINFO_BLOB, &bundle);
     } else if (!trusted.extraCaFile.empty()) {
         Curl().easy_setopt(e, CURLOPT_CAINFO, trusted.extraCaFile.c_str());
@@ -311,8 +308,7 @@ SmtpExchange RunSmtp(const SmtpTarget& target, const SmtpMail* mail, const std::
         }
         // Counted from the start, not from the connection: with TLS from the first byte,
         // Schannel counts a connection as made only once its handshake is done.
-        if (!limitHandshake && greetingLimit.count() > 0 && !exchange.replied &&
-            now - start >= greetingLimit) {
+        if (!limitHandshake && greetingLimit.count() > 0 && !exchange.replied && now - start >= greetingLimit) {
             exchange.noGreeting = true;
             break;
         }

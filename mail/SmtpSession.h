@@ -17,7 +17,7 @@ struct SmtpTarget
 
 struct SmtpMail
 {
-    std::string user;      // empty: no sign-in
+    std::string user;  // empty: no sign-in
     std::string password;
     std::string from;
     std::vector<std::string> recipients;
@@ -30,18 +30,18 @@ struct SmtpExchange
     int curlCode = 0;
     std::string curlText;
     bool cancelled = false;
-    bool outOfTime = false;       // the overall deadline passed
-    bool noGreeting = false;          // no SMTP greeting within the greeting limit
+    bool outOfTime = false;   // the overall deadline passed
+    bool noGreeting = false;  // no SMTP greeting within the greeting limit
     bool connected = false;
-    bool anyReply = false;            // the server sent something (a reply or TLS bytes)
-    bool replied = false;             // the server sent an SMTP reply (its greeting at least)
+    bool anyReply = false;  // the server sent something (a reply or TLS bytes)
+    bool replied = false;   // the server sent an SMTP reply (its greeting at least)
     bool startTlsOffered = false;
     bool authOffered = false;
-    bool authSent = false;            // the AUTH command went out
-    bool authSentInClear = false;     // ... on a connection without TLS
-    std::string lastCommand;          // the verb of the last command sent: MAIL, RCPT, DATA, ...
-    std::string lastRecipient;        // the address of the last RCPT TO
-    std::string lastReply;            // the server's last complete reply, its lines joined
+    bool authSent = false;         // the AUTH command went out
+    bool authSentInClear = false;  // ... on a connection without TLS
+    std::string lastCommand;       // the verb of the last command sent: MAIL, RCPT, DATA, ...
+    std::string lastRecipient;     // the address of the last RCPT TO
+    std::string lastReply;         // the server's last complete reply, its lines joined
     int lastReplyCode = 0;
 };
 

@@ -49,8 +49,7 @@ bool Printable(const std::string& text)
 
 bool UsableAddress(const std::string& address)
 {
-    return !address.empty() && Printable(address) &&
-           address.find_first_of(" <>,;\"") == std::string::npos;
+    return !address.empty() && Printable(address) && address.find_first_of(" <>,;\"") == std::string::npos;
 }
 
 // A host name or an IP address: letters, digits, dots, hyphens, and the colons of IPv6.
@@ -103,8 +102,8 @@ std::vector<std::string> Problems(const TestEmailSettings& s, const std::vector<
     if (Trimmed(s.server).empty())
         problems.push_back(Tr(N_("the server address is empty")));
     else if (!UsableHost(s.server))
-        problems.push_back(FillIn(Tr(N_("the server address \"%s\" is not a server name")),
-                                  {Printable(s.server) ? s.server : "?"}));
+        problems.push_back(
+            FillIn(Tr(N_("the server address \"%s\" is not a server name")), {Printable(s.server) ? s.server : "?"}));
     if (s.port == 0)
         problems.push_back(Tr(N_("the port number is missing")));
     if (s.security > static_cast<std::uint16_t>(MailSecurity::Tls))
@@ -142,8 +141,7 @@ std::string MessageId(const std::string& from, std::chrono::system_clock::time_p
     const size_t at = from.rfind('@');
     const std::string domain =
         at != std::string::npos && at + 1 < from.size() ? from.substr(at + 1) : "lp2cel-setup.invalid";
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
     return "lp2cel-test." + std::to_string(seconds) + "." + RandomHex() + "@" + domain;
 }
 
@@ -152,8 +150,7 @@ std::string ServerWords(const SmtpExchange& x, const std::string& password)
 {
     std::string words = x.lastReply;
     if (password.size() >= 1)
-        for (size_t at = words.find(password); at != std::string::npos;
-             at = words.find(password, at + 8))
+        for (size_t at = words.find(password); at != std::string::npos; at = words.find(password, at + 8))
             words.replace(at, password.size(), "********");
     return words;
 }
@@ -217,10 +214,12 @@ TestEmailResult TimedOut(const Context& c, const SmtpExchange& x)
         return Result(TestEmailOutcome::TimedOut,
                       FillIn(Tr(N_("The connection timed out: nothing answered at %s within %s.")),
                              {Where(c), Seconds(c.total)}));
-    return Result(TestEmailOutcome::TimedOut,
-                  WithServerWords(FillIn(Tr(N_("The connection timed out: the server at %s took the connection but stopped answering.")),
-                                         {Where(c)}),
-                                  x.lastReply));
+    return Result(
+        TestEmailOutcome::TimedOut,
+        WithServerWords(
+            FillIn(Tr(N_("The connection timed out: the server at %s took the connection but stopped answering.")),
+                   {Where(c)}),
+            x.lastReply));
 }
 
 // TLS from the first byte that failed or heard no greeting: a server that greets in plain
@@ -264,18 +263,27 @@ TestEmailResult Classify(const Context& c, const SmtpExchange& x)
     const bool plainStart = c.security != MailSecurity::Ssl;
     switch (x.curlCode) {
     case CURLE_OK:
-        return Result(TestEmailOutcome::Sent,
-                      FillIn(Tr(N_("A test email was sent to %s. If it does not arrive within a few minutes, look in the spam folder.")),
-                             {JoinedWithAnd(c.recipients)}));
+        return Result(
+            TestEmailOutcome::Sent,
+            FillIn(
+                Tr(N_(
+                    "A test email was sent to %s. If it does not arrive within a few minutes, look in the spam folder.")),
+                {JoinedWithAnd(c.recipients)}));
     case CURLE_COULDNT_RESOLVE_HOST:
-        return Result(TestEmailOutcome::NameNotFound,
-                      FillIn(Tr(N_("The server name %s could not be found. Check the server address, and that this computer is online.")),
-                             {c.host}));
+        return Result(
+            TestEmailOutcome::NameNotFound,
+            FillIn(
+                Tr(N_(
+                    "The server name %s could not be found. Check the server address, and that this computer is online.")),
+                {c.host}));
     case CURLE_COULDNT_CONNECT:
-        return Result(TestEmailOutcome::NothingAnswers,
-                      FillIn(Tr(N_("Nothing answers on port %s of %s. Check the port number, and that this computer's network lets mail through.")),
-                             {std::to_string(c.settings.port), c.host}),
-                      x.curlText);
+        return Result(
+            TestEmailOutcome::NothingAnswers,
+            FillIn(
+                Tr(N_(
+                    "Nothing answers on port %s of %s. Check the port number, and that this computer's network lets mail through.")),
+                {std::to_string(c.settings.port), c.host}),
+            x.curlText);
     case CURLE_OPERATION_TIMEDOUT:
         if (!x.replied && !x.outOfTime)
             return AfterSilence(c, x);
@@ -286,13 +294,18 @@ TestEmailResult Classify(const Context& c, const SmtpExchange& x)
                           WithServerWords(FillIn(Tr(N_("The server refused to start TLS on port %s.")),
                                                  {std::to_string(c.settings.port)}),
                                           words));
-        return Result(TestEmailOutcome::WrongSecurity,
-                      FillIn(Tr(N_("This server does not offer TLS on port %s; the camera is set to TLS. Ask your email provider for the right port and security type.")),
-                             {std::to_string(c.settings.port)}));
+        return Result(
+            TestEmailOutcome::WrongSecurity,
+            FillIn(
+                Tr(N_(
+                    "This server does not offer TLS on port %s; the camera is set to TLS. Ask your email provider for the right port and security type.")),
+                {std::to_string(c.settings.port)}));
     case CURLE_PEER_FAILED_VERIFICATION:
-        return Result(TestEmailOutcome::CertificateNotVerified,
-                      Tr(N_("The server's certificate could not be verified, so the connection is not safe. Check the server address; it must be the name the certificate was made for.")),
-                      x.curlText);
+        return Result(
+            TestEmailOutcome::CertificateNotVerified,
+            Tr(N_(
+                "The server's certificate could not be verified, so the connection is not safe. Check the server address; it must be the name the certificate was made for.")),
+            x.curlText);
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_RECV_ERROR:
         // TLS from the first byte met something else: a server greeting in plain text?
@@ -308,10 +321,9 @@ TestEmailResult Classify(const Context& c, const SmtpExchange& x)
             // In the provider's terms where it is one the table knows.
             const std::string advice =
                 SignInRefusalAdvice(c.host, TestEmailFrom(c.settings), x.lastReplyCode, x.lastReply);
-            return Result(TestEmailOutcome::AuthRefused,
-                          WithServerWords(advice.empty() ? Tr(N_("The user name or password was refused."))
-                                                         : advice,
-                                          words));
+            return Result(
+                TestEmailOutcome::AuthRefused,
+                WithServerWords(advice.empty() ? Tr(N_("The user name or password was refused.")) : advice, words));
         }
     default:
         break;
@@ -327,15 +339,15 @@ TestEmailResult Classify(const Context& c, const SmtpExchange& x)
                           WithServerWords(Tr(N_("The server wants a user name and password that it "
                                                 "accepts before it takes the message.")),
                                           words));
-        return Result(TestEmailOutcome::SenderRefused,
-                      WithServerWords(FillIn(Tr(N_("The sender address %s was refused.")), {TestEmailFrom(c.settings)}),
-                                      words));
+        return Result(
+            TestEmailOutcome::SenderRefused,
+            WithServerWords(FillIn(Tr(N_("The sender address %s was refused.")), {TestEmailFrom(c.settings)}), words));
     }
     if (x.lastCommand == "RCPT" && x.lastReplyCode >= 400)
-        return Result(TestEmailOutcome::RecipientRefused,
-                      WithServerWords(FillIn(Tr(N_("The recipient address %s was refused.")), {x.lastRecipient}), words));
-    if ((x.lastCommand == "DATA" || x.lastCommand.empty() || x.lastCommand == "QUIT") &&
-        x.lastReplyCode >= 400)
+        return Result(
+            TestEmailOutcome::RecipientRefused,
+            WithServerWords(FillIn(Tr(N_("The recipient address %s was refused.")), {x.lastRecipient}), words));
+    if ((x.lastCommand == "DATA" || x.lastCommand.empty() || x.lastCommand == "QUIT") && x.lastReplyCode >= 400)
         return Result(TestEmailOutcome::MessageRefused,
                       WithServerWords(Tr(N_("The server refused the message.")), words));
     Said said = WithServerWords(Tr(N_("The test email could not be sent.")), words);
@@ -366,8 +378,14 @@ TestEmailResult SendTestEmail(const TestEmailSettings& settings, const std::atom
 
     const char* caFile = std::getenv(kTestCaFileVariable);
     const auto security = static_cast<MailSecurity>(settings.security);
-    Context c{settings, security, Trimmed(settings.server), recipients, cancel,
-              SmtpClock::now() + limits.total, caFile ? caFile : "", limits.total};
+    Context c{settings,
+              security,
+              Trimmed(settings.server),
+              recipients,
+              cancel,
+              SmtpClock::now() + limits.total,
+              caFile ? caFile : "",
+              limits.total};
 
     const auto now = std::chrono::system_clock::now();
     TestEmailSettings sent = settings;
@@ -380,8 +398,7 @@ TestEmailResult SendTestEmail(const TestEmailSettings& settings, const std::atom
     mail.recipients = recipients;
     mail.message = TestEmailMessage(sent, now, MessageId(mail.from, now));
 
-    const SmtpTarget target{c.host, settings.port, security == MailSecurity::Ssl,
-                            security == MailSecurity::Tls};
+    const SmtpTarget target{c.host, settings.port, security == MailSecurity::Ssl, security == MailSecurity::Tls};
     const SmtpExchange x = RunSmtp(target, &mail, cancel, c.deadline, limits.greeting, c.caFile);
 
     TestEmailResult result = Classify(c, x);

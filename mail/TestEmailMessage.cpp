@@ -127,8 +127,8 @@ std::string HeaderText(const std::string& text)
         std::size_t end = std::min(text.size(), start + kEncodedWordBytes);
         while (end < text.size() && !StartsCharacter(text[end]))
             --end;
-        out += (out.empty() ? "" : "\r\n ") + std::string("=?UTF-8?B?") + Base64(text.substr(start, end - start)) +
-               "?=";
+        out +=
+            (out.empty() ? "" : "\r\n ") + std::string("=?UTF-8?B?") + Base64(text.substr(start, end - start)) + "?=";
         start = end;
     }
     return out;
@@ -180,8 +180,8 @@ std::string QuotedPrintable(const std::string& body)
         }
         const bool atLineEnd = i + 1 == body.size() || body[i + 1] == '\r';
         const bool plain = (c >= 0x21 && c <= 0x7E && c != '=') || (c == ' ' && !atLineEnd);
-        const std::string piece = plain ? std::string(1, static_cast<char>(c))
-                                        : std::string{'=', kHex[c >> 4], kHex[c & 0xF]};
+        const std::string piece =
+            plain ? std::string(1, static_cast<char>(c)) : std::string{'=', kHex[c >> 4], kHex[c & 0xF]};
         if (lineLength + piece.size() > kEncodedLineLength) {
             out += "=\r\n";
             lineLength = 0;
@@ -198,8 +198,8 @@ std::string TestEmailFrom(const TestEmailSettings& settings)
     return settings.sender.empty() ? settings.user : settings.sender;
 }
 
-std::string TestEmailMessage(const TestEmailSettings& settings,
-                             std::chrono::system_clock::time_point when, const std::string& messageId)
+std::string TestEmailMessage(const TestEmailSettings& settings, std::chrono::system_clock::time_point when,
+                             const std::string& messageId)
 {
     const std::string from = TestEmailFrom(settings);
     const LocalTime at = LocalTimeAt(when);

@@ -14,8 +14,7 @@ namespace
 // setting does not darken this toolkit's windows, and the light logo would vanish on them.
 const char* LogoName()
 {
-    return wxSystemSettings::GetAppearance().IsUsingDarkBackground() ? "BRANTEL_LOGO_DARK"
-                                                                     : "BRANTEL_LOGO_SMALL";
+    return wxSystemSettings::GetAppearance().IsUsingDarkBackground() ? "BRANTEL_LOGO_DARK" : "BRANTEL_LOGO_SMALL";
 }
 
 // The pictures with words in them (the app's screen, the store badges) come in the language
@@ -24,8 +23,7 @@ wxBitmapBundle InTheProgramsLanguage(const char* name)
 {
     wxTranslations* translations = wxTranslations::Get();
     const bool french =
-        translations &&
-        translations->GetBestTranslation(kCatalogueDomain, wxLANGUAGE_ENGLISH_US).StartsWith("fr");
+        translations && translations->GetBestTranslation(kCatalogueDomain, wxLANGUAGE_ENGLISH_US).StartsWith("fr");
     return LoadPictureRenderings(french ? (std::string(name) + "_FR").c_str() : name);
 }
 }  // namespace
@@ -33,11 +31,16 @@ wxBitmapBundle InTheProgramsLanguage(const char* name)
 wxBitmapBundle LoadPicture(Picture which)
 {
     switch (which) {
-    case Picture::Logo:        return LoadPictureRenderings(LogoName());
-    case Picture::CameraPhoto: return LoadPictureRenderings("LP2CELL_SMALL2");
-    case Picture::ConnectApp:  return InTheProgramsLanguage("BRANTELCONNECT");
-    case Picture::GooglePlay:  return InTheProgramsLanguage("GOOGLEPLAY");
-    case Picture::AppStore:    return InTheProgramsLanguage("ITUNES");
+    case Picture::Logo:
+        return LoadPictureRenderings(LogoName());
+    case Picture::CameraPhoto:
+        return LoadPictureRenderings("LP2CELL_SMALL2");
+    case Picture::ConnectApp:
+        return InTheProgramsLanguage("BRANTELCONNECT");
+    case Picture::GooglePlay:
+        return InTheProgramsLanguage("GOOGLEPLAY");
+    case Picture::AppStore:
+        return InTheProgramsLanguage("ITUNES");
     }
     return wxBitmapBundle();
 }

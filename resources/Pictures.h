@@ -6,7 +6,14 @@
 #include <wx/iconbndl.h>
 
 // The five pictures of the wizard.
-enum class Picture { Logo, CameraPhoto, ConnectApp, GooglePlay, AppStore };
+enum class Picture
+{
+    Logo,
+    CameraPhoto,
+    ConnectApp,
+    GooglePlay,
+    AppStore
+};
 
 // A picture at every scale; each rendering is decoded only when a window first asks for it.
 // The logo comes in its light drawing when the system's appearance is dark. Needs the PNG

@@ -8,30 +8,30 @@
 #include <cstring>
 #include <vector>
 
-#include "BRANTELCONNECT_1_5x_png.h"
-#include "BRANTELCONNECT_2x_png.h"
-#include "BRANTELCONNECT_png.h"
-#include "BRANTELCONNECT_FR_1_5x_png.h"
-#include "BRANTELCONNECT_FR_2x_png.h"
-#include "BRANTELCONNECT_FR_png.h"
 #include "BRANTEL_LOGO_DARK_1_5x_png.h"
 #include "BRANTEL_LOGO_DARK_2x_png.h"
 #include "BRANTEL_LOGO_DARK_png.h"
 #include "BRANTEL_LOGO_SMALL_1_5x_png.h"
 #include "BRANTEL_LOGO_SMALL_2x_png.h"
 #include "BRANTEL_LOGO_SMALL_png.h"
+#include "BRANTELCONNECT_1_5x_png.h"
+#include "BRANTELCONNECT_2x_png.h"
+#include "BRANTELCONNECT_FR_1_5x_png.h"
+#include "BRANTELCONNECT_FR_2x_png.h"
+#include "BRANTELCONNECT_FR_png.h"
+#include "BRANTELCONNECT_png.h"
 #include "GOOGLEPLAY_1_5x_png.h"
 #include "GOOGLEPLAY_2x_png.h"
-#include "GOOGLEPLAY_png.h"
 #include "GOOGLEPLAY_FR_1_5x_png.h"
 #include "GOOGLEPLAY_FR_2x_png.h"
 #include "GOOGLEPLAY_FR_png.h"
+#include "GOOGLEPLAY_png.h"
 #include "ITUNES_1_5x_png.h"
 #include "ITUNES_2x_png.h"
-#include "ITUNES_png.h"
 #include "ITUNES_FR_1_5x_png.h"
 #include "ITUNES_FR_2x_png.h"
 #include "ITUNES_FR_png.h"
+#include "ITUNES_png.h"
 #include "LP2CELL_SMALL2_1_5x_png.h"
 #include "LP2CELL_SMALL2_2x_png.h"
 #include "LP2CELL_SMALL2_png.h"
@@ -58,32 +58,35 @@ struct EmbeddedPicture
     Png renderings[kRenderingCount];  // at the scales above
 };
 
-#define LP2CEL_PNG(array) Png{array, sizeof array}
-#define LP2CEL_PICTURE(name)                                                                    \
-    EmbeddedPicture                                                                             \
-    {                                                                                           \
-        #name, { LP2CEL_PNG(name##_png), LP2CEL_PNG(name##_1_5x_png), LP2CEL_PNG(name##_2x_png) } \
+#define LP2CEL_PNG(array)                                                                                              \
+    Png                                                                                                                \
+    {                                                                                                                  \
+        array, sizeof array                                                                                            \
+    }
+#define LP2CEL_PICTURE(name)                                                                                           \
+    EmbeddedPicture                                                                                                    \
+    {                                                                                                                  \
+#name,                                                                                                         \
+        {                                                                                                              \
+            LP2CEL_PNG(name##_png), LP2CEL_PNG(name##_1_5x_png), LP2CEL_PNG(name##_2x_png)                             \
+        }                                                                                                              \
     }
 
 const EmbeddedPicture kPictures[] = {
-    LP2CEL_PICTURE(BRANTEL_LOGO_SMALL), LP2CEL_PICTURE(BRANTEL_LOGO_DARK),
-    LP2CEL_PICTURE(LP2CELL_SMALL2),     LP2CEL_PICTURE(BRANTELCONNECT),
-    LP2CEL_PICTURE(GOOGLEPLAY),         LP2CEL_PICTURE(ITUNES),
-    LP2CEL_PICTURE(BRANTELCONNECT_FR),  LP2CEL_PICTURE(GOOGLEPLAY_FR),
-    LP2CEL_PICTURE(ITUNES_FR),
+    LP2CEL_PICTURE(BRANTEL_LOGO_SMALL), LP2CEL_PICTURE(BRANTEL_LOGO_DARK), LP2CEL_PICTURE(LP2CELL_SMALL2),
+    LP2CEL_PICTURE(BRANTELCONNECT),     LP2CEL_PICTURE(GOOGLEPLAY),        LP2CEL_PICTURE(ITUNES),
+    LP2CEL_PICTURE(BRANTELCONNECT_FR),  LP2CEL_PICTURE(GOOGLEPLAY_FR),     LP2CEL_PICTURE(ITUNES_FR),
 };
 
-const Png kIcons[] = {LP2CEL_PNG(sample_16_png), LP2CEL_PNG(sample_24_png),
-                      LP2CEL_PNG(sample_32_png), LP2CEL_PNG(sample_48_png),
-                      LP2CEL_PNG(sample_64_png)};
+const Png kIcons[] = {LP2CEL_PNG(sample_16_png), LP2CEL_PNG(sample_24_png), LP2CEL_PNG(sample_32_png),
+                      LP2CEL_PNG(sample_48_png), LP2CEL_PNG(sample_64_png)};
 
 // A PNG's size from its header, without decoding it: the width and height are the first
 // fields of the IHDR chunk, big-endian, after the 8-byte signature and the chunk's 8-byte head.
 wxSize PngSize(const Png& png)
 {
     auto word = [&png](size_t at) {
-        return static_cast<int>(png.data[at] << 24 | png.data[at + 1] << 16 |
-                                png.data[at + 2] << 8 | png.data[at + 3]);
+        return static_cast<int>(png.data[at] << 24 | png.data[at + 1] << 16 | png.data[at + 2] << 8 | png.data[at + 3]);
     };
     return png.size >= 24 ? wxSize(word(16), word(20)) : wxDefaultSize;
 }
@@ -103,10 +106,7 @@ public:
 
     wxSize GetDefaultSize() const override { return PngSize(m_picture.renderings[0]); }
 
-    wxSize GetPreferredBitmapSizeAtScale(double scale) const override
-    {
-        return DoGetPreferredSize(scale);
-    }
+    wxSize GetPreferredBitmapSizeAtScale(double scale) const override { return DoGetPreferredSize(scale); }
 
     wxBitmap GetBitmap(const wxSize& size) override
     {
@@ -129,10 +129,7 @@ public:
     }
 
 protected:
-    double GetNextAvailableScale(size_t& i) const override
-    {
-        return i < kRenderingCount ? kScales[i++] : 0.0;
-    }
+    double GetNextAvailableScale(size_t& i) const override { return i < kRenderingCount ? kScales[i++] : 0.0; }
 
 private:
     const EmbeddedPicture& m_picture;

@@ -12,19 +12,13 @@ namespace
 class CResourceRenderings : public wxBitmapBundleImpl
 {
 public:
-    explicit CResourceRenderings(const wxString& name) : m_name(name)
-    {
-        m_default = Rendering(0);
-    }
+    explicit CResourceRenderings(const wxString& name) : m_name(name) { m_default = Rendering(0); }
 
     bool IsOk() const { return m_default.IsOk(); }
 
     wxSize GetDefaultSize() const override { return m_default.GetSize(); }
 
-    wxSize GetPreferredBitmapSizeAtScale(double scale) const override
-    {
-        return DoGetPreferredSize(scale);
-    }
+    wxSize GetPreferredBitmapSizeAtScale(double scale) const override { return DoGetPreferredSize(scale); }
 
     wxBitmap GetBitmap(const wxSize& size) override
     {

@@ -31,8 +31,7 @@ inline double TimeClick(wxButton* button)
     click.SetEventObject(button);
     button->ProcessWindowEvent(click);
     Drain();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The first page change after start-up apart from the later ones: it may pay for what the

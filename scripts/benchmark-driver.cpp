@@ -18,10 +18,7 @@ public:
     }
 
 private:
-    static wxButton* Button(wxWindow* frame, int id)
-    {
-        return dynamic_cast<wxButton*>(frame->FindWindow(id));
-    }
+    static wxButton* Button(wxWindow* frame, int id) { return dynamic_cast<wxButton*>(frame->FindWindow(id)); }
 
     void Measure()
     {

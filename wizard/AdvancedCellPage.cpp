@@ -2,23 +2,23 @@
 // the button row and the order in which everything is built.
 #include "wizard/AdvancedCellPage.h"
 
+#include "base/SettingsStore.h"
 #include "card/CardSession.h"
 #include "resources/Pictures.h"
 #include "wizard/CardContentsLine.h"
 #include "wizard/CardStatus.h"
-#include "wizard/SittingCards.h"
 #include "wizard/FieldMark.h"
 #include "wizard/NoFocusPanel.h"
 #include "wizard/PageArea.h"
-#include "base/SettingsStore.h"
+#include "wizard/SittingCards.h"
 
 #include <wx/button.h>
 #include <wx/dcscreen.h>
 #include <wx/display.h>
 #include <wx/event.h>
+#include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
-#include <wx/scrolwin.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
@@ -36,8 +36,7 @@ constexpr int kStrutWidth = 20;
 void ResizeTextsToTheirLabels(wxWindow* window)
 {
     for (wxWindow* child : window->GetChildren()) {
-        if (auto* text = dynamic_cast<wxStaticText*>(child);
-            text && text->HasFlag(wxST_NO_AUTORESIZE)) {
+        if (auto* text = dynamic_cast<wxStaticText*>(child); text && text->HasFlag(wxST_NO_AUTORESIZE)) {
             text->SetWindowStyleFlag(text->GetWindowStyleFlag() & ~wxST_NO_AUTORESIZE);
             text->InvalidateBestSize();
         }
@@ -52,9 +51,10 @@ wxBEGIN_EVENT_TABLE(CAdvancedCellPage, wxPanel)
     EVT_BUTTON(kGooglePlayButtonId, CAdvancedCellPage::OnGooglePlayButton)
     EVT_BUTTON(kAppStoreButtonId, CAdvancedCellPage::OnAppStoreButton)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-CAdvancedCellPage::CAdvancedCellPage(wxWindow* frame, CardSession& session) : m_session(session)
+    CAdvancedCellPage::CAdvancedCellPage(wxWindow* frame, CardSession& session)
+    : m_session(session)
 {
     CreateControls(frame);
 }
@@ -67,8 +67,7 @@ bool CAdvancedCellPage::CreateControls(wxWindow* frame)
     m_config = CreateSettingsStore();
 
     m_page = WelcomePage;
-    if (!Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE,
-                "panel"))
+    if (!Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "panel"))
         return false;
 
     m_mainSizer = new wxBoxSizer(wxVERTICAL);
@@ -204,8 +203,8 @@ void CAdvancedCellPage::BuildImageColumn()
 
 wxStaticBitmap* CAdvancedCellPage::CreatePicture(Picture which)
 {
-    return new wxStaticBitmap(m_imagePanel, wxID_ANY, LoadPicture(which), wxDefaultPosition,
-                              wxDefaultSize, 0, "staticBitmap");
+    return new wxStaticBitmap(m_imagePanel, wxID_ANY, LoadPicture(which), wxDefaultPosition, wxDefaultSize, 0,
+                              "staticBitmap");
 }
 
 // The app's picture, shown in place of the camera photo with the app page, comes with it.
@@ -227,8 +226,7 @@ void CAdvancedCellPage::OnSysColourChanged(wxSysColourChangedEvent& event)
 void CAdvancedCellPage::BuildButtonRow()
 {
     auto button = [this](wxWindowID id, const wxString& label) {
-        return new wxButton(this, id, label, wxDefaultPosition, wxDefaultSize, 0,
-                            wxDefaultValidator, "button");
+        return new wxButton(this, id, label, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
     };
     m_backButton = button(wxID_BACKWARD, _("Back"));
     m_nextButton = button(wxID_FORWARD, _("Next"));
@@ -299,8 +297,8 @@ wxSize CAdvancedCellPage::MeasureLargestPageRow()
 
     wxSize page;
     for (wxSizerItem* item : m_pageRowSizer->GetChildren()) {
-        const bool isPage = item->GetSizer() == m_mmsGroupSizer ||
-                            (item->GetWindow() && item->GetWindow() != m_imagePanel);
+        const bool isPage =
+            item->GetSizer() == m_mmsGroupSizer || (item->GetWindow() && item->GetWindow() != m_imagePanel);
         if (!isPage)
             continue;
         item->CalcMin();

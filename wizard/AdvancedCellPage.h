@@ -1,21 +1,21 @@
 #pragma once
 // The setup wizard: one panel that owns every page and control and walks the user through them.
 
+#include "answers/Answers.h"
+#include "answers/SettingsFile.h"
+#include "answers/WizardPage.h"
 #include "catalogue/Catalogue.h"
 #include "resources/Pictures.h"
 #include "wizard/CopyableLine.h"  // the summary lines, which the summary fills
 #include "wizard/FieldFilter.h"
-#include "answers/WizardPage.h"
-#include "answers/Answers.h"
-#include "answers/SettingsFile.h"
 
 #include <wx/font.h>
 #include <wx/panel.h>
 #include <wx/string.h>
 
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -152,21 +152,18 @@ private:
         std::function<void(Answer, wxWindow* parent, wxFlexGridSizer* fields)> after;
     };
     PageParts BeginPage(WizardPage number, const wxString& title, bool titleBorder = true);
-    PageParts BuildFieldPage(WizardPage number, const wxString& title, const char* explanation,
-                             bool fieldStruts, const AnswerHooks& hooks = {});
-    void AddAnswersOf(std::uint16_t page, wxWindow* parent, wxFlexGridSizer* fields,
-                      const AnswerHooks& hooks = {});
+    PageParts BuildFieldPage(WizardPage number, const wxString& title, const char* explanation, bool fieldStruts,
+                             const AnswerHooks& hooks = {});
+    void AddAnswersOf(std::uint16_t page, wxWindow* parent, wxFlexGridSizer* fields, const AnswerHooks& hooks = {});
     wxPanel* CreatePagePanel();
     wxFlexGridSizer* CreatePageGrid(wxPanel* page);
     void AddPage(WizardPage number, wxPanel* page);
     wxStaticText* AddTitle(wxPanel* page, wxFlexGridSizer* grid, const wxString& text);
     wxStaticText* AddExplanation(wxPanel* page, wxFlexGridSizer* grid, const wxString& text);
     wxStaticText* CreateText(wxWindow* parent, const wxString& text, const wxFont& font);
-    wxRadioButton* AddRadio(wxPanel* page, wxFlexGridSizer* grid, const wxString& text,
-                            bool startsGroup);
-    wxTextCtrl* AddField(wxWindow* parent, wxFlexGridSizer* grid, const wxString& label,
-                         wxStaticText*& labelOut, unsigned long maxLength,
-                         const wxTextValidator& filter, const wxString& tooltip = {},
+    wxRadioButton* AddRadio(wxPanel* page, wxFlexGridSizer* grid, const wxString& text, bool startsGroup);
+    wxTextCtrl* AddField(wxWindow* parent, wxFlexGridSizer* grid, const wxString& label, wxStaticText*& labelOut,
+                         unsigned long maxLength, const wxTextValidator& filter, const wxString& tooltip = {},
                          long style = 0);
     void AddAnswer(wxWindow* parent, wxFlexGridSizer* grid, Answer answer);
     const CFieldFilter& FilterFor(FilterKind kind) const;

@@ -36,8 +36,8 @@ void CAdvancedCellPage::NameControlsForScreenReaders()
         if (wxWindow* field = FieldOf(row.id))
             NameFieldByCaption(field, CaptionOf(row.id), SpokenCaption(CaptionOf(row.id)));
 
-    for (auto [badge, name] : {std::pair{m_googlePlayButton, kGooglePlayName},
-                               std::pair{m_appStoreButton, kAppStoreName}}) {
+    for (auto [badge, name] :
+         {std::pair{m_googlePlayButton, kGooglePlayName}, std::pair{m_appStoreButton, kAppStoreName}}) {
         SetAccessibleName(badge, wxGetTranslation(name));
         badge->SetToolTip(wxGetTranslation(name));
     }

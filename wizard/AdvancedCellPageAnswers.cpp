@@ -22,8 +22,7 @@ void CollectAnswers(const wxWindow* window, std::vector<wxString>& answers)
         if (auto* text = dynamic_cast<const wxTextCtrl*>(child)) {
             if (text->IsEditable())  // not the settings shown for copying
                 answers.push_back(text->GetValue());
-        }
-        else if (auto* radio = dynamic_cast<const wxRadioButton*>(child))
+        } else if (auto* radio = dynamic_cast<const wxRadioButton*>(child))
             answers.push_back(radio->GetValue() ? "1" : "0");
         else if (auto* choice = dynamic_cast<const wxChoice*>(child))
             answers.push_back(wxString::Format("%d", choice->GetSelection()));
@@ -71,7 +70,7 @@ void CAdvancedCellPage::ShowPortExample()
     const int selection = ChoiceOf(Answer::SmtpSecurity)->GetSelection();
     const std::uint16_t port = TypicalSmtpPort(SmtpSecurityChoice.valueAtSelection(selection));
     const wxString tip = wxString::Format(_("e.g. %s"), port ? wxString::Format("%u", unsigned(port))
-                                                              : wxString::FromUTF8(RowOf(Answer::SmtpPort).example));
+                                                             : wxString::FromUTF8(RowOf(Answer::SmtpPort).example));
     if (CFieldMark* mark = m_marks[AnswerIndex(Answer::SmtpPort)].get())
         mark->SetFieldTip(tip);
     else if (TextFieldOf(Answer::SmtpPort)->GetToolTipText() != tip)

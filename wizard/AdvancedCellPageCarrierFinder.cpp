@@ -10,8 +10,8 @@
 
 #include <wx/button.h>
 #include <wx/radiobut.h>
-#include <wx/stattext.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 namespace

@@ -61,8 +61,8 @@ wxWindow* FirstActionable(wxWindow* container)
         if (auto* text = dynamic_cast<wxTextCtrl*>(child); text && !text->IsEditable())
             continue;
         // A button on a page (the test email's) is an action, not an answer: Tab reaches it.
-        if (child->IsEnabled() && child->AcceptsFocusFromKeyboard() &&
-            !dynamic_cast<wxPanel*>(child) && !dynamic_cast<wxButton*>(child)) {
+        if (child->IsEnabled() && child->AcceptsFocusFromKeyboard() && !dynamic_cast<wxPanel*>(child) &&
+            !dynamic_cast<wxButton*>(child)) {
             if (auto* radio = dynamic_cast<wxRadioButton*>(child))
                 return CheckedInGroup(radio);
             return child;
@@ -97,8 +97,8 @@ void CAdvancedCellPage::SetUpPageKeys()
         if (wxStaticText* caption = CaptionOf(row.id); caption && row.accessKey)
             caption->SetLabel(WithAccessKey(caption->GetLabel(), row.accessKey));
 
-    for (wxRadioButton* radio : {m_simFromCarrierRadio, m_simIncludedRadio, m_suggestedYesRadio,
-                                 m_suggestedNoRadio, m_smtpRadio, m_mmsRadio})
+    for (wxRadioButton* radio :
+         {m_simFromCarrierRadio, m_simIncludedRadio, m_suggestedYesRadio, m_suggestedNoRadio, m_smtpRadio, m_mmsRadio})
         LetArrowKeysChoose(radio);
     for (wxRadioButton* radio : m_countryRadios)
         LetArrowKeysChoose(radio);
@@ -114,10 +114,8 @@ void CAdvancedCellPage::FocusOnArrival()
 {
     if (m_page == ErrorsPage && FocusFirstErrorLine())
         return;
-    wxWindow* container = m_page == OtherDeliveryPage ? static_cast<wxWindow*>(m_mmsFields)
-                                                      : m_pages[m_page];
-    const bool buttonsOnly =
-        m_page == WelcomePage || m_page == SavePage || m_page == ConnectAppPage || !container;
+    wxWindow* container = m_page == OtherDeliveryPage ? static_cast<wxWindow*>(m_mmsFields) : m_pages[m_page];
+    const bool buttonsOnly = m_page == WelcomePage || m_page == SavePage || m_page == ConnectAppPage || !container;
     // As Tab would: a field's text is selected, so that typing replaces it (GTK selects it
     // on any focus, Windows only on the keyboard's).
     if (!buttonsOnly)

@@ -3,10 +3,10 @@
 // field whose value can never work, and the errors page's lines, each leading to its field.
 #include "wizard/AdvancedCellPage.h"
 
+#include "answers/ValidationRules.h"
 #include "wizard/AccessibleNames.h"
 #include "wizard/FieldHint.h"
 #include "wizard/FieldMark.h"
-#include "answers/ValidationRules.h"
 
 #include <wx/button.h>
 #include <wx/radiobut.h>
@@ -44,8 +44,7 @@ void CAdvancedCellPage::AddFieldMark(Answer answer, wxFlexGridSizer* grid)
     wxTextCtrl* field = TextFieldOf(answer);
     m_marks[AnswerIndex(answer)] = std::make_unique<CFieldMark>(field, CaptionOf(answer), grid);
     field->Bind(wxEVT_TEXT, &CAdvancedCellPage::OnCheckedFieldText, this);
-    field->Bind(wxEVT_KILL_FOCUS,
-                [this, answer](wxFocusEvent& event) { OnCheckedFieldLeft(event, answer); });
+    field->Bind(wxEVT_KILL_FOCUS, [this, answer](wxFocusEvent& event) { OnCheckedFieldLeft(event, answer); });
 }
 
 AnswersToCheck CAdvancedCellPage::AnswersShown() const
@@ -139,8 +138,7 @@ void CAdvancedCellPage::ShowErrorLines(const CheckOutcome& outcome)
     // Each line and then its button, in the order a screen reader goes through the page.
     for (const ReportLine& line : outcome.lines) {
         // The line as the report has it, on its own: "- " and the text.
-        wxStaticText* label =
-            CreateText(m_errorsPage, wxString::FromUTF8(line.text.substr(2)), m_smallFont);
+        wxStaticText* label = CreateText(m_errorsPage, wxString::FromUTF8(line.text.substr(2)), m_smallFont);
         label->SetWindowStyleFlag(label->GetWindowStyleFlag() & ~wxST_NO_AUTORESIZE);
         m_errorLinesSizer->Add(label, wxSizerFlags().CentreVertical());
         m_errorLineTexts.push_back(label);
@@ -151,13 +149,12 @@ void CAdvancedCellPage::ShowErrorLines(const CheckOutcome& outcome)
             m_goToButtons.push_back(nullptr);
             continue;
         }
-        auto* button = new wxButton(m_errorsPage, wxID_ANY, goTo, wxDefaultPosition,
-                                    wxDefaultSize, 0, wxDefaultValidator, "button");
+        auto* button = new wxButton(m_errorsPage, wxID_ANY, goTo, wxDefaultPosition, wxDefaultSize, 0,
+                                    wxDefaultValidator, "button");
         button->SetFont(m_smallFont);
         const Answer target = line.field;
         button->Bind(wxEVT_BUTTON, [this, target](wxCommandEvent&) { GoToField(target); });
-        const wxString where =
-            wxString::Format(_("Go to %s"), FieldNameFromCaption(CaptionOf(target)));
+        const wxString where = wxString::Format(_("Go to %s"), FieldNameFromCaption(CaptionOf(target)));
         SetAccessibleName(button, where);
         SetAccessibleDescription(button, wxString::FromUTF8(LineText(line.text)));
         button->SetToolTip(where);

@@ -2,21 +2,21 @@
 // enables, and the radio and store-button handlers.
 #include "wizard/AdvancedCellPage.h"
 
+#include "answers/PageRules.h"
 #include "card/CardSession.h"
 #include "catalogue/Catalogue.h"
-#include "answers/PageRules.h"
 #include "wizard/PageArea.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/log.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
-#include <wx/log.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
@@ -25,8 +25,7 @@
 
 namespace
 {
-const char* const kGooglePlayAddress =
-    "https://play.google.com/store/apps/details?id=com.brantel.connect";
+const char* const kGooglePlayAddress = "https://play.google.com/store/apps/details?id=com.brantel.connect";
 const char* const kAppStoreAddress = "https://apps.apple.com/app/brantel-connect";
 
 void EnableAll(std::initializer_list<wxWindow*> windows, bool enable)
@@ -142,8 +141,7 @@ bool CAdvancedCellPage::RefreshPages()
     const bool e = IsEditableRun();
     bool layoutChanged = false;
     auto show = [&layoutChanged](wxWindow* w, bool shown) { layoutChanged |= w->Show(shown); };
-    const bool mmsShown =
-        showsMmsGroup(m_page, m_smtpRadio->GetValue(), m_mmsRadio->GetValue());
+    const bool mmsShown = showsMmsGroup(m_page, m_smtpRadio->GetValue(), m_mmsRadio->GetValue());
 
     // SimSourcePage and CountryPage; the chosen country picks the carriers offered
     EnableAll({m_simFromCarrierRadio, m_simIncludedRadio}, e);
@@ -194,8 +192,7 @@ bool CAdvancedCellPage::RefreshPages()
 void CAdvancedCellPage::FitToShownPage()
 {
     m_laidOutRowSize = m_pageRowSizer->GetMinSize();
-    const bool rowGrew =
-        m_pageRowSize.x < m_laidOutRowSize.x || m_pageRowSize.y < m_laidOutRowSize.y;
+    const bool rowGrew = m_pageRowSize.x < m_laidOutRowSize.x || m_pageRowSize.y < m_laidOutRowSize.y;
     if (rowGrew) {
         // A little room to spare, so that a page measured a pixel larger on a later visit
         // does not move the window again.

@@ -4,15 +4,15 @@
 
 #include "carriers/CarrierOffers.h"
 #include "catalogue/Catalogue.h"
-#include "resources/Pictures.h"
 #include "config/CellConfig.h"
+#include "resources/Pictures.h"
 #include "wizard/CardContentsLine.h"
 #include "wizard/CardStatus.h"
-#include "wizard/LanguageChoice.h"
-#include "wizard/SittingCards.h"
 #include "wizard/CopyableLine.h"
+#include "wizard/LanguageChoice.h"
 #include "wizard/NoFocusPanel.h"
 #include "wizard/PageArea.h"
+#include "wizard/SittingCards.h"
 #include "wizard/WrapLabel.h"
 
 #include <wx/bmpbuttn.h>
@@ -127,8 +127,7 @@ void CAdvancedCellPage::AddPage(WizardPage number, wxPanel* page)
 }
 
 // Every page: a hidden panel in the page row, its one-column grid and its title.
-CAdvancedCellPage::PageParts CAdvancedCellPage::BeginPage(WizardPage number, const wxString& title,
-                                                          bool titleBorder)
+CAdvancedCellPage::PageParts CAdvancedCellPage::BeginPage(WizardPage number, const wxString& title, bool titleBorder)
 {
     PageParts parts;
     parts.page = CreatePagePanel();
@@ -177,18 +176,16 @@ void CAdvancedCellPage::AddAnswersOf(std::uint16_t page, wxWindow* parent, wxFle
 
 // A static text measures itself again at every change of its font or label, work wasted while
 // the page is still being built: it is built without, and the builder restores it at the end.
-wxStaticText* CAdvancedCellPage::CreateText(wxWindow* parent, const wxString& text,
-                                            const wxFont& font)
+wxStaticText* CAdvancedCellPage::CreateText(wxWindow* parent, const wxString& text, const wxFont& font)
 {
-    auto* label = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, kUnmeasured,
-                                   wxST_NO_AUTORESIZE, "staticText");
+    auto* label =
+        new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, kUnmeasured, wxST_NO_AUTORESIZE, "staticText");
     MeasureAtFirstLayout(label);
     label->SetFont(font);
     return label;
 }
 
-wxStaticText* CAdvancedCellPage::AddTitle(wxPanel* page, wxFlexGridSizer* grid,
-                                          const wxString& text)
+wxStaticText* CAdvancedCellPage::AddTitle(wxPanel* page, wxFlexGridSizer* grid, const wxString& text)
 {
     wxStaticText* title = CreateText(page, text, m_titleFont);
     grid->Add(title, kLineFlags);
@@ -196,8 +193,7 @@ wxStaticText* CAdvancedCellPage::AddTitle(wxPanel* page, wxFlexGridSizer* grid,
 }
 
 // A borderless block with a wrapped paragraph in the small font, set off by 5 px above and below.
-wxStaticText* CAdvancedCellPage::AddExplanation(wxPanel* page, wxFlexGridSizer* grid,
-                                                const wxString& text)
+wxStaticText* CAdvancedCellPage::AddExplanation(wxPanel* page, wxFlexGridSizer* grid, const wxString& text)
 {
     auto* block = new CNoFocusPanel(page, wxBORDER_NONE);
     auto* blockGrid = new wxFlexGridSizer(1, 0, FromDIP(10));
@@ -211,12 +207,10 @@ wxStaticText* CAdvancedCellPage::AddExplanation(wxPanel* page, wxFlexGridSizer* 
     return paragraph;
 }
 
-wxRadioButton* CAdvancedCellPage::AddRadio(wxPanel* page, wxFlexGridSizer* grid,
-                                           const wxString& text, bool startsGroup)
+wxRadioButton* CAdvancedCellPage::AddRadio(wxPanel* page, wxFlexGridSizer* grid, const wxString& text, bool startsGroup)
 {
-    auto* radio = new wxRadioButton(page, wxID_ANY, text, wxDefaultPosition, kUnmeasured,
-                                    startsGroup ? wxRB_GROUP : 0, wxDefaultValidator,
-                                    "radioButton");
+    auto* radio = new wxRadioButton(page, wxID_ANY, text, wxDefaultPosition, kUnmeasured, startsGroup ? wxRB_GROUP : 0,
+                                    wxDefaultValidator, "radioButton");
     MeasureAtFirstLayout(radio);
     radio->SetFont(m_bodyFont);
     grid->Add(radio, kLineFlags);
@@ -250,18 +244,16 @@ int CAdvancedCellPage::BodyFieldHeight(wxTextCtrl* field)
 }
 
 // A label / field row; the field is limited to its record field's width and filtered.
-wxTextCtrl* CAdvancedCellPage::AddField(wxWindow* parent, wxFlexGridSizer* grid,
-                                        const wxString& label, wxStaticText*& labelOut,
-                                        unsigned long maxLength, const wxTextValidator& filter,
+wxTextCtrl* CAdvancedCellPage::AddField(wxWindow* parent, wxFlexGridSizer* grid, const wxString& label,
+                                        wxStaticText*& labelOut, unsigned long maxLength, const wxTextValidator& filter,
                                         const wxString& tooltip, long style)
 {
     // The MMS group keeps the toolkit's default GUI font.
     const bool mmsGroup = parent == m_mmsFields;
-    labelOut = new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, kUnmeasured,
-                                wxST_NO_AUTORESIZE, "staticText");
+    labelOut =
+        new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, kUnmeasured, wxST_NO_AUTORESIZE, "staticText");
     MeasureAtFirstLayout(labelOut);
-    auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, kUnmeasured,
-                                 style, filter, "text");
+    auto* field = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, kUnmeasured, style, filter, "text");
     MeasureAtFirstLayout(field);
     field->SetMaxLength(maxLength);
     if (!mmsGroup) {
@@ -299,12 +291,9 @@ void CAdvancedCellPage::AddAnswer(wxWindow* parent, wxFlexGridSizer* grid, Answe
     const std::size_t i = AnswerIndex(answer);
     const wxString caption = Utf8(CaptionText(row).c_str());
     if (row.kind != AnswerKind::Choice) {
-        const wxString tooltip =
-            row.example ? wxString::Format(_("e.g. %s"), Utf8(row.example)) : wxString();
-        m_answerFields[i] =
-            AddField(parent, grid, caption, m_answerCaptions[i], MaxLength(row),
-                     FilterFor(row.filter), tooltip,
-                     row.secrecy == Secrecy::SecretMasked ? wxTE_PASSWORD : 0);
+        const wxString tooltip = row.example ? wxString::Format(_("e.g. %s"), Utf8(row.example)) : wxString();
+        m_answerFields[i] = AddField(parent, grid, caption, m_answerCaptions[i], MaxLength(row), FilterFor(row.filter),
+                                     tooltip, row.secrecy == Secrecy::SecretMasked ? wxTE_PASSWORD : 0);
         AddFieldMark(answer, grid);
         return;
     }
@@ -312,11 +301,10 @@ void CAdvancedCellPage::AddAnswer(wxWindow* parent, wxFlexGridSizer* grid, Answe
     // The MMS group keeps the toolkit's default GUI font.
     const bool mmsGroup = parent == m_mmsFields;
     wxStaticText* label =
-        mmsGroup ? new wxStaticText(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize,
-                                    0, "staticText")
+        mmsGroup ? new wxStaticText(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, 0, "staticText")
                  : CreateText(parent, caption, m_bodyFont);
-    auto* choice = new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr,
-                                0, wxDefaultValidator, "choice");
+    auto* choice =
+        new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0, wxDefaultValidator, "choice");
     for (const std::string& name : row.choice->names())
         choice->Append(Translated(name.c_str()));
     if (!mmsGroup)
@@ -363,8 +351,8 @@ void CAdvancedCellPage::BuildConnectAppPage()
 
     auto* badges = new wxFlexGridSizer(2, FromDIP(20), FromDIP(5));
     auto badge = [page](wxWindowID id, Picture picture) {
-        auto* b = new wxBitmapButton(page, id, LoadPicture(picture), wxDefaultPosition,
-                                     wxDefaultSize, wxBU_AUTODRAW, wxDefaultValidator, "button");
+        auto* b = new wxBitmapButton(page, id, LoadPicture(picture), wxDefaultPosition, wxDefaultSize, wxBU_AUTODRAW,
+                                     wxDefaultValidator, "button");
         b->SetCursor(wxCursor(wxCURSOR_HAND));
         return b;
     };
@@ -395,8 +383,8 @@ void CAdvancedCellPage::BuildCarrierPage()
     wxFlexGridSizer* grid = parts.grid;
     for (int j = 0; j < kCarrierCount; ++j) {
         // "AT&T" must show its ampersand rather than underline the next letter.
-        m_carrierRadios[j] = AddRadio(
-            page, grid, wxControl::EscapeMnemonics(Translated(presetAt(j).displayName)), false);
+        m_carrierRadios[j] =
+            AddRadio(page, grid, wxControl::EscapeMnemonics(Translated(presetAt(j).displayName)), false);
         m_carrierRadios[j]->Bind(wxEVT_RADIOBUTTON, &CAdvancedCellPage::OnCarrierRadio, this);
     }
     m_carrierRadios[0]->SetValue(true);
@@ -427,8 +415,7 @@ void CAdvancedCellPage::BuildSuggestedSettingsPage()
     block->SetSizer(blockGrid);
     grid->Add(block);
 
-    m_suggestedYesRadio =
-        AddRadio(page, grid, _("Yes, those match the settings to my carrier account"), true);
+    m_suggestedYesRadio = AddRadio(page, grid, _("Yes, those match the settings to my carrier account"), true);
     m_suggestedNoRadio = AddRadio(page, grid, _("No, I need to make a change"), false);
     m_suggestedYesRadio->SetValue(true);
 }
@@ -498,10 +485,9 @@ void CAdvancedCellPage::BuildRecipientsPage()
 // Page 10 has no panel: the group sits in the page row like a page.
 void CAdvancedCellPage::BuildMmsGroup()
 {
-    m_mmsGroupSizer = new wxStaticBoxSizer(
-        new wxStaticBox(m_pageArea->Canvas(), wxID_ANY, _("MMS Settings"), wxDefaultPosition, wxDefaultSize, 0,
-                        "groupBox"),
-        wxVERTICAL);
+    m_mmsGroupSizer = new wxStaticBoxSizer(new wxStaticBox(m_pageArea->Canvas(), wxID_ANY, _("MMS Settings"),
+                                                           wxDefaultPosition, wxDefaultSize, 0, "groupBox"),
+                                           wxVERTICAL);
     m_mmsGroup = m_mmsGroupSizer->GetStaticBox();
     m_mmsGroup->Hide();  // as the pages are built
 
@@ -548,8 +534,7 @@ void CAdvancedCellPage::BuildSavePage()
     m_cardContents = std::make_unique<CCardContentsLine>(
         m_session, []() -> const CellConfig& { return g_cellConfig; }, [this] { return ShownCarrierLabels(); });
     m_cardContents->Build(page, grid, m_bodyFont, FromDIP(kWrapWidth));
-    m_ejectCheck = new wxCheckBox(page, wxID_ANY, _("Eject the card after saving"), wxDefaultPosition,
-                                  kUnmeasured);
+    m_ejectCheck = new wxCheckBox(page, wxID_ANY, _("Eject the card after saving"), wxDefaultPosition, kUnmeasured);
     MeasureAtFirstLayout(m_ejectCheck);
     m_ejectCheck->SetFont(m_bodyFont);
     grid->Add(m_ejectCheck, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));

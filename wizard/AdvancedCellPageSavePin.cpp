@@ -18,9 +18,8 @@ void CAdvancedCellPage::BuildSavePin(wxWindow* page, wxSizer* sizer)
 {
     const AnswerRow& pin = RowOf(Answer::Pin);
     m_savePinRow = CreateFieldGrid(false);
-    m_savePinText = AddField(page, m_savePinRow, wxGetTranslation(kSavePinCaption), m_savePinCaption,
-                             MaxLength(pin), FilterFor(pin.filter),
-                             wxString::Format(_("e.g. %s"), wxString::FromUTF8(pin.example)), 0);
+    m_savePinText = AddField(page, m_savePinRow, wxGetTranslation(kSavePinCaption), m_savePinCaption, MaxLength(pin),
+                             FilterFor(pin.filter), wxString::Format(_("e.g. %s"), wxString::FromUTF8(pin.example)), 0);
     m_savePinMark = std::make_unique<CFieldMark>(m_savePinText, m_savePinCaption, m_savePinRow);
     sizer->Add(m_savePinRow, wxSizerFlags().Border(wxTOP));
     m_savePinRow->ShowItems(false);

@@ -2,6 +2,8 @@
 // button row, on every page, with the platform's file dialog and the folder remembered.
 #include "wizard/AdvancedCellPage.h"
 
+#include "answers/SettingsFile.h"
+#include "answers/TransferRules.h"
 #include "card/dialogs/NoMediaDialog.h"
 #include "config/CellConfig.h"
 #include "host/FileSystem.h"
@@ -9,8 +11,6 @@
 #include "wizard/AccessibleNames.h"
 #include "wizard/CardContentsLine.h"
 #include "wizard/FirstChecked.h"
-#include "answers/SettingsFile.h"
-#include "answers/TransferRules.h"
 
 #include <wx/button.h>
 #include <wx/config.h>
@@ -63,8 +63,7 @@ private:
 };
 
 // A file that could not be saved or loaded, in a box that says whose it is.
-void ShowFileProblem(wxWindow* parent, const wxString& what, const wxString& path,
-                     const wxString& why)
+void ShowFileProblem(wxWindow* parent, const wxString& what, const wxString& path, const wxString& why)
 {
     wxMessageDialog box(parent, what + "\n\n" + path + "\n\n" + why, wxGetTranslation(kCardDialogTitle),
                         wxOK | wxICON_ERROR);
@@ -99,7 +98,8 @@ bool ReadSettingsText(const wxString& path, std::string& text, wxString& why)
     OpenedFile opened = ActiveFileSystem().OpenToRead(path.utf8_string(), Links::Follow);
     if (!opened.file) {
         // TRANSLATORS: %s is why, as the system or the program says it.
-        why = wxString::Format(_("The file cannot be opened: %s."), wxString::FromUTF8(Tr(opened.outcome.reason.c_str())));
+        why = wxString::Format(_("The file cannot be opened: %s."),
+                               wxString::FromUTF8(Tr(opened.outcome.reason.c_str())));
         return false;
     }
     // One byte more than a settings file may have tells one that is too large.
@@ -125,18 +125,17 @@ void CAdvancedCellPage::AddAnswersFileButtons(wxBoxSizer* row)
 {
     auto button = [this, row](const char* label, const wxString& withKey,
                               void (CAdvancedCellPage::*handler)(wxCommandEvent&)) {
-        auto* b = new wxButton(this, wxID_ANY, withKey, wxDefaultPosition, wxDefaultSize, 0,
-                               wxDefaultValidator, "button");
+        auto* b =
+            new wxButton(this, wxID_ANY, withKey, wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
         b->Bind(wxEVT_BUTTON, handler, this);
         SetAccessibleName(b, wxGetTranslation(label));
         row->Add(b, wxSizerFlags().Centre().Border(wxRIGHT));
         return b;
     };
     // Access keys no page uses: v and f.
-    m_saveAnswersButton =
-        button(kSaveAnswersLabel, _("Sa&ve answers to a file..."), &CAdvancedCellPage::OnSaveAnswers);
-    m_loadAnswersButton = button(kLoadAnswersLabel, _("Load answers from a &file..."),
-                                 &CAdvancedCellPage::OnLoadAnswers);
+    m_saveAnswersButton = button(kSaveAnswersLabel, _("Sa&ve answers to a file..."), &CAdvancedCellPage::OnSaveAnswers);
+    m_loadAnswersButton =
+        button(kLoadAnswersLabel, _("Load answers from a &file..."), &CAdvancedCellPage::OnLoadAnswers);
     // Tab follows the row from the left: these two come before Back.
     m_saveAnswersButton->MoveBeforeInTabOrder(m_backButton);
     m_loadAnswersButton->MoveBeforeInTabOrder(m_backButton);
@@ -177,8 +176,8 @@ void CAdvancedCellPage::RememberAnswersFolder(const wxString& path)
 void CAdvancedCellPage::OnSaveAnswers(wxCommandEvent&)
 {
     CSecretsChoice secrets;
-    wxFileDialog dialog(this, wxGetTranslation(kSaveAnswersLabel), AnswersFolder(),
-                        kDefaultFileName, FileTypes(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    wxFileDialog dialog(this, wxGetTranslation(kSaveAnswersLabel), AnswersFolder(), kDefaultFileName, FileTypes(),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     dialog.SetCustomizeHook(secrets);
     const wxString path = ChoosePath(dialog);
     if (path.empty())
@@ -201,8 +200,8 @@ void CAdvancedCellPage::OnSaveAnswers(wxCommandEvent&)
 
 void CAdvancedCellPage::OnLoadAnswers(wxCommandEvent&)
 {
-    wxFileDialog dialog(this, wxGetTranslation(kLoadAnswersLabel), AnswersFolder(), wxString(),
-                        FileTypes(), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(this, wxGetTranslation(kLoadAnswersLabel), AnswersFolder(), wxString(), FileTypes(),
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     const wxString path = ChoosePath(dialog);
     if (path.empty())
         return;
@@ -219,8 +218,8 @@ void CAdvancedCellPage::OnLoadAnswers(wxCommandEvent&)
     CellConfig record = g_cellConfig;
     const SettingsFileOutcome loaded = ApplySettingsFile(text, record);
     if (!loaded) {
-        ShowFileProblem(this, _("The answers were not loaded: this file breaks a rule, and nothing was changed."),
-                        path, wxString::FromUTF8(loaded.reason));
+        ShowFileProblem(this, _("The answers were not loaded: this file breaks a rule, and nothing was changed."), path,
+                        wxString::FromUTF8(loaded.reason));
         return;
     }
     g_cellConfig = record;

@@ -2,11 +2,11 @@
 // pages, taken as storing would put them in the record, which is what the camera sends with.
 #include "wizard/AdvancedCellPage.h"
 
-#include "catalogue/Catalogue.h"
-#include "wizard/TestEmailButton.h"
 #include "answers/Answers.h"
 #include "answers/FieldConversions.h"
+#include "catalogue/Catalogue.h"
 #include "mail/TestEmail.h"
+#include "wizard/TestEmailButton.h"
 
 #include <wx/choice.h>
 #include <wx/sizer.h>
@@ -22,8 +22,7 @@ constexpr int kWrapWidth = 525;
 
 void CAdvancedCellPage::AddTestEmailButton(wxPanel* page, wxFlexGridSizer* grid)
 {
-    m_testEmailButton = new CTestEmailButton(page, m_bodyFont, FromDIP(kWrapWidth),
-                                             [this] { return MailAnswers(); });
+    m_testEmailButton = new CTestEmailButton(page, m_bodyFont, FromDIP(kWrapWidth), [this] { return MailAnswers(); });
     grid->Add(m_testEmailButton, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
 }
 

@@ -2,14 +2,14 @@
 // chosen country and carrier, which the record itself does not keep.
 #include "wizard/AdvancedCellPage.h"
 
-#include "catalogue/Catalogue.h"
-#include "config/CellConfig.h"
-#include "wizard/FirstChecked.h"
-#include "wizard/FieldFilter.h"
 #include "answers/Answers.h"
 #include "answers/FieldConversions.h"
 #include "answers/RecordAnswers.h"
 #include "answers/TransferRules.h"
+#include "catalogue/Catalogue.h"
+#include "config/CellConfig.h"
+#include "wizard/FieldFilter.h"
+#include "wizard/FirstChecked.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -149,11 +149,10 @@ void CAdvancedCellPage::ShowCarrierAndCountry()
             remembered.carrier = value.utf8_string();
     }
 
-    const RadioSelection selection = SelectionForShowing(
-        TextFieldOf(Answer::Apn)->GetValue().utf8_string(),
-        TextFieldOf(Answer::ApnUser)->GetValue().utf8_string(),
-        TextFieldOf(Answer::ApnPassword)->GetValue().utf8_string(),
-        AnswerValue(g_cellConfig, Answer::SimPlan), remembered);
+    const RadioSelection selection = SelectionForShowing(TextFieldOf(Answer::Apn)->GetValue().utf8_string(),
+                                                         TextFieldOf(Answer::ApnUser)->GetValue().utf8_string(),
+                                                         TextFieldOf(Answer::ApnPassword)->GetValue().utf8_string(),
+                                                         AnswerValue(g_cellConfig, Answer::SimPlan), remembered);
 
     m_carrierRadios[selection.carrier]->SetValue(true);
     m_countryRadios[selection.country]->SetValue(true);

@@ -10,7 +10,9 @@
 
 CCardContentsLine::CCardContentsLine(CardSession& session, std::function<const CellConfig&()> answers,
                                      std::function<CarrierLabels()> labels)
-    : m_session(session), m_answers(std::move(answers)), m_labels(std::move(labels))
+    : m_session(session),
+      m_answers(std::move(answers)),
+      m_labels(std::move(labels))
 {
 }
 
@@ -73,9 +75,9 @@ void CCardContentsLine::OnShow(wxCommandEvent&)
     const std::optional<CardOnHost>& card = m_session.Card();
     const CellConfig& answers = m_answers();
     const CarrierLabels shown = m_labels ? m_labels() : LabelsShownFor(answers);
-    CCardSummaryDialog summary(wxGetTopLevelParent(m_showButton),
-                               card ? wxString::FromUTF8(card->entry) : wxString(),
-                               SummaryRows(m_cardRecord, CardLabelsBeside(m_cardRecord, answers, shown), answers, shown));
+    CCardSummaryDialog summary(
+        wxGetTopLevelParent(m_showButton), card ? wxString::FromUTF8(card->entry) : wxString(),
+        SummaryRows(m_cardRecord, CardLabelsBeside(m_cardRecord, answers, shown), answers, shown));
     summary.ShowModal();
     m_showButton->SetFocus();
 }

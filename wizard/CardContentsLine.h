@@ -2,8 +2,8 @@
 // The save page's line about what the chosen card holds: other settings (with a look at
 // them), the same settings, or a file that is no settings. Information only: it asks nothing.
 
-#include "card/CardSession.h"
 #include "answers/CardDifference.h"
+#include "card/CardSession.h"
 
 #include <wx/font.h>
 

@@ -2,14 +2,14 @@
 
 #include "card/CardVolume.h"
 #include "card/dialogs/CardWatch.h"
+#include "card/dialogs/SelectDriveDialog.h"
 #include "card/DriveScan.h"
 #include "card/HostVolumes.h"
-#include "card/dialogs/SelectDriveDialog.h"
 
 #include <wx/artprov.h>
+#include <wx/button.h>
 #include <wx/datetime.h>
 #include <wx/intl.h>
-#include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -27,8 +27,7 @@ namespace
 const char* const kOneCardInText = N_("A card is in now: %s.");
 const char* const kCardsInText = N_("Cards are in now: %s.");
 const char* const kSaveOnCardText = N_("The settings will be saved on the card %s.");
-const char* const kCardGoneText =
-    N_("The card %s is no longer there. Put it back in to save the settings on it.");
+const char* const kCardGoneText = N_("The card %s is no longer there. Put it back in to save the settings on it.");
 
 wxString Utf8(const std::string& text)
 {
@@ -44,9 +43,11 @@ wxString EntryList(const std::vector<CardOnHost>& cards)
 }
 }  // namespace
 
-CCardStatus::CCardStatus(wxWindow* panel, CardSession& session,
-                         std::function<void(bool taken)> changed)
-    : m_panel(panel), m_session(session), m_changed(std::move(changed)), m_volumes(session.Volumes())
+CCardStatus::CCardStatus(wxWindow* panel, CardSession& session, std::function<void(bool taken)> changed)
+    : m_panel(panel),
+      m_session(session),
+      m_changed(std::move(changed)),
+      m_volumes(session.Volumes())
 {
     // A read-only run may already have a card in (put in after the no-card dialog came
     // up); a chosen card was there a moment ago and is looked for again only on news.
@@ -70,9 +71,10 @@ void CCardStatus::BuildNotice(wxSizer* sizer, const wxFont& font)
     m_noticeSizer = sizer;
     m_noticeRow = new wxBoxSizer(wxHORIZONTAL);
     const wxSize iconSize = wxArtProvider::GetSizeHint(wxART_MESSAGE_BOX);
-    m_noticeRow->Add(new wxStaticBitmap(m_panel, wxID_ANY,
-                                        wxArtProvider::GetBitmapBundle(wxART_INFORMATION, wxART_MESSAGE_BOX, iconSize / 2)),
-                     wxSizerFlags().CentreVertical().Border(wxRIGHT));
+    m_noticeRow->Add(
+        new wxStaticBitmap(m_panel, wxID_ANY,
+                           wxArtProvider::GetBitmapBundle(wxART_INFORMATION, wxART_MESSAGE_BOX, iconSize / 2)),
+        wxSizerFlags().CentreVertical().Border(wxRIGHT));
     m_noticeText = new wxStaticText(m_panel, wxID_ANY, wxGetTranslation(kReadOnlyNoticeText));
     m_noticeText->SetFont(font);
     m_noticeRow->Add(m_noticeText, wxSizerFlags(1).CentreVertical());
@@ -163,8 +165,7 @@ void CCardStatus::ShowState()
             notice += " " + wxString::Format(wxGetTranslation(kCardsInText), EntryList(m_cards));
         setLabel(m_noticeText, notice);
         m_useButton->Show(readOnly && !m_cards.empty());
-        const wxString action =
-            wxGetTranslation(m_cards.size() > 1 ? kChooseCardButtonText : kUseCardButtonText);
+        const wxString action = wxGetTranslation(m_cards.size() > 1 ? kChooseCardButtonText : kUseCardButtonText);
         if (m_useButton->GetLabel() != action)
             m_useButton->SetLabel(action);
     }

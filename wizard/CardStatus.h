@@ -66,8 +66,8 @@ private:
     wxWindow* m_panel;
     CardSession& m_session;
     std::function<void(bool taken)> m_changed;
-    HostVolumes& m_volumes;  // the session's
-    std::vector<CardOnHost> m_cards;  // the usable cards at the last scan
+    HostVolumes& m_volumes;             // the session's
+    std::vector<CardOnHost> m_cards;    // the usable cards at the last scan
     std::vector<CardOnHost> m_several;  // while waiting: the new cards, when more than one
     std::vector<CardOnHost> m_setUpIn;  // while waiting: cards in that were set up in this sitting
     std::unique_ptr<CardWatch> m_watch;

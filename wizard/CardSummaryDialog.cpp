@@ -6,8 +6,8 @@
 #include <wx/display.h>
 #include <wx/intl.h>
 #include <wx/scrolwin.h>
-#include <wx/sizer.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
@@ -20,8 +20,8 @@ wxString Utf8(const std::string& text)
 }
 }  // namespace
 
-CCardSummaryDialog::CCardSummaryDialog(wxWindow* parent, const wxString& cardName,
-                                       const std::vector<SummaryRow>& rows, Beside beside)
+CCardSummaryDialog::CCardSummaryDialog(wxWindow* parent, const wxString& cardName, const std::vector<SummaryRow>& rows,
+                                       Beside beside)
     : wxDialog(parent, wxID_ANY, wxString::Format(_("Settings on the card %s"), cardName), wxDefaultPosition,
                wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "cardSummary")
 {
@@ -81,12 +81,11 @@ CCardSummaryDialog::CCardSummaryDialog(wxWindow* parent, const wxString& cardNam
                 text->SetMinSize(wxSize(std::max(extent.x, text->GetMinSize().x), -1));
             }
         // A screen reader says the whole row at each of its texts.
-        const wxString spoken =
-            wxString::Format(beside == ToBeSaved ? _("%s: on the card %s, to be saved %s")
-                                                 : _("%s: on the card %s, on this computer %s"),
-                             name, row.onCard.empty() ? _("empty") : Utf8(row.onCard),
-                             row.toSave.empty() ? _("empty") : Utf8(row.toSave)) +
-            (row.differs ? ", " + _("differs") : wxString());
+        const wxString spoken = wxString::Format(beside == ToBeSaved ? _("%s: on the card %s, to be saved %s")
+                                                                     : _("%s: on the card %s, on this computer %s"),
+                                                 name, row.onCard.empty() ? _("empty") : Utf8(row.onCard),
+                                                 row.toSave.empty() ? _("empty") : Utf8(row.toSave)) +
+                                (row.differs ? ", " + _("differs") : wxString());
         for (wxStaticText* text : {shown.name, shown.onCard, shown.toSave})
             SetAccessibleName(text, spoken);
         grid->Add(shown.name, wxSizerFlags().Border(wxLEFT, row.underHeading ? indent : 0));
@@ -98,9 +97,10 @@ CCardSummaryDialog::CCardSummaryDialog(wxWindow* parent, const wxString& cardNam
     area->SetSizer(grid);
     const wxSize all = grid->CalcMin();
     const int displayIndex = wxDisplay::GetFromWindow(parent ? parent : this);
-    const wxRect screen = wxDisplay(displayIndex == wxNOT_FOUND ? 0u : static_cast<unsigned>(displayIndex)).GetClientArea();
-    area->SetMinSize(wxSize(all.x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this),
-                            std::min(all.y, screen.height * 6 / 10)));
+    const wxRect screen =
+        wxDisplay(displayIndex == wxNOT_FOUND ? 0u : static_cast<unsigned>(displayIndex)).GetClientArea();
+    area->SetMinSize(
+        wxSize(all.x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this), std::min(all.y, screen.height * 6 / 10)));
     top->Add(area, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT));
 
     // Only a way out: nothing here can be changed.

@@ -16,18 +16,16 @@ const char* const kFindCarrierLabel = N_("Find my carrier's &settings...");
 CCarrierFinderButton::CCarrierFinderButton(wxWindow* parent, ApnRoad road, int wrapWidth,
                                            std::function<std::string()> countryCode,
                                            std::function<void(const ApnOffer&)> use)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE,
-              "carrierFinder"),
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "carrierFinder"),
       m_road(road),
       m_wrapWidth(wrapWidth),
       m_countryCode(std::move(countryCode)),
       m_use(std::move(use))
 {
     m_container.DisableSelfFocus();  // Tab goes to the button, never to the row itself
-    m_button = new wxButton(this, wxID_ANY, wxGetTranslation(kFindCarrierLabel), wxDefaultPosition,
-                            wxDefaultSize, 0, wxDefaultValidator, "button");
-    m_noteText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
-                                  "staticText");
+    m_button = new wxButton(this, wxID_ANY, wxGetTranslation(kFindCarrierLabel), wxDefaultPosition, wxDefaultSize, 0,
+                            wxDefaultValidator, "button");
+    m_noteText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "staticText");
     m_noteText->Hide();
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(m_button);
@@ -80,11 +78,10 @@ void CCarrierFinderButton::OnFind(wxCommandEvent&)
         ShowNote(wxString());
         m_use(dialog.Chosen());
     } else if (end == kCantFindCarrierId) {
-        ShowNote(m_road == ApnRoad::Mms
-                     ? _("Your carrier's website or its customer support can tell you its MMS "
-                         "settings: type them here as they give them.")
-                     : _("Your carrier's website or its customer support can tell you its APN, "
-                         "user name and password: type them here as they give them."));
+        ShowNote(m_road == ApnRoad::Mms ? _("Your carrier's website or its customer support can tell you its MMS "
+                                            "settings: type them here as they give them.")
+                                        : _("Your carrier's website or its customer support can tell you its APN, "
+                                            "user name and password: type them here as they give them."));
     }
     m_button->SetFocus();
 }

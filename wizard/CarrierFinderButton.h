@@ -22,8 +22,7 @@ class CCarrierFinderButton : public wxPanel
 public:
     // `countryCode` gives the country the dialog shows first (empty: the system's region),
     // `use` takes the settings chosen; both are called when the button is pressed.
-    CCarrierFinderButton(wxWindow* parent, ApnRoad road, int wrapWidth,
-                         std::function<std::string()> countryCode,
+    CCarrierFinderButton(wxWindow* parent, ApnRoad road, int wrapWidth, std::function<std::string()> countryCode,
                          std::function<void(const ApnOffer&)> use);
 
     wxButton* Button() const { return m_button; }

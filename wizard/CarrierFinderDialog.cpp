@@ -26,13 +26,11 @@ const wxSizerFlags kLabelFlags = wxSizerFlags().Right().CentreVertical().Border(
 const wxSizerFlags kControlFlags = wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT);
 }  // namespace
 
-CCarrierFinderDialog::CCarrierFinderDialog(wxWindow* parent, const ProviderDatabase& database,
-                                           ApnRoad road, const std::string& countryCode)
+CCarrierFinderDialog::CCarrierFinderDialog(wxWindow* parent, const ProviderDatabase& database, ApnRoad road,
+                                           const std::string& countryCode)
     : wxDialog(parent, wxID_ANY,
-               road == ApnRoad::Mms ? _("Find my carrier's MMS settings")
-                                    : _("Find my carrier's settings"),
-               wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER,
-               "carrierFinder"),
+               road == ApnRoad::Mms ? _("Find my carrier's MMS settings") : _("Find my carrier's settings"),
+               wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "carrierFinder"),
       m_database(database),
       m_road(road),
       m_language(CatalogueLanguage())
@@ -51,11 +49,11 @@ CCarrierFinderDialog::CCarrierFinderDialog(wxWindow* parent, const ProviderDatab
 void CCarrierFinderDialog::BuildControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    auto* intro = new wxStaticText(
-        this, wxID_ANY,
-        _("Choose your country and your carrier, or type your carrier's name to search every "
-          "country. The settings come from the mobile broadband provider database; your carrier "
-          "can tell you whether your account needs others."));
+    auto* intro =
+        new wxStaticText(this, wxID_ANY,
+                         _("Choose your country and your carrier, or type your carrier's name to search every "
+                           "country. The settings come from the mobile broadband provider database; your carrier "
+                           "can tell you whether your account needs others."));
     intro->Wrap(FromDIP(520));
     top->Add(intro, wxSizerFlags().Expand().Border());
 
@@ -78,16 +76,14 @@ void CCarrierFinderDialog::BuildControls()
     grid->Add(m_providerList, wxSizerFlags(kControlFlags).Proportion(1));
     grid->AddGrowableRow(2, 2);
 
-    m_offerLabel = new wxStaticText(
-        this, wxID_ANY, m_road == ApnRoad::Mms ? _("&MMS settings:") : _("&APN settings:"));
+    m_offerLabel = new wxStaticText(this, wxID_ANY, m_road == ApnRoad::Mms ? _("&MMS settings:") : _("&APN settings:"));
     m_offerList = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(420, 100)));
     grid->Add(m_offerLabel, wxSizerFlags(kLabelFlags).Top());
     grid->Add(m_offerList, wxSizerFlags(kControlFlags).Proportion(1));
     grid->AddGrowableRow(3, 1);
 
     grid->Add(0, 0);
-    m_details = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                                 wxST_NO_AUTORESIZE);
+    m_details = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
     // Room for every line of the MMS road's settings and two reasons, so that the dialog keeps
     // its size as the choice changes.
     m_details->SetMinSize(wxSize(FromDIP(420), GetCharHeight() * 9));
@@ -156,9 +152,7 @@ void CCarrierFinderDialog::FillCountries(const std::string& countryCode)
         m_countryChoice->Append(Utf8(CountryName(code, m_language)));
     }
     const auto found = std::find(m_countryCodes.begin(), m_countryCodes.end(), countryCode);
-    m_countryChoice->SetSelection(found == m_countryCodes.end()
-                                      ? 0
-                                      : static_cast<int>(found - m_countryCodes.begin()));
+    m_countryChoice->SetSelection(found == m_countryCodes.end() ? 0 : static_cast<int>(found - m_countryCodes.begin()));
 }
 
 void CCarrierFinderDialog::NameForScreenReaders()
@@ -166,8 +160,7 @@ void CCarrierFinderDialog::NameForScreenReaders()
     NameFieldByCaption(m_countryChoice, m_countryLabel, _("Country"));
     NameFieldByCaption(m_searchText, m_searchLabel, _("Search for a carrier in every country"));
     NameFieldByCaption(m_providerList, m_providerLabel, _("Carrier"));
-    NameFieldByCaption(m_offerList, m_offerLabel,
-                       m_road == ApnRoad::Mms ? _("MMS settings") : _("APN settings"));
+    NameFieldByCaption(m_offerList, m_offerLabel, m_road == ApnRoad::Mms ? _("MMS settings") : _("APN settings"));
     SetAccessibleName(m_details, _("The chosen settings"));
 }
 
@@ -175,8 +168,7 @@ void CCarrierFinderDialog::NameForScreenReaders()
 void CCarrierFinderDialog::FillProviders()
 {
     const int country = m_countryChoice->GetSelection();
-    const std::string code =
-        country == wxNOT_FOUND ? std::string() : m_countryCodes[static_cast<std::size_t>(country)];
+    const std::string code = country == wxNOT_FOUND ? std::string() : m_countryCodes[static_cast<std::size_t>(country)];
     const std::string search = m_searchText->GetValue().utf8_string();
     const bool searching = !SearchKey(search).empty();
     m_providers = FindProviders(m_database, code, search, m_road);
@@ -202,8 +194,8 @@ void CCarrierFinderDialog::FillOffers()
         lines.push_back(OfferLine(offer));
     m_offerList->Set(lines);
     // The first the camera can use.
-    const auto usable = std::find_if(m_offers.begin(), m_offers.end(),
-                                     [](const ApnOffer& offer) { return offer.Usable(); });
+    const auto usable =
+        std::find_if(m_offers.begin(), m_offers.end(), [](const ApnOffer& offer) { return offer.Usable(); });
     if (usable != m_offers.end())
         m_offerList->SetSelection(static_cast<int>(usable - m_offers.begin()));
     else if (!m_offers.empty())
@@ -234,16 +226,13 @@ wxString CCarrierFinderDialog::OfferLine(const ApnOffer& offer) const
 
 wxString CCarrierFinderDialog::OfferDetails(const ApnOffer& offer) const
 {
-    auto shown = [](const std::string& value) {
-        return value.empty() ? _("(none)") : Utf8(value);
-    };
+    auto shown = [](const std::string& value) { return value.empty() ? _("(none)") : Utf8(value); };
     // The password in clear, as the APN page shows it.
     wxString text = wxString::Format(_("APN: %s\nUser name: %s\nPassword: %s"), Utf8(offer.apn.value),
                                      shown(offer.apn.userName), shown(offer.apn.password));
     if (m_road == ApnRoad::Mms)
-        text += wxString::Format(_("\nMMSC: %s\nProxy address: %s\nProxy port: %s"),
-                                 shown(offer.apn.mmsc), shown(offer.proxyAddress),
-                                 shown(offer.proxyPort));
+        text += wxString::Format(_("\nMMSC: %s\nProxy address: %s\nProxy port: %s"), shown(offer.apn.mmsc),
+                                 shown(offer.proxyAddress), shown(offer.proxyPort));
     // What the list's line says after the APN, whole here where the list is too narrow for it.
     if (offer.rank == OfferRank::Suggested)
         text += "\n" + _("the wizard's suggestion");
@@ -266,9 +255,8 @@ void CCarrierFinderDialog::ShowOffer()
     else
         m_details->SetLabelText(wxString());
     m_details->Wrap(m_details->GetSize().x > 0 ? m_details->GetSize().x : FromDIP(420));
-    SetAccessibleDescription(m_offerList, offer && !offer->Usable()
-                                              ? _("These settings cannot be used as they are.")
-                                              : wxString());
+    SetAccessibleDescription(m_offerList,
+                             offer && !offer->Usable() ? _("These settings cannot be used as they are.") : wxString());
     m_useButton->Enable(offer && offer->Usable());
 }
 

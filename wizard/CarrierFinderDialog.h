@@ -54,7 +54,7 @@ private:
     const ProviderDatabase& m_database;
     const ApnRoad m_road;
     std::string m_language;
-    std::vector<std::string> m_countryCodes;  // in the country list's order
+    std::vector<std::string> m_countryCodes;   // in the country list's order
     std::vector<const Provider*> m_providers;  // in the carrier list's order
     std::vector<ApnOffer> m_offers;            // the chosen carrier's, in the list's order
     ApnOffer m_chosen;

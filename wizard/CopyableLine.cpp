@@ -15,8 +15,8 @@ class CCopyableValue : public wxTextCtrl
 {
 public:
     explicit CCopyableValue(wxWindow* parent)
-        : wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                     wxTE_READONLY | wxBORDER_NONE, wxDefaultValidator, "text")
+        : wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY | wxBORDER_NONE,
+                     wxDefaultValidator, "text")
     {
     }
 
@@ -35,8 +35,7 @@ CCopyableLine::CCopyableLine(wxWindow* parent, const wxFont& captionFont, int va
     const wxFont valueFont(wxFontInfo(captionFont.GetPointSize()).Family(wxFONTFAMILY_TELETYPE));
     m_value->SetFont(valueFont);
     int charWidth = 0;
-    m_value->GetTextExtent(wxString('M', valueChars), &charWidth, nullptr, nullptr, nullptr,
-                           &valueFont);
+    m_value->GetTextExtent(wxString('M', valueChars), &charWidth, nullptr, nullptr, nullptr, &valueFont);
     m_value->SetMinSize(wxSize(charWidth + FromDIP(12), -1));
 
     int spaceWidth = 0;

@@ -41,9 +41,13 @@ wxBEGIN_EVENT_TABLE(CFieldFilter, wxTextValidator)
     EVT_SET_FOCUS(CFieldFilter::OnFocus)
     EVT_KILL_FOCUS(CFieldFilter::OnFocusLost)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-CFieldFilter::CFieldFilter(FilterKind kind) : wxTextValidator(wxFILTER_NONE), m_kind(kind) {}
+    CFieldFilter::CFieldFilter(FilterKind kind)
+    : wxTextValidator(wxFILTER_NONE),
+      m_kind(kind)
+{
+}
 
 CFieldFilter::CFieldFilter(const CFieldFilter& other) : wxTextValidator(other), m_kind(other.m_kind)
 {
@@ -76,8 +80,8 @@ FilteredInput CFieldFilter::FilterAtSelection(const wxString& input) const
     long from = 0;
     long to = 0;
     field->GetSelection(&from, &to);
-    return FilterTyped(m_kind, Wide(field->GetValue()), static_cast<std::size_t>(from),
-                       static_cast<std::size_t>(to), Wide(input));
+    return FilterTyped(m_kind, Wide(field->GetValue()), static_cast<std::size_t>(from), static_cast<std::size_t>(to),
+                       Wide(input));
 }
 
 // Nothing changes in the field; the user hears it where the platform has a bell and reads
@@ -95,8 +99,7 @@ void CFieldFilter::OnChar(wxKeyEvent& event)
     const int key = event.GetUnicodeKey();
     // Keys that edit or move, and shortcuts, are no characters to filter. AltGr, which types
     // characters, comes as Ctrl and Alt together.
-    if (!field || key == WXK_NONE || key < WXK_SPACE || key == WXK_DELETE ||
-        event.AltDown() != event.ControlDown())
+    if (!field || key == WXK_NONE || key < WXK_SPACE || key == WXK_DELETE || event.AltDown() != event.ControlDown())
         return;
 
     const FilteredInput input = FilterAtSelection(wxString(static_cast<wxChar>(key)));

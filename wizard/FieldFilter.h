@@ -41,8 +41,8 @@ private:
     void OnFocusLost(wxFocusEvent& event);
 
     FilterKind m_kind;
-    wxString m_known;             // the text before the change being looked at
-    bool m_inserting = false;     // our own insertion of a paste's admitted characters
+    wxString m_known;              // the text before the change being looked at
+    bool m_inserting = false;      // our own insertion of a paste's admitted characters
     bool m_filterPending = false;  // a change with refused characters waits to be undone
 
     wxDECLARE_EVENT_TABLE();

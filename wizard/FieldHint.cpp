@@ -23,7 +23,10 @@ class CHintPopup : public wxPopupWindow
 {
 public:
     explicit CHintPopup(wxTextCtrl* field)
-        : wxPopupWindow(field, wxBORDER_SIMPLE), m_field(field), m_timer(this), m_follow(this)
+        : wxPopupWindow(field, wxBORDER_SIMPLE),
+          m_field(field),
+          m_timer(this),
+          m_follow(this)
     {
         SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
         m_label = new wxStaticText(this, wxID_ANY, wxString());

@@ -6,4 +6,6 @@ bool ShowNativeFieldHint(wxTextCtrl*, const wxString&)
     return false;
 }
 
-void HideNativeFieldHint(wxTextCtrl*) {}
+void HideNativeFieldHint(wxTextCtrl*)
+{
+}

@@ -1,8 +1,8 @@
 #include "wizard/FieldMark.h"
 
+#include "colour/Contrast.h"
 #include "wizard/AccessibleNames.h"
 #include "wizard/ThemeColours.h"
-#include "colour/Contrast.h"
 
 #include <wx/brush.h>
 #include <wx/graphics.h>
@@ -74,13 +74,12 @@ size_t IndexIn(wxSizer* sizer, wxWindow* window)
 }
 }  // namespace
 
-CFieldMark::CFieldMark(wxTextCtrl* field, wxStaticText* caption, wxSizer* grid)
-    : m_field(field), m_caption(caption)
+CFieldMark::CFieldMark(wxTextCtrl* field, wxStaticText* caption, wxSizer* grid) : m_field(field), m_caption(caption)
 {
     wxWindow* parent = field->GetParent();
     // Coloured when a mark shows, as the theme is then.
-    m_icon = new wxStaticBitmap(parent, wxID_ANY, MarkIcon(*wxRED, *wxWHITE), wxDefaultPosition,
-                                wxDefaultSize, 0, "staticBitmap");
+    m_icon = new wxStaticBitmap(parent, wxID_ANY, MarkIcon(*wxRED, *wxWHITE), wxDefaultPosition, wxDefaultSize, 0,
+                                "staticBitmap");
     m_icon->Hide();
     m_fieldTip = field->GetToolTipText();
 
@@ -94,10 +93,8 @@ CFieldMark::CFieldMark(wxTextCtrl* field, wxStaticText* caption, wxSizer* grid)
     grid->Detach(field);
     auto* cell = new wxBoxSizer(wxHORIZONTAL);
     cell->Add(field, wxSizerFlags(1).CentreVertical());
-    cell->Add(m_icon, wxSizerFlags()
-                          .CentreVertical()
-                          .Border(wxLEFT, parent->FromDIP(kIconGap))
-                          .ReserveSpaceEvenIfHidden());
+    cell->Add(m_icon,
+              wxSizerFlags().CentreVertical().Border(wxLEFT, parent->FromDIP(kIconGap)).ReserveSpaceEvenIfHidden());
     grid->Insert(index, cell, proportion, flags, border);
 }
 

@@ -6,7 +6,9 @@
 #include <gtk/gtk.h>
 
 // GTK's radio buttons choose as the arrow keys move through their group.
-void LetArrowKeysChoose(wxRadioButton*) {}
+void LetArrowKeysChoose(wxRadioButton*)
+{
+}
 
 // The toolkit gives the focused control the key first, so GTK's own access-key step never
 // runs when a field's filter takes the key: run it here first.

@@ -83,8 +83,8 @@ bool Activate(wxWindow* parent, wxChar key)
             continue;
         }
         auto* control = dynamic_cast<wxControl*>(child);
-        const bool pressable = dynamic_cast<wxButton*>(child) || dynamic_cast<wxCheckBox*>(child) ||
-                               dynamic_cast<wxRadioButton*>(child);
+        const bool pressable =
+            dynamic_cast<wxButton*>(child) || dynamic_cast<wxCheckBox*>(child) || dynamic_cast<wxRadioButton*>(child);
         if (control && pressable && AccessKeyOf(control->GetLabel()) == key) {
             Press(control);
             return true;

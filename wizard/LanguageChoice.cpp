@@ -12,8 +12,8 @@ const char* const kLanguageChoiceName = "languageChoice";
 void AddLanguageChoice(wxWindow* page, wxSizer* sizer, const wxFont& font, wxConfigBase& store)
 {
     auto* caption = new wxStaticText(page, wxID_ANY, _("&Language:"));
-    auto* choice = new wxChoice(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                                wxDefaultValidator, kLanguageChoiceName);
+    auto* choice = new wxChoice(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0, wxDefaultValidator,
+                                kLanguageChoiceName);
     const wxString remembered = store.Read(kLanguageKey, wxString());
     for (const LanguageOption& option : kLanguageOptions) {
         choice->Append(option.name ? wxString::FromUTF8(option.name) : _("Same as the system"));
@@ -22,11 +22,9 @@ void AddLanguageChoice(wxWindow* page, wxSizer* sizer, const wxFont& font, wxCon
     }
     if (choice->GetSelection() == wxNOT_FOUND)
         choice->SetSelection(0);
-    auto* note = new wxStaticText(page, wxID_ANY,
-                                  _("The wizard speaks the chosen language from its next start."));
+    auto* note = new wxStaticText(page, wxID_ANY, _("The wizard speaks the chosen language from its next start."));
     note->Hide();
-    for (wxWindow* w : {static_cast<wxWindow*>(caption), static_cast<wxWindow*>(choice),
-                        static_cast<wxWindow*>(note)})
+    for (wxWindow* w : {static_cast<wxWindow*>(caption), static_cast<wxWindow*>(choice), static_cast<wxWindow*>(note)})
         w->SetFont(font);
 
     NameFieldByCaption(choice, caption, caption->GetLabelText());

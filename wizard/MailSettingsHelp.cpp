@@ -70,20 +70,20 @@ const char* const kLookingUpText =
 const char* const kCancellingText = N_("Cancelling the look-up...");
 }  // namespace
 
-CMailSettingsHelp::CMailSettingsHelp(wxWindow* page, const wxFont& font, int wrapWidth,
-                                     const SmtpPageFields& fields, std::string& filledPort)
-    : wxPanel(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE,
-              "mailSettingsHelp"),
-      m_fields(fields), m_filledPort(filledPort), m_wrapWidth(wrapWidth)
+CMailSettingsHelp::CMailSettingsHelp(wxWindow* page, const wxFont& font, int wrapWidth, const SmtpPageFields& fields,
+                                     std::string& filledPort)
+    : wxPanel(page, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "mailSettingsHelp"),
+      m_fields(fields),
+      m_filledPort(filledPort),
+      m_wrapWidth(wrapWidth)
 {
     m_container.DisableSelfFocus();  // Tab goes to the link, never to the panel itself
-    m_lookupButton = new wxButton(this, wxID_ANY, wxGetTranslation(kLookUpLabel), wxDefaultPosition,
-                                  wxDefaultSize, 0, wxDefaultValidator, "button");
+    m_lookupButton = new wxButton(this, wxID_ANY, wxGetTranslation(kLookUpLabel), wxDefaultPosition, wxDefaultSize, 0,
+                                  wxDefaultValidator, "button");
     m_cancelLookupButton = new wxButton(this, wxID_ANY, wxGetTranslation(kCancelLookupLabel), wxDefaultPosition,
                                         wxDefaultSize, 0, wxDefaultValidator, "button");
     m_cancelLookupButton->Hide();
-    m_lookupText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
-                                    "staticText");
+    m_lookupText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "staticText");
     m_lookupText->Hide();
     m_lookupDetails = new wxCollapsiblePane(this, wxID_ANY, _("Details"), wxDefaultPosition, wxDefaultSize,
                                             wxCP_DEFAULT_STYLE | wxCP_NO_TLW_RESIZE);
@@ -93,12 +93,10 @@ CMailSettingsHelp::CMailSettingsHelp(wxWindow* page, const wxFont& font, int wra
     m_lookupDetails->GetPane()->SetSizer(paneSizer);
     m_lookupDetails->Hide();
     // Made in the order they stand, which is the order Tab and screen readers take them in.
-    m_noteText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
-                                  "staticText");
-    m_ruleText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
-                                  "staticText");
-    m_helpLink = new wxHyperlinkCtrl(this, wxID_ANY, " ", "https://invalid.invalid/", wxDefaultPosition,
-                                     wxDefaultSize, wxHL_DEFAULT_STYLE, "hyperlink");
+    m_noteText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "staticText");
+    m_ruleText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "staticText");
+    m_helpLink = new wxHyperlinkCtrl(this, wxID_ANY, " ", "https://invalid.invalid/", wxDefaultPosition, wxDefaultSize,
+                                     wxHL_DEFAULT_STYLE, "hyperlink");
     m_lookupDetails->Bind(wxEVT_COLLAPSIBLEPANE_CHANGED, [this](wxCollapsiblePaneEvent&) { Relayout(); });
     for (wxWindow* w : {static_cast<wxWindow*>(m_noteText), static_cast<wxWindow*>(m_ruleText),
                         static_cast<wxWindow*>(m_helpLink), static_cast<wxWindow*>(m_lookupButton),
@@ -227,8 +225,8 @@ void CMailSettingsHelp::ShowRuleOf(const MailProvider* provider)
     const bool cannot = provider && CameraCannotSend(provider->rule);
     // Made only for a provider that needs it.
     if (cannot && !m_warningIcon) {
-        m_warningIcon = new wxStaticBitmap(this, wxID_ANY, DrawnWarningIcon(), wxDefaultPosition, wxDefaultSize, 0,
-                                           "staticBitmap");
+        m_warningIcon =
+            new wxStaticBitmap(this, wxID_ANY, DrawnWarningIcon(), wxDefaultPosition, wxDefaultSize, 0, "staticBitmap");
         m_ruleRow->Insert(0, m_warningIcon, wxSizerFlags().Top().Border(wxRIGHT));
     }
     if (m_warningIcon)
@@ -246,9 +244,8 @@ void CMailSettingsHelp::ShowRuleOf(const MailProvider* provider)
 
 void CMailSettingsHelp::Relayout()
 {
-    const int iconRoom = m_warningIcon && m_warningIcon->IsShown()
-                             ? m_warningIcon->GetBestSize().GetWidth() + FromDIP(5)
-                             : 0;
+    const int iconRoom =
+        m_warningIcon && m_warningIcon->IsShown() ? m_warningIcon->GetBestSize().GetWidth() + FromDIP(5) : 0;
     m_noteText->Wrap(m_wrapWidth);
     m_lookupText->Wrap(m_wrapWidth);
     m_ruleText->Wrap(m_wrapWidth - iconRoom);

@@ -9,8 +9,8 @@
 
 namespace
 {
-constexpr int kScrollStep = 10;    // at 96 DPI: a wheel step is three of these
-constexpr int kFocusMargin = 4;    // room around a control scrolled into view
+constexpr int kScrollStep = 10;  // at 96 DPI: a wheel step is three of these
+constexpr int kFocusMargin = 4;  // room around a control scrolled into view
 constexpr int kLinesPerWheelStep = 3;
 
 bool CanTakeFocusBelow(const wxWindow* window)

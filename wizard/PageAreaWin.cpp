@@ -1,4 +1,6 @@
 #include "wizard/PageArea.h"
 
 // Windows' scroll bars are always drawn.
-void ShowScrollBarsAlways(wxScrolledWindow*) {}
+void ShowScrollBarsAlways(wxScrolledWindow*)
+{
+}

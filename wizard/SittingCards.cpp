@@ -23,10 +23,11 @@ wxString OutcomeText(const CardSave& save)
 }
 }  // namespace
 
-CSittingCards::CSittingCards(CardSession& session) : m_session(session) {}
+CSittingCards::CSittingCards(CardSession& session) : m_session(session)
+{
+}
 
-void CSittingCards::Build(wxWindow* page, wxSizer* sizer, const wxFont& font, const wxFont& boldFont,
-                          int wrapWidth)
+void CSittingCards::Build(wxWindow* page, wxSizer* sizer, const wxFont& font, const wxFont& boldFont, int wrapWidth)
 {
     m_page = page;
     m_sizer = sizer;
@@ -62,9 +63,9 @@ void CSittingCards::Show()
         : setUp == rows
             ? wxString::Format(wxPLURAL("Set up in this sitting: %lu card", "Set up in this sitting: %lu cards", setUp),
                                setUp)
-            : wxString::Format(wxPLURAL("Set up in this sitting: %lu of %lu card", "Set up in this sitting: %lu of %lu cards",
-                                        rows),
-                               setUp, rows);
+            : wxString::Format(
+                  wxPLURAL("Set up in this sitting: %lu of %lu card", "Set up in this sitting: %lu of %lu cards", rows),
+                  setUp, rows);
     if (m_heading->GetLabel() != heading)
         m_heading->SetLabel(heading);
     m_heading->Show(!saves.empty());
@@ -82,9 +83,8 @@ void CSittingCards::Show()
     }
     for (std::size_t i = 0; i < saves.size(); ++i) {
         const CardSave& save = saves[i];
-        const wxString texts[kColumns] = {
-            wxString::FromUTF8(save.card.label), wxString::FromUTF8(save.card.drive),
-            wxDateTime(static_cast<time_t>(save.time)).FormatTime(), OutcomeText(save)};
+        const wxString texts[kColumns] = {wxString::FromUTF8(save.card.label), wxString::FromUTF8(save.card.drive),
+                                          wxDateTime(static_cast<time_t>(save.time)).FormatTime(), OutcomeText(save)};
         for (int column = 0; column < kColumns; ++column) {
             wxStaticText* text = m_lines[i][column];
             if (text->GetLabel() != texts[column]) {

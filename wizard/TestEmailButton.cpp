@@ -30,23 +30,22 @@ bool SameSettings(const TestEmailSettings& a, const TestEmailSettings& b)
 
 CTestEmailButton::CTestEmailButton(wxWindow* parent, const wxFont& font, int wrapWidth,
                                    std::function<TestEmailSettings()> answers)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE,
-              "testEmail"),
-      m_answers(std::move(answers)), m_wrapWidth(wrapWidth)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "testEmail"),
+      m_answers(std::move(answers)),
+      m_wrapWidth(wrapWidth)
 {
     m_container.DisableSelfFocus();  // Tab goes to the buttons, never to the row itself
-    m_sendButton = new wxButton(this, wxID_ANY, wxGetTranslation(kSendTestEmailLabel), wxDefaultPosition,
-                                wxDefaultSize, 0, wxDefaultValidator, "button");
-    m_cancelButton = new wxButton(this, wxID_ANY, wxGetTranslation(kCancelLabel), wxDefaultPosition, wxDefaultSize,
-                                  0, wxDefaultValidator, "button");
+    m_sendButton = new wxButton(this, wxID_ANY, wxGetTranslation(kSendTestEmailLabel), wxDefaultPosition, wxDefaultSize,
+                                0, wxDefaultValidator, "button");
+    m_cancelButton = new wxButton(this, wxID_ANY, wxGetTranslation(kCancelLabel), wxDefaultPosition, wxDefaultSize, 0,
+                                  wxDefaultValidator, "button");
     m_cancelButton->Hide();
-    m_resultText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
-                                    "staticText");
+    m_resultText = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "staticText");
     for (wxWindow* w : {static_cast<wxWindow*>(m_sendButton), static_cast<wxWindow*>(m_cancelButton),
                         static_cast<wxWindow*>(m_resultText)})
         w->SetFont(font);
-    m_resultIcon = new wxStaticBitmap(this, wxID_ANY, wxBitmapBundle(), wxDefaultPosition, wxDefaultSize, 0,
-                                      "staticBitmap");
+    m_resultIcon =
+        new wxStaticBitmap(this, wxID_ANY, wxBitmapBundle(), wxDefaultPosition, wxDefaultSize, 0, "staticBitmap");
     m_resultIcon->Hide();
     // The technical words behind the sentence, for whoever asks the provider or a helper.
     m_details = new wxCollapsiblePane(this, wxID_ANY, _("Details"), wxDefaultPosition, wxDefaultSize,

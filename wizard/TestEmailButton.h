@@ -26,8 +26,7 @@ class CTestEmailButton : public wxPanel
 public:
     // `answers` gives the settings as the record would hold them, read when the button is
     // pressed; `wrapWidth` is where the result text wraps.
-    CTestEmailButton(wxWindow* parent, const wxFont& font, int wrapWidth,
-                     std::function<TestEmailSettings()> answers);
+    CTestEmailButton(wxWindow* parent, const wxFont& font, int wrapWidth, std::function<TestEmailSettings()> answers);
     // Ends a test still running: cancels it and waits for its thread, which stops at once.
     ~CTestEmailButton() override;
 

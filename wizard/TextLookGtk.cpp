@@ -19,7 +19,6 @@ void LookLikePageText(wxTextCtrl* field)
             -1, nullptr);
         return provider;
     }();
-    gtk_style_context_add_provider(gtk_widget_get_style_context(field->GetHandle()),
-                                   GTK_STYLE_PROVIDER(css),
+    gtk_style_context_add_provider(gtk_widget_get_style_context(field->GetHandle()), GTK_STYLE_PROVIDER(css),
                                    GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }

@@ -1,3 +1,5 @@
 #include "wizard/TextLook.h"
 
-void LookLikePageText(wxTextCtrl*) {}
+void LookLikePageText(wxTextCtrl*)
+{
+}

@@ -49,8 +49,7 @@ struct CardWatch::State : std::enable_shared_from_this<State>
     wxTimer settle;
 };
 
-CardWatch::CardWatch(std::function<void()> changed)
-    : m_state(std::make_shared<State>(std::move(changed)))
+CardWatch::CardWatch(std::function<void()> changed) : m_state(std::make_shared<State>(std::move(changed)))
 {
     const std::weak_ptr<State> state = m_state;
     m_listenerId = AddVolumeChangeListener([state] {

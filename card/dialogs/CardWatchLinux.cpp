@@ -61,8 +61,7 @@ class MountTableWatch : public DescriptorWatch
 {
 public:
     explicit MountTableWatch(const std::string& path)
-        : DescriptorWatch(open(path.c_str(), O_RDONLY | O_CLOEXEC),
-                          static_cast<GIOCondition>(G_IO_PRI | G_IO_ERR))
+        : DescriptorWatch(open(path.c_str(), O_RDONLY | O_CLOEXEC), static_cast<GIOCondition>(G_IO_PRI | G_IO_ERR))
     {
     }
 
@@ -70,8 +69,8 @@ private:
     void OnWakeUp() override { NotifyVolumesMayHaveChanged(); }
 };
 
-constexpr std::uint32_t kFolderEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
-                                        IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+constexpr std::uint32_t kFolderEvents =
+    IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
 // A card folder appears or goes as an entry of its parent. While the parent itself is
 // missing, the nearest folder above that exists is watched for the next step down.

@@ -18,8 +18,7 @@ const wchar_t kWindowClass[] = L"LP2CEL card watch";
 
 LRESULT CALLBACK DeviceWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_DEVICECHANGE &&
-        (wParam == DBT_DEVICEARRIVAL || wParam == DBT_DEVICEREMOVECOMPLETE)) {
+    if (message == WM_DEVICECHANGE && (wParam == DBT_DEVICEARRIVAL || wParam == DBT_DEVICEREMOVECOMPLETE)) {
         const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(lParam);
         if (header && header->dbch_devicetype == DBT_DEVTYP_VOLUME)
             NotifyVolumesMayHaveChanged();
@@ -41,8 +40,8 @@ public:
         windowClass.hInstance = instance;
         windowClass.lpszClassName = kWindowClass;
         RegisterClassW(&windowClass);  // already registered by an earlier watch: fine
-        m_window = CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, L"", WS_POPUP, 0, 0, 0, 0,
-                                   nullptr, nullptr, instance, nullptr);
+        m_window = CreateWindowExW(WS_EX_TOOLWINDOW, kWindowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                   instance, nullptr);
     }
     ~DeviceBroadcastWatch() override
     {
@@ -59,7 +58,8 @@ class FolderWatch : public CardWatchSource
 {
 public:
     explicit FolderWatch(const std::vector<std::string>& folders)
-        : m_folders(folders), m_stop(CreateEventW(nullptr, TRUE, FALSE, nullptr))
+        : m_folders(folders),
+          m_stop(CreateEventW(nullptr, TRUE, FALSE, nullptr))
     {
         if (m_stop)
             m_thread = std::thread([this] { Run(); });
@@ -84,15 +84,15 @@ private:
         for (;;) {
             std::vector<HANDLE> handles{m_stop};
             for (const auto& point : CardFolderWatchPoints(m_folders)) {
-                const HANDLE change = FindFirstChangeNotificationW(
-                    std::filesystem::u8path(point.first).c_str(), FALSE, FILE_NOTIFY_CHANGE_DIR_NAME);
+                const HANDLE change = FindFirstChangeNotificationW(std::filesystem::u8path(point.first).c_str(), FALSE,
+                                                                   FILE_NOTIFY_CHANGE_DIR_NAME);
                 if (change != INVALID_HANDLE_VALUE && handles.size() < MAXIMUM_WAIT_OBJECTS)
                     handles.push_back(change);
                 else if (change != INVALID_HANDLE_VALUE)
                     FindCloseChangeNotification(change);
             }
-            const DWORD which = WaitForMultipleObjects(static_cast<DWORD>(handles.size()),
-                                                       handles.data(), FALSE, INFINITE);
+            const DWORD which =
+                WaitForMultipleObjects(static_cast<DWORD>(handles.size()), handles.data(), FALSE, INFINITE);
             for (std::size_t i = 1; i < handles.size(); ++i)
                 FindCloseChangeNotification(handles[i]);
             if (which == WAIT_OBJECT_0 || which == WAIT_FAILED)

@@ -4,14 +4,14 @@
 #include <wx/datetime.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
-#include <wx/utils.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 #include <wx/wrapsizer.h>
 
 const char* const kCardDialogTitle = N_("Lumenpost 2 Cellular SIM Configuration");
 const char* const kNoMediaText =
     N_("No removable card found.  Insert a properly formatted card and select retry or continue "
-    "read-only.");
+       "read-only.");
 
 namespace
 {
@@ -35,11 +35,10 @@ wxString PassedOverLine(const PassedOverDrive& drive)
         return wxString::Format(_("%s has no card in it."), name);
     const wxString label = wxString::FromUTF8(drive.label);
     if (drive.fileSystem.empty())
-        return wxString::Format(
-            _("%s (%s) is not formatted as FAT, FAT32 or exFAT, which the camera needs."), name,
-            label);
-    return wxString::Format(_("%s (%s) is formatted as %s; the camera needs FAT, FAT32 or exFAT."),
-                            name, label, wxString::FromUTF8(drive.fileSystem));
+        return wxString::Format(_("%s (%s) is not formatted as FAT, FAT32 or exFAT, which the camera needs."), name,
+                                label);
+    return wxString::Format(_("%s (%s) is formatted as %s; the camera needs FAT, FAT32 or exFAT."), name, label,
+                            wxString::FromUTF8(drive.fileSystem));
 }
 
 // The time tells a Retry from the one before, when both found the same.
@@ -49,26 +48,23 @@ wxString FindingsText(const CardLookResult& found)
     const std::size_t count = found.passedOver.size();
     if (count == 0)
         return wxString::Format(_("Looked again at %s: no removable drive is connected."), when);
-    wxString text = wxString::Format(
-        wxPLURAL("Looked again at %s: %d removable drive found, but it cannot be used:",
-                 "Looked again at %s: %d removable drives found, but none can be used:", count),
-        when, static_cast<int>(count));
+    wxString text =
+        wxString::Format(wxPLURAL("Looked again at %s: %d removable drive found, but it cannot be used:",
+                                  "Looked again at %s: %d removable drives found, but none can be used:", count),
+                         when, static_cast<int>(count));
     for (const PassedOverDrive& drive : found.passedOver)
         text += "\n" + PassedOverLine(drive);
     return text;
 }
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(CNoMediaDialog, wxDialog)
-    EVT_BUTTON(wxID_RETRY, CNoMediaDialog::OnRetry)
-    EVT_BUTTON(wxID_IGNORE, CNoMediaDialog::OnReadOnly)
-    EVT_BUTTON(wxID_EXIT, CNoMediaDialog::OnExit)
-    EVT_CHAR_HOOK(CNoMediaDialog::OnCharHook)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CNoMediaDialog, wxDialog) EVT_BUTTON(wxID_RETRY, CNoMediaDialog::OnRetry)
+    EVT_BUTTON(wxID_IGNORE, CNoMediaDialog::OnReadOnly) EVT_BUTTON(wxID_EXIT, CNoMediaDialog::OnExit)
+        EVT_CHAR_HOOK(CNoMediaDialog::OnCharHook) wxEND_EVENT_TABLE()
 
-CNoMediaDialog::CNoMediaDialog(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxGetTranslation(kCardDialogTitle), wxDefaultPosition,
-               wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
+            CNoMediaDialog::CNoMediaDialog(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, wxGetTranslation(kCardDialogTitle), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE)
 {
 }
 
@@ -85,8 +81,8 @@ void CNoMediaDialog::CreateControls()
 
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
     for (const NoMediaButton& button : kButtons)
-        buttonRow->Add(new wxButton(this, button.id, wxGetTranslation(button.label)), 0,
-                       wxALIGN_CENTER | wxLEFT, border);
+        buttonRow->Add(new wxButton(this, button.id, wxGetTranslation(button.label)), 0, wxALIGN_CENTER | wxLEFT,
+                       border);
     column->Add(buttonRow, 0, wxEXPAND | wxALL, border);
 
     SetSizerAndFit(column);

@@ -2,10 +2,10 @@
 
 #include "card/CardSession.h"
 #include "card/dialogs/CardWatch.h"
+#include "card/dialogs/NoMediaDialog.h"
 #include "card/DriveFindings.h"
 #include "card/DriveScan.h"
 #include "card/HostVolumes.h"
-#include "card/dialogs/NoMediaDialog.h"
 #include "host/Report.h"
 
 #include <wx/button.h>
@@ -20,7 +20,7 @@
 
 const char* const kSelectDrivePromptText =
     N_("Select your SD card drive.\r\n\r\nThis will be used for transferring configuration files to "
-    "your camera.");
+       "your camera.");
 
 namespace
 {
@@ -62,15 +62,14 @@ const CardOnHost& CardAt(const wxListBox& list, int index)
 }
 }  // namespace
 
-wxBEGIN_EVENT_TABLE(CSelectDriveDialog, wxDialog)
-    EVT_BUTTON(wxID_OK, CSelectDriveDialog::OnOK)
-    EVT_BUTTON(wxID_CANCEL, CSelectDriveDialog::OnCancel)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CSelectDriveDialog, wxDialog) EVT_BUTTON(wxID_OK, CSelectDriveDialog::OnOK)
+    EVT_BUTTON(wxID_CANCEL, CSelectDriveDialog::OnCancel) wxEND_EVENT_TABLE()
 
-// The window itself is made only when it is shown (CreateControls): most starts find their
-// card at once and never show it, and a toolkit window costs start-up time and memory.
-CSelectDriveDialog::CSelectDriveDialog(wxWindow* parent, HostVolumes& volumes)
-    : m_owner(parent), m_volumes(volumes)
+    // The window itself is made only when it is shown (CreateControls): most starts find their
+    // card at once and never show it, and a toolkit window costs start-up time and memory.
+    CSelectDriveDialog::CSelectDriveDialog(wxWindow* parent, HostVolumes& volumes)
+    : m_owner(parent),
+      m_volumes(volumes)
 {
 }
 
@@ -166,8 +165,8 @@ void CSelectDriveDialog::CreateControls()
     column->Add(m_prompt, 0, wxALIGN_CENTER, 0);
     column->AddSpacer(kSpacer);
 
-    m_driveList = new wxListBox(this, wxID_ANY, wxDefaultPosition,
-                                ConvertDialogToPixels(kDriveListDialogUnits), 0, nullptr, wxLB_SINGLE);
+    m_driveList = new wxListBox(this, wxID_ANY, wxDefaultPosition, ConvertDialogToPixels(kDriveListDialogUnits), 0,
+                                nullptr, wxLB_SINGLE);
     column->Add(m_driveList, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2 * border);
     column->AddStretchSpacer(1);
     column->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALIGN_RIGHT | wxALL, 2 * border);

@@ -62,7 +62,7 @@ private:
     wxArrayString m_mainCfgPaths;  // configured drives' LUMEN2.CFG
     wxArrayString m_cellCfgPaths;  // the same drives' LP2CEL.CFG
 
-    wxString m_cfgPath;  // set by OK, in drive form
+    wxString m_cfgPath;                // set by OK, in drive form
     wxListBox* m_driveList = nullptr;  // each entry's client data is its CardOnHost
     std::optional<CardOnHost> m_chosenEntry;
 

@@ -46,8 +46,8 @@ protected:
     {
         const wxString listing = wxFileName::CreateTempFileName("lp2cel-atspi");
         auto* lister = new Ended;
-        const wxString command = wxString::Format("/usr/bin/python3 %s %lu %s", LP2CEL_ATSPI_LISTER,
-                                                  wxGetProcessId(), listing);
+        const wxString command =
+            wxString::Format("/usr/bin/python3 %s %lu %s", LP2CEL_ATSPI_LISTER, wxGetProcessId(), listing);
         const long pid = wxExecute(command, wxEXEC_ASYNC, lister);
         EXPECT_NE(pid, 0) << command;
         // The bus asks this process for its objects: keep answering until the list is done.
@@ -89,8 +89,8 @@ protected:
     std::vector<Control> Expected(int page)
     {
         std::vector<Control> expected;
-        wxWindow* container = page == OtherDeliveryPage ? static_cast<wxWindow*>(probe_->mmsFieldsPanel())
-                                                        : probe_->pages()[page];
+        wxWindow* container =
+            page == OtherDeliveryPage ? static_cast<wxWindow*>(probe_->mmsFieldsPanel()) : probe_->pages()[page];
         wxString caption;
         for (wxWindow* child : container->GetChildren()) {
             if (!child->IsShown())
@@ -108,14 +108,12 @@ protected:
             expected.push_back({"push button", "Get the app on Google Play"});
             expected.push_back({"push button", "Download on the App Store"});
         }
-        for (wxButton* b : {probe_->saveAnswersButton(), probe_->loadAnswersButton(),
-                            probe_->backButton(), probe_->nextButton(), probe_->okButton(),
-                            probe_->cancelButton()})
+        for (wxButton* b : {probe_->saveAnswersButton(), probe_->loadAnswersButton(), probe_->backButton(),
+                            probe_->nextButton(), probe_->okButton(), probe_->cancelButton()})
             if (b->IsShown())
                 expected.push_back({"push button", b->GetLabelText()});
         expected.push_back({"icon", "Brantel"});
-        expected.push_back({"icon", page == ConnectAppPage ? "Brantel Connect app"
-                                                           : "Lumenpost 2 Cellular camera"});
+        expected.push_back({"icon", page == ConnectAppPage ? "Brantel Connect app" : "Lumenpost 2 Cellular camera"});
         return expected;
     }
 };

@@ -6,15 +6,15 @@
 #include "../unit/FaultyFileSystem.h"
 #include "../unit/FileAccess.h"
 #include "../unit/TempDir.h"
-#include "card/SimulatedVolumes.h"
-#include "config/CellConfig.h"
-#include "host/HostPaths.h"
-#include "host/Translate.h"
-#include "config/WorkingCopy.h"
 #include "answers/Answers.h"
 #include "answers/RecordAnswers.h"
 #include "answers/SettingsFile.h"
 #include "answers/ValidationRules.h"
+#include "card/SimulatedVolumes.h"
+#include "config/CellConfig.h"
+#include "config/WorkingCopy.h"
+#include "host/HostPaths.h"
+#include "host/Translate.h"
 
 #include "lp2cel_version.h"
 
@@ -41,24 +41,23 @@ namespace
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
 
-const char* const kGoodFile =
-    "format = 1\n"
-    "[sim]\n"
-    "country = \"United States\"\n"
-    "carrier = \"Verizon\"\n"
-    "pin = \"4321\"\n"
-    "[apn]\n"
-    "name = \"vzwinternet\"\n"
-    "[delivery]\n"
-    "method = \"Email with SMTP\"\n"
-    "[smtp]\n"
-    "server = \"smtp.ridge.example\"\n"
-    "port = 587\n"
-    "security = \"TLS (Typically port 587)\"\n"
-    "sender = \"cam@ridge.example\"\n"
-    "password = \"s3cret!\"\n"
-    "[recipients]\n"
-    "email1 = \"first@ridge.example\"\n";
+const char* const kGoodFile = "format = 1\n"
+                              "[sim]\n"
+                              "country = \"United States\"\n"
+                              "carrier = \"Verizon\"\n"
+                              "pin = \"4321\"\n"
+                              "[apn]\n"
+                              "name = \"vzwinternet\"\n"
+                              "[delivery]\n"
+                              "method = \"Email with SMTP\"\n"
+                              "[smtp]\n"
+                              "server = \"smtp.ridge.example\"\n"
+                              "port = 587\n"
+                              "security = \"TLS (Typically port 587)\"\n"
+                              "sender = \"cam@ridge.example\"\n"
+                              "password = \"s3cret!\"\n"
+                              "[recipients]\n"
+                              "email1 = \"first@ridge.example\"\n";
 
 Bytes ReadBytes(const fs::path& path)
 {
@@ -97,7 +96,8 @@ class VanishingCard : public HostVolumes
 {
 public:
     VanishingCard(std::unique_ptr<HostVolumes> inner, int identitiesWhileThere)
-        : m_inner(std::move(inner)), m_left(identitiesWhileThere)
+        : m_inner(std::move(inner)),
+          m_left(identitiesWhileThere)
     {
     }
     std::uint32_t DriveMask() override { return m_inner->DriveMask(); }
@@ -161,15 +161,13 @@ protected:
         return MakeSimulatedVolumes(names, HostPathStyle());
     }
 
-    Outcome Lp2cel(std::vector<std::string> args, const std::string& input = {},
-               HostVolumes* volumes = nullptr)
+    Outcome Lp2cel(std::vector<std::string> args, const std::string& input = {}, HostVolumes* volumes = nullptr)
     {
         std::istringstream in(input);
         std::ostringstream out;
         std::ostringstream err;
         const std::unique_ptr<HostVolumes> cards = Cards();
-        const int status = RunCommandLine(args, in, out, err, volumes ? *volumes : *cards,
-                                          programFolder().u8string());
+        const int status = RunCommandLine(args, in, out, err, volumes ? *volumes : *cards, programFolder().u8string());
         return {status, out.str(), err.str()};
     }
 
@@ -227,8 +225,8 @@ TEST_F(CliTest, UsageHelpAndVersion)
         for (const std::string& a : c.args)
             args += a + " ";
         EXPECT_EQ(run.status, c.status) << args << run.err;
-        EXPECT_NE((c.status == 0 ? run.out : run.err).find(c.says), std::string::npos)
-            << args << "\n" << run.out << run.err;
+        EXPECT_NE((c.status == 0 ? run.out : run.err).find(c.says), std::string::npos) << args << "\n"
+                                                                                       << run.out << run.err;
         if (c.status != 0) {
             EXPECT_NE(run.err.find("--help\" for"), std::string::npos) << args << run.err;
         }
@@ -270,7 +268,8 @@ TEST_F(CliTest, CarriersAsTextAndJson)
                              "        \"apn\": \"free\",\n        \"name\": \"Free-Mobile\",\n"
                              "        \"userName\": \"free\",\n        \"password\": \"free\",\n"
                              "        \"rank\": \"tagged\",\n        \"usable\": true,\n"
-                             "        \"problems\": []\n      }\n    ]\n  }\n]\n", 0),
+                             "        \"problems\": []\n      }\n    ]\n  }\n]\n",
+                             0),
               0u)
         << json.out;
 
@@ -286,8 +285,7 @@ TEST_F(CliTest, CarriersAsTextAndJson)
     EXPECT_EQ(Lp2cel({"carriers", "gb", "fr"}).status, 64);
     EXPECT_EQ(Lp2cel({"carriers", "--search"}).status, 64);
     const Outcome help = Lp2cel({"carriers", "--help"});
-    EXPECT_NE(help.out.find("carriers [COUNTRY] [--search TEXT] [--mms] [--json]"), std::string::npos)
-        << help.out;
+    EXPECT_NE(help.out.find("carriers [COUNTRY] [--search TEXT] [--mms] [--json]"), std::string::npos) << help.out;
 }
 
 TEST_F(CliTest, ListCardsGivesDriveLabelFileSystemAndWhetherConfigured)
@@ -304,7 +302,8 @@ TEST_F(CliTest, ListCardsGivesDriveLabelFileSystemAndWhetherConfigured)
     EXPECT_EQ(Lp2cel({"list-cards"}).out, CardLine("E:", cardE(), "new") + CardLine("F:", cardF(), "configured"));
     EXPECT_EQ(Lp2cel({"show", "E:"}).status, 66);
     WriteText(CfgOn(cardE()), "short");
-    EXPECT_EQ(Lp2cel({"list-cards"}).out, CardLine("E:", cardE(), "unreadable") + CardLine("F:", cardF(), "configured"));
+    EXPECT_EQ(Lp2cel({"list-cards"}).out,
+              CardLine("E:", cardE(), "unreadable") + CardLine("F:", cardF(), "configured"));
     EXPECT_NE(Lp2cel({"show", "E:"}).status, 0);
     fs::remove(CfgOn(cardE()));
 
@@ -399,24 +398,28 @@ TEST_F(CliTest, QuietAndJson)
 
     const Outcome json = Lp2cel({"list-cards", "--json"});
     EXPECT_EQ(json.status, 0) << json.err;
-    EXPECT_EQ(json.out,
-              "[\n"
-              "  {\n    \"drive\": \"E:\",\n    \"label\": \"SDCARD\",\n    \"fileSystem\": \"FAT32\",\n"
-              "    \"state\": \"configured\",\n    \"mountFolder\": \"" + InJson(cardE()) + "\",\n"
-              "    \"device\": \"\",\n    \"uuid\": \"\"\n  },\n"
-              "  {\n    \"drive\": \"F:\",\n    \"label\": \"TRAIL\",\n    \"fileSystem\": \"FAT32\",\n"
-              "    \"state\": \"new\",\n    \"mountFolder\": \"" + InJson(cardF()) + "\",\n"
-              "    \"device\": \"\",\n    \"uuid\": \"\"\n  }\n"
-              "]\n");
+    EXPECT_EQ(json.out, "[\n"
+                        "  {\n    \"drive\": \"E:\",\n    \"label\": \"SDCARD\",\n    \"fileSystem\": \"FAT32\",\n"
+                        "    \"state\": \"configured\",\n    \"mountFolder\": \"" +
+                            InJson(cardE()) +
+                            "\",\n"
+                            "    \"device\": \"\",\n    \"uuid\": \"\"\n  },\n"
+                            "  {\n    \"drive\": \"F:\",\n    \"label\": \"TRAIL\",\n    \"fileSystem\": \"FAT32\",\n"
+                            "    \"state\": \"new\",\n    \"mountFolder\": \"" +
+                            InJson(cardF()) +
+                            "\",\n"
+                            "    \"device\": \"\",\n    \"uuid\": \"\"\n  }\n"
+                            "]\n");
     const std::unique_ptr<HostVolumes> none = Cards({File("no-card-here")});
     EXPECT_EQ(Lp2cel({"list-cards", "--json"}, {}, none.get()).out, "[]\n");
 
     // show --json: the settings file's tables and keys, with the same values.
     const Outcome shown = Lp2cel({"show", "E:", "--json", "--with-secrets"});
     EXPECT_EQ(shown.status, 0) << shown.err;
-    for (const char* part : {"{\n  \"format\": 1,\n  \"sim\": {\n    \"country\": \"United States\",\n",
-                             "\"pin\": \"4321\"", "\"smtp\": {\n    \"server\": \"smtp.ridge.example\",\n    \"port\": 587,",
-                             "\"security\": \"tls\"", "\"method\": \"smtp\"", "\"context\": 0"})
+    for (const char* part :
+         {"{\n  \"format\": 1,\n  \"sim\": {\n    \"country\": \"United States\",\n", "\"pin\": \"4321\"",
+          "\"smtp\": {\n    \"server\": \"smtp.ridge.example\",\n    \"port\": 587,", "\"security\": \"tls\"",
+          "\"method\": \"smtp\"", "\"context\": 0"})
         EXPECT_NE(shown.out.find(part), std::string::npos) << part << "\n" << shown.out;
     EXPECT_EQ(Lp2cel({"show", "E:", "--json"}).out.find("\"pin\""), std::string::npos);
 }
@@ -462,9 +465,12 @@ protected:
 TEST_F(CliTest, OutputThatCannotBeWrittenIs74)
 {
     ASSERT_EQ(Lp2cel({"write", SettingsFile(kGoodFile), "--card", "E:"}).status, 0);
-    for (const std::vector<std::string>& args :
-         std::vector<std::vector<std::string>>{{"list-cards"}, {"show", "E:", "--with-secrets"}, {"--help"},
-                                               {"help", "show"}, {"--version"}, {"list-cards", "--json"}}) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"list-cards"},
+                                                                                      {"show", "E:", "--with-secrets"},
+                                                                                      {"--help"},
+                                                                                      {"help", "show"},
+                                                                                      {"--version"},
+                                                                                      {"list-cards", "--json"}}) {
         RefusingBuffer refusing;
         std::ostream out(&refusing);
         std::istringstream in;
@@ -519,8 +525,7 @@ TEST_F(CliTest, RefusalsAndTheirExitStatuses)
 {
     const std::string good = SettingsFile(kGoodFile);
     fs::create_directories(dir_.path() / "g" / "SDCARD");
-    const std::unique_ptr<HostVolumes> sameLabels =
-        Cards({cardE(), cardF(), dir_.path() / "g" / "SDCARD"});
+    const std::unique_ptr<HostVolumes> sameLabels = Cards({cardE(), cardF(), dir_.path() / "g" / "SDCARD"});
     fs::create_directories(dir_.path() / "h" / "F");
     const std::unique_ptr<HostVolumes> driveLabel = Cards({cardE(), cardF(), dir_.path() / "h" / "F"});
     WriteText(File("short.cfg"), std::string("\x02\x00\x6A\x03\x01", 5));
@@ -535,22 +540,36 @@ TEST_F(CliTest, RefusalsAndTheirExitStatuses)
         HostVolumes* volumes = nullptr;
     };
     const Case cases[] = {
-        {"a rule broken", {"write", SettingsFile("format = 1\n[smtp]\nport = 70000\n", "port.toml"), "--card", "E:"}, 65,
+        {"a rule broken",
+         {"write", SettingsFile("format = 1\n[smtp]\nport = 70000\n", "port.toml"), "--card", "E:"},
+         65,
          "port.toml: Line 3, smtp.port: 70000 is no port number"},
-        {"the checks fail", {"write", SettingsFile("format = 1\n[sim]\npin = \"12\"\n", "pin.toml"), "--card", "E:"}, 65,
+        {"the checks fail",
+         {"write", SettingsFile("format = 1\n[sim]\npin = \"12\"\n", "pin.toml"), "--card", "E:"},
+         65,
          "the settings fail the checks before saving"},
         {"no record", {"show", File("short.cfg").u8string()}, 65, "format version is 2, not 1"},
         {"a settings file to show", {"show", good}, 65, "is text, not a settings record (LP2CEL.CFG)"},
-        {"a record to check", {"check", File("record.cfg").u8string()}, 65, "is a settings record (LP2CEL.CFG), not a settings file"},
+        {"a record to check",
+         {"check", File("record.cfg").u8string()},
+         65,
+         "is a settings record (LP2CEL.CFG), not a settings file"},
         {"a folder to show", {"show", dir_.path().u8string()}, 66, "is a folder, neither a card nor a settings record"},
-        {"too large", {"check", File("large.toml").u8string()}, 65, "too large to be a settings file, which is at most 64 KiB"},
+        {"too large",
+         {"check", File("large.toml").u8string()},
+         65,
+         "too large to be a settings file, which is at most 64 KiB"},
         {"no settings file", {"write", File("missing.toml").u8string(), "--card", "E:"}, 66, "no such file"},
         {"a folder", {"check", dir_.path().u8string()}, 66, "is a folder"},
         {"no such card", {"write", good, "--card", "G:"}, 66, "no card \"G:\""},
         {"no such label", {"show", "CAMERA"}, 66, "the cards are SDCARD (E:), TRAIL (F:)"},
         {"nothing on the card", {"show", "E:"}, 66, "holds no camera settings"},
         {"a label two cards have", {"write", good, "--card", "SDCARD"}, 66, "more than one card", sameLabels.get()},
-        {"one card's drive, another's label", {"show", "F"}, 66, "more than one card answers to \"F\"", driveLabel.get()},
+        {"one card's drive, another's label",
+         {"show", "F"},
+         66,
+         "more than one card answers to \"F\"",
+         driveLabel.get()},
     };
     for (const Case& c : cases) {
         const Outcome run = Lp2cel(c.args, {}, c.volumes);
@@ -679,8 +698,7 @@ TEST_F(CliTest, RecordsItCannotReadAreNotReplacedSilently)
 
     const Outcome checked = Lp2cel({"check", good, "--card", "E:"});
     EXPECT_EQ(checked.status, 0) << checked.err;
-    EXPECT_NE(checked.err.find("SDCARD (E:): the card's settings could not be read"), std::string::npos)
-        << checked.err;
+    EXPECT_NE(checked.err.find("SDCARD (E:): the card's settings could not be read"), std::string::npos) << checked.err;
 
     const Outcome forced = Lp2cel({"write", good, "--card", "E:", "--force"});
     EXPECT_EQ(forced.status, 0) << forced.err;
@@ -817,8 +835,8 @@ TEST_F(CliProgramTest, AFullOrClosedStandardOutputIs74)
     }
     for (const char* command : {"list-cards", "show E: --with-secrets", "--help", "list-cards --json"})
         for (const char* output : {"> /dev/full", ">&-"}) {
-            const std::string line = cards + LP2CEL_CLI_PROGRAM + std::string(" ") + command + " " + output +
-                                     " 2> '" + err.u8string() + "'";
+            const std::string line =
+                cards + LP2CEL_CLI_PROGRAM + std::string(" ") + command + " " + output + " 2> '" + err.u8string() + "'";
             const char* const shell[] = {"/bin/sh", "-c", line.c_str(), nullptr};
             EXPECT_EQ(wxExecute(shell, wxEXEC_SYNC | wxEXEC_NODISABLE), 74) << line;
             EXPECT_NE(ReadText(err).find("could not be written"), std::string::npos) << line << ReadText(err);
@@ -856,12 +874,12 @@ TEST_F(CliProgramTest, TwoSavesAtOnceNeverLeaveAMixture)
         ASSERT_EQ(wxExecute(shell, wxEXEC_SYNC | wxEXEC_NODISABLE), 0);
         const std::string firstStatus = ReadText(File("first.status"));
         const std::string secondStatus = ReadText(File("second.status"));
-        const std::string server = ShowAnswerText(RecordOf(ReadBytes(CfgOn(cardE()))), Answer::SmtpServer) ==
-                                           L"first.example"
-                                       ? "first"
-                                       : "second";
+        const std::string server =
+            ShowAnswerText(RecordOf(ReadBytes(CfgOn(cardE()))), Answer::SmtpServer) == L"first.example" ? "first"
+                                                                                                        : "second";
         EXPECT_EQ(server == "first" ? firstStatus : secondStatus, "0\n")
-            << "round " << round << ": the card holds what a failed save wrote\n" << ReadText(File("err.txt"));
+            << "round " << round << ": the card holds what a failed save wrote\n"
+            << ReadText(File("err.txt"));
         EXPECT_TRUE(TemporaryFilesIn(CfgOn(cardE()).parent_path()).empty());
     }
     running = false;
@@ -909,8 +927,7 @@ TEST_F(CliProgramTest, SpeaksTheSystemsOrTheRememberedLanguage)
         SCOPED_TRACE(std::string(c.lang) + " remembered " + c.remembered);
         const Outcome refused = Program({"show", "NOSUCH"}, c.lang, c.remembered);
         EXPECT_EQ(refused.status, 66);
-        const std::string expected = FillIn(c.speaksFrench ? french : notFound,
-                                            {"NOSUCH", "SDCARD (E:), TRAIL (F:)"});
+        const std::string expected = FillIn(c.speaksFrench ? french : notFound, {"NOSUCH", "SDCARD (E:), TRAIL (F:)"});
         EXPECT_EQ(refused.err, "lp2cel: " + expected + "\n");
     }
 
@@ -954,12 +971,13 @@ TEST_F(CliProgramTest, AFullDiskIsToldInTheUsersLanguage)
     const std::string backup = (small / "backup.toml").u8string();
     for (const bool french : {false, true}) {
         SCOPED_TRACE(french ? "French" : "English");
-        const Outcome shown = Program({"show", "E:", "--with-secrets", "-o", backup}, french ? "fr_CA.UTF-8" : "C.UTF-8");
+        const Outcome shown =
+            Program({"show", "E:", "--with-secrets", "-o", backup}, french ? "fr_CA.UTF-8" : "C.UTF-8");
         EXPECT_EQ(shown.status, 74);
-        EXPECT_EQ(shown.err, "lp2cel: " +
-                                 FillIn(french ? FrenchOf(notWritten) : notWritten,
-                                        {backup, french ? FrenchOf(full) : full}) +
-                                 "\n");
+        EXPECT_EQ(
+            shown.err,
+            "lp2cel: " + FillIn(french ? FrenchOf(notWritten) : notWritten, {backup, french ? FrenchOf(full) : full}) +
+                "\n");
         EXPECT_FALSE(fs::exists(backup));
     }
 
@@ -968,7 +986,8 @@ TEST_F(CliProgramTest, AFullDiskIsToldInTheUsersLanguage)
                              LP2CEL_CLI_PROGRAM + " show E: > /dev/full 2> '" + err.u8string() + "'";
     const char* const shell[] = {"/bin/sh", "-c", line.c_str(), nullptr};
     EXPECT_EQ(wxExecute(shell, wxEXEC_SYNC | wxEXEC_NODISABLE), 74) << line;
-    EXPECT_EQ(ReadText(err), "lp2cel: " + FrenchOf("standard output: could not be written") + ": " + FrenchOf(full) + "\n");
+    EXPECT_EQ(ReadText(err),
+              "lp2cel: " + FrenchOf("standard output: could not be written") + ": " + FrenchOf(full) + "\n");
 }
 
 // mail-settings from the built-in list, without the network: each outcome and its status,

@@ -25,8 +25,7 @@ std::optional<std::int32_t> ReferenceParse(const std::string& text)
     char* end = nullptr;
     errno = 0;
     const long long value = std::strtoll(begin, &end, 10);
-    if (end == begin || end != begin + text.size() || errno == ERANGE || value < INT32_MIN ||
-        value > INT32_MAX)
+    if (end == begin || end != begin + text.size() || errno == ERANGE || value < INT32_MIN || value > INT32_MAX)
         return std::nullopt;
     return static_cast<std::int32_t>(value);
 }

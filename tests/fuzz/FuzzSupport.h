@@ -10,25 +10,23 @@
 #include <unistd.h>
 
 // A property that does not hold is a finding like a crash: libFuzzer keeps the input.
-#define FUZZ_CHECK(condition)                                                          \
-    do {                                                                               \
-        if (!(condition)) {                                                            \
-            std::fprintf(stderr, "%s:%d: property does not hold: %s\n", __FILE__,      \
-                         __LINE__, #condition);                                        \
-            std::abort();                                                              \
-        }                                                                              \
+#define FUZZ_CHECK(condition)                                                                                          \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            std::fprintf(stderr, "%s:%d: property does not hold: %s\n", __FILE__, __LINE__, #condition);               \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (0)
 
 // Two texts that must be equal; both are printed, bytes outside ASCII escaped, when not.
-#define FUZZ_CHECK_EQUAL_TEXT(actual, expected)                                        \
-    do {                                                                               \
-        const std::string fuzzActual_ = (actual), fuzzExpected_ = (expected);          \
-        if (fuzzActual_ != fuzzExpected_) {                                            \
-            std::fprintf(stderr, "%s:%d: %s is \"%s\", expected \"%s\"\n", __FILE__,       \
-                         __LINE__, #actual, Printable(fuzzActual_).c_str(),            \
-                         Printable(fuzzExpected_).c_str());                            \
-            std::abort();                                                              \
-        }                                                                              \
+#define FUZZ_CHECK_EQUAL_TEXT(actual, expected)                                                                        \
+    do {                                                                                                               \
+        const std::string fuzzActual_ = (actual), fuzzExpected_ = (expected);                                          \
+        if (fuzzActual_ != fuzzExpected_) {                                                                            \
+            std::fprintf(stderr, "%s:%d: %s is \"%s\", expected \"%s\"\n", __FILE__, __LINE__, #actual,                \
+                         Printable(fuzzActual_).c_str(), Printable(fuzzExpected_).c_str());                            \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (0)
 
 inline std::string Printable(const std::string& text)
@@ -51,8 +49,7 @@ class ScratchFolder
 {
 public:
     explicit ScratchFolder(const std::string& name)
-        : m_path(std::filesystem::temp_directory_path() /
-                 ("lp2cel-fuzz-" + name + "-" + std::to_string(::getpid())))
+        : m_path(std::filesystem::temp_directory_path() / ("lp2cel-fuzz-" + name + "-" + std::to_string(::getpid())))
     {
         std::filesystem::remove_all(m_path);
         std::filesystem::create_directories(m_path);

@@ -27,17 +27,14 @@ constexpr std::size_t kLetters = 'Z' - 'C' + 1;
 
 struct BlockDevice
 {
-    std::string number;      // "major:minor" as the mount table gives it
-    std::string diskPath;    // under sys/devices
-    std::string partition;   // empty: the whole disk is mounted
+    std::string number;         // "major:minor" as the mount table gives it
+    std::string diskPath;       // under sys/devices
+    std::string partition;      // empty: the whole disk is mounted
     const char* removableFile;  // content of the disk's `removable`, or none
     const char* mmcType;        // content of device/type, or none
-    bool removable;          // what the desktop makes of it
+    bool removable;             // what the desktop makes of it
 
-    std::string KernelName() const
-    {
-        return partition.empty() ? fs::path(diskPath).filename().string() : partition;
-    }
+    std::string KernelName() const { return partition.empty() ? fs::path(diskPath).filename().string() : partition; }
 };
 
 std::vector<BlockDevice> MakeDevices()
@@ -70,7 +67,10 @@ const ScratchFolder& Scratch()
     return folder;
 }
 
-fs::path Root(const char* part) { return Scratch().path() / part; }
+fs::path Root(const char* part)
+{
+    return Scratch().path() / part;
+}
 
 LinuxRoots Roots()
 {
@@ -193,8 +193,7 @@ void MadeUpTable(FuzzedDataProvider& input)
         const std::string number = block ? Devices()[which].number : "0:" + std::to_string(20 + i);
         const bool wholeVolume = input.ConsumeProbability<double>() < 0.9;
         std::string name = input.ConsumeRandomLengthString(24);
-        name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return c == '/' || c == '\0'; }),
-                   name.end());
+        name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return c == '/' || c == '\0'; }), name.end());
         if (name.empty() || name == "." || name == "..")
             name = "v" + std::to_string(i);
         const std::string folder = (mounts / name).string();
@@ -212,8 +211,8 @@ void MadeUpTable(FuzzedDataProvider& input)
         }
 
         std::string line = std::to_string(30 + i) + " 1 " + number + " " +
-                           (wholeVolume ? "/" : KernelEscape("/sub " + name)) + " " +
-                           KernelEscape(folder) + " rw,nosuid,nodev,relatime";
+                           (wholeVolume ? "/" : KernelEscape("/sub " + name)) + " " + KernelEscape(folder) +
+                           " rw,nosuid,nodev,relatime";
         for (int optional = input.ConsumeIntegralInRange(0, 3); optional > 0; --optional)
             line += " shared:" + std::to_string(optional);
         line += std::string(" - ") + type + " " + KernelEscape("/dev/" + name) + " rw,uid=1000\n";

@@ -15,8 +15,7 @@ namespace
 {
 bool PrintableAscii(const std::string& text)
 {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
         const unsigned char byte = static_cast<unsigned char>(c);
         return byte >= 0x20 && byte < 0x7F;
     });
@@ -31,8 +30,7 @@ void CheckOffers(const Provider& provider, ApnRoad road)
 {
     for (const ApnOffer& offer : OffersFor(provider, road)) {
         FUZZ_CHECK(!offer.apn.value.empty());
-        bool holds = Holds(offer.apn.value, kRecordApnWidth) &&
-                     Holds(offer.apn.userName, kRecordApnUserWidth) &&
+        bool holds = Holds(offer.apn.value, kRecordApnWidth) && Holds(offer.apn.userName, kRecordApnUserWidth) &&
                      Holds(offer.apn.password, kRecordApnPasswordWidth);
         if (road == ApnRoad::Mms) {
             holds = holds && Holds(offer.apn.mmsc, kRecordMmscWidth) &&
@@ -40,8 +38,8 @@ void CheckOffers(const Provider& provider, ApnRoad road)
             if (!offer.proxyPort.empty()) {
                 FUZZ_CHECK(std::all_of(offer.proxyPort.begin(), offer.proxyPort.end(),
                                        [](char c) { return c >= '0' && c <= '9'; }));
-                holds = holds && offer.proxyPort.size() <= 5 &&
-                        std::stoul(offer.proxyPort) >= 1 && std::stoul(offer.proxyPort) <= 65535;
+                holds = holds && offer.proxyPort.size() <= 5 && std::stoul(offer.proxyPort) >= 1 &&
+                        std::stoul(offer.proxyPort) <= 65535;
             }
         }
         if (offer.Usable() != holds)
@@ -71,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(provider.countryCode.size() == 2);
         FUZZ_CHECK(std::all_of(provider.countryCode.begin(), provider.countryCode.end(),
                                [](char c) { return c >= 'a' && c <= 'z'; }));
-        FUZZ_CHECK(std::find(db.countryCodes.begin(), db.countryCodes.end(),
-                             provider.countryCode) != db.countryCodes.end());
+        FUZZ_CHECK(std::find(db.countryCodes.begin(), db.countryCodes.end(), provider.countryCode) !=
+                   db.countryCodes.end());
         CheckOffers(provider, ApnRoad::Internet);
         CheckOffers(provider, ApnRoad::Mms);
         const std::string key = SearchKey(provider.name);

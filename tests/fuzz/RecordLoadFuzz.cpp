@@ -33,15 +33,16 @@ void WriteAll(const std::filesystem::path& file, const std::uint8_t* data, std::
     FUZZ_CHECK(out.good());
 }
 
-const std::uint8_t* RecordBytes() { return reinterpret_cast<const std::uint8_t*>(&g_cellConfig); }
+const std::uint8_t* RecordBytes()
+{
+    return reinterpret_cast<const std::uint8_t*>(&g_cellConfig);
+}
 
 bool HasCurrentHeader(const CellConfig& record)
 {
-    return record.header.version == kCellConfigVersion &&
-           record.header.payloadLength == kCellConfigPayloadSize;
+    return record.header.version == kCellConfigVersion && record.header.payloadLength == kCellConfigPayloadSize;
 }
 }  // namespace
-
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -57,8 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int kOffset = sizeof(CellConfigHeader);
     if (!loads) {
         FUZZ_CHECK(!loaded.reason.empty());
-        FUZZ_CHECK(std::memcmp(RecordBytes() + kOffset,
-                               reinterpret_cast<const std::uint8_t*>(&factory) + kOffset,
+        FUZZ_CHECK(std::memcmp(RecordBytes() + kOffset, reinterpret_cast<const std::uint8_t*>(&factory) + kOffset,
                                kCellConfigPayloadSize) == 0);
         return 0;
     }
@@ -78,8 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> over = ReadAll(file);
     FUZZ_CHECK(over.size() == size);
     FUZZ_CHECK(std::memcmp(over.data(), &record, kCellConfigSize) == 0);
-    FUZZ_CHECK(std::memcmp(over.data() + kCellConfigSize, data + kCellConfigSize,
-                           size - kCellConfigSize) == 0);
+    FUZZ_CHECK(std::memcmp(over.data() + kCellConfigSize, data + kCellConfigSize, size - kCellConfigSize) == 0);
 
     // And the saved file loads as the same record.
     FUZZ_CHECK(LoadConfigFile(fresh.string()));

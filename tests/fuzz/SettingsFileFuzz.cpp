@@ -4,9 +4,9 @@
 // the secrets in the file or kept from the card. (A record whose texts no one could type, say
 // from another program, is shown as it is, and a file with such a text is refused.) The input's
 // first 878 bytes are the record when it has that many, the rest the file.
-#include "config/CellConfig.h"
 #include "answers/RecordAnswers.h"
 #include "answers/SettingsFile.h"
+#include "config/CellConfig.h"
 
 #include "FuzzSupport.h"
 

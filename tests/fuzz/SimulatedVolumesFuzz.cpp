@@ -95,8 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string& folder = folders[index];
         FUZZ_CHECK_EQUAL_TEXT(volumes->RealPath(drive), folder);
         FUZZ_CHECK_EQUAL_TEXT(volumes->RealPath(drive + "\\BRANTEL\\LP2CEL.CFG"),
-                              WithoutTrailingSeparators(folder, style) + separator + "BRANTEL" +
-                                  separator + "LP2CEL.CFG");
+                              WithoutTrailingSeparators(folder, style) + separator + "BRANTEL" + separator +
+                                  "LP2CEL.CFG");
         const std::filesystem::path started = std::filesystem::current_path();
         std::filesystem::current_path(Scratch().path());
         const auto volume = volumes->QueryVolume(drive + "\\");

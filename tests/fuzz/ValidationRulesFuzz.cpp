@@ -91,8 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(outcome.report.empty() == outcome.marked.none());
     const std::string page = ErrorsPageText(outcome.report);
     FUZZ_CHECK(page.size() > outcome.report.size() &&
-               page.compare(page.size() - outcome.report.size(), std::string::npos,
-                            outcome.report) == 0);
+               page.compare(page.size() - outcome.report.size(), std::string::npos, outcome.report) == 0);
 
     const std::vector<std::string> lines = ReportLines(outcome.report);
     const auto marked = [&](std::initializer_list<Caption> captions) {
@@ -103,12 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!noApn || marked({Caption::Apn}));
     FUZZ_CHECK(outcome.checked[CaptionIndex(Caption::Apn)]);
 
-    const std::string smtpLines[] = {"Missing the SMTP server address",
-                                     "Missing the SMTP sender email address and user name",
-                                     "Missing the SMTP account password",
-                                     "Missing the SMTP server port",
-                                     "The SMTP server port must be",
-                                     "Missing at least one SMTP recipient"};
+    const std::string smtpLines[] = {
+        "Missing the SMTP server address",   "Missing the SMTP sender email address and user name",
+        "Missing the SMTP account password", "Missing the SMTP server port",
+        "The SMTP server port must be",      "Missing at least one SMTP recipient"};
     if (!a.smtpDelivery) {
         for (const std::string& line : smtpLines)
             if (line != smtpLines[4])

@@ -34,7 +34,9 @@ class SavedNotice : public wxExpectModalBase<CSavedNotice, SavedNotice>
 {
 public:
     SavedNotice(const wxString& text, int answer, std::function<void()> look = nullptr)
-        : text_(text), answer_(answer), look_(std::move(look))
+        : text_(text),
+          answer_(answer),
+          look_(std::move(look))
     {
     }
 
@@ -42,8 +44,7 @@ protected:
     int OnInvoked(CSavedNotice* box) const override
     {
         EXPECT_EQ(box->GetCaption(), "Information");
-        EXPECT_TRUE(box->GetMessage() == text_ ||
-                    box->GetMessage().StartsWith(text_ + "\n\nThe card has been ejected"))
+        EXPECT_TRUE(box->GetMessage() == text_ || box->GetMessage().StartsWith(text_ + "\n\nThe card has been ejected"))
             << box->GetMessage();
         EXPECT_EQ(box->GetDefaultItem(), box->FindWindow(wxID_OK)) << "OK stays the default";
         EXPECT_EQ(box->GetEscapeId(), wxID_OK) << "Escape means OK";
@@ -69,7 +70,9 @@ class SaveError : public wxExpectModal<wxMessageDialog>
 {
 public:
     SaveError(const wxString& named, const wxString& hostPath)
-        : wxExpectModal<wxMessageDialog>(wxID_OK), named_(named), hostPath_(hostPath)
+        : wxExpectModal<wxMessageDialog>(wxID_OK),
+          named_(named),
+          hostPath_(hostPath)
     {
     }
 
@@ -150,7 +153,8 @@ protected:
     // Takes the card out of the reader, as a whole.
     void TakeOut()
     {
-        const fs::path out = Card().parent_path() / (Card().filename().u8string() + ".out" + std::to_string(out_.size()));
+        const fs::path out =
+            Card().parent_path() / (Card().filename().u8string() + ".out" + std::to_string(out_.size()));
         fs::rename(Card(), out);
         out_.push_back(out);
     }
@@ -163,10 +167,7 @@ protected:
             WriteRecordTo(made / "BRANTEL" / "LP2CEL.CFG", *record);
         fs::rename(made, Card());
     }
-    void PutBack(std::size_t taken)
-    {
-        fs::rename(out_.at(taken), Card());
-    }
+    void PutBack(std::size_t taken) { fs::rename(out_.at(taken), Card()); }
     static void WriteRecordTo(const fs::path& file, const CellConfig& record)
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -195,8 +196,9 @@ protected:
         EXPECT_EQ(Page(), SavePage);
         EXPECT_FALSE(probe_->okButton()->IsEnabled()) << "no card to write yet";
         // The card just written, still in, is named as set up and passed over.
-        EXPECT_TRUE(YieldUntil([this] { return SaveLine().EndsWith("Put in the next card to save these settings on it."); }))
-            << SaveLine();
+        EXPECT_TRUE(YieldUntil([this] {
+            return SaveLine().EndsWith("Put in the next card to save these settings on it.");
+        })) << SaveLine();
         if (fs::exists(Card())) {
             EXPECT_TRUE(SaveLine().StartsWith("The card " + wxString::FromUTF8(Card().filename().u8string()) +
                                               " (E:) was set up at "))
@@ -305,8 +307,7 @@ TEST_F(AnotherCardTest, ThreeCardsInARowEachVerifiedAndListed)
                   }));
     ASSERT_TRUE(WaitForMainFrameClosed());
     EXPECT_TRUE(Holds(CardFile(), second));
-    EXPECT_TRUE(Holds(FsPath(workCopy_), second))
-        << "the working copy holds the answers last saved";
+    EXPECT_TRUE(Holds(FsPath(workCopy_), second)) << "the working copy holds the answers last saved";
 }
 
 TEST_F(AnotherCardTest, TheSummaryShowsTheCardsAnswersBesideTheNewOnesWithoutAQuestion)
@@ -336,64 +337,63 @@ TEST_F(AnotherCardTest, TheSummaryShowsTheCardsAnswersBesideTheNewOnesWithoutAQu
         key.SetEventObject(&summary);
         summary.ProcessWindowEvent(key);
     };
-    wxTEST_DIALOG(Press(probe_->cardContents().ShowButton()),
-                  ActOn<CCardSummaryDialog>(escape, [this](CCardSummaryDialog& summary) {
-                      EXPECT_EQ(summary.GetTitle().utf8_string(),
-                                "Settings on the card " + Card().filename().u8string() + " (E:)");
-                      std::vector<wxString> marked;
-                      for (const CCardSummaryDialog::ShownRow& row : summary.Rows()) {
-                          if (!row.mark->GetLabel().empty()) {
-                              EXPECT_EQ(row.mark->GetLabel(), "differs");
-                              EXPECT_EQ(row.name->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
-                              marked.push_back(row.name->GetLabel());
-                          }
-                          for (const wxStaticText* value : {row.onCard, row.toSave}) {
-                              EXPECT_EQ(value->GetLabel().Find("secret"), wxNOT_FOUND) << "a password shown";
-                              EXPECT_EQ(value->GetLabel().Find("9999"), wxNOT_FOUND) << "a PIN shown";
-                          }
-                          if (row.name->GetLabel() == "Email address #2") {
-                              EXPECT_EQ(row.onCard->GetLabel(), "family@example.com");
-                              EXPECT_EQ(row.toSave->GetLabel(), "");
-                              // A screen reader says the whole row, at each of its texts.
-                              for (wxStaticText* text : {row.name, row.onCard})
-                                  EXPECT_EQ(AccessibleNameOf(text),
-                                            "Email address #2: on the card family@example.com, to be "
-                                            "saved empty, differs");
-                          }
-                          if (row.name->GetLabel() == "APN") {
-                              EXPECT_EQ(row.toSave->GetLabel(), "vzwinternet");
-                          }
-                      }
-                      EXPECT_EQ(marked, (std::vector<wxString>{"PIN", "Password", "Email address #2"}));
-                      // Named as the pages name them, under their pages' titles; only the
-                      // e-mail route's answers; the country and carrier too.
-                      std::vector<wxString> headings;
-                      for (const wxStaticText* heading : summary.Headings())
-                          headings.push_back(heading->GetLabel());
-                      EXPECT_EQ(headings, (std::vector<wxString>{"Carrier Settings", "Is your SIM locked with a PIN?",
-                                                                 "What outgoing SMTP server will the camera use?",
-                                                                 "Where will the images be sent?"}));
-                      std::vector<wxString> names;
-                      for (const CCardSummaryDialog::ShownRow& row : summary.Rows()) {
-                          names.push_back(row.name->GetLabel());
-                          if (row.name->GetLabel() == "PIN") {
-                              EXPECT_EQ(row.onCard->GetLabel(), "set");
-                              EXPECT_EQ(row.toSave->GetLabel(), "set, a different one") << "\"differs\" in words";
-                          }
-                      }
-                      EXPECT_EQ(names, (std::vector<wxString>{
-                                           "Where did you get your SIM Card?", "Which country are you in?",
-                                           "What carrier/plan are you using?", "APN", "User name", "Password", "PIN",
-                                           "How do you want the images delivered?", "Server address", "Port number",
-                                           "Security type", "Sender email address",
-                                           "Account user name (if different than email)", "Password",
-                                           "Email address #1", "Email address #2"}));
-                      wxWindow* close = summary.FindWindow(wxID_CLOSE);
-                      EXPECT_TRUE(YieldUntil([close] { return wxWindow::FindFocus() == close; }))
-                          << "the focus on Close, which Escape and Enter press too";
-                      EXPECT_EQ(summary.GetEscapeId(), wxID_CLOSE);
-                      Shoot(&summary, "card-summary");
-                  }));
+    wxTEST_DIALOG(
+        Press(probe_->cardContents().ShowButton()),
+        ActOn<CCardSummaryDialog>(escape, [this](CCardSummaryDialog& summary) {
+            EXPECT_EQ(summary.GetTitle().utf8_string(),
+                      "Settings on the card " + Card().filename().u8string() + " (E:)");
+            std::vector<wxString> marked;
+            for (const CCardSummaryDialog::ShownRow& row : summary.Rows()) {
+                if (!row.mark->GetLabel().empty()) {
+                    EXPECT_EQ(row.mark->GetLabel(), "differs");
+                    EXPECT_EQ(row.name->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+                    marked.push_back(row.name->GetLabel());
+                }
+                for (const wxStaticText* value : {row.onCard, row.toSave}) {
+                    EXPECT_EQ(value->GetLabel().Find("secret"), wxNOT_FOUND) << "a password shown";
+                    EXPECT_EQ(value->GetLabel().Find("9999"), wxNOT_FOUND) << "a PIN shown";
+                }
+                if (row.name->GetLabel() == "Email address #2") {
+                    EXPECT_EQ(row.onCard->GetLabel(), "family@example.com");
+                    EXPECT_EQ(row.toSave->GetLabel(), "");
+                    // A screen reader says the whole row, at each of its texts.
+                    for (wxStaticText* text : {row.name, row.onCard})
+                        EXPECT_EQ(AccessibleNameOf(text), "Email address #2: on the card family@example.com, to be "
+                                                          "saved empty, differs");
+                }
+                if (row.name->GetLabel() == "APN") {
+                    EXPECT_EQ(row.toSave->GetLabel(), "vzwinternet");
+                }
+            }
+            EXPECT_EQ(marked, (std::vector<wxString>{"PIN", "Password", "Email address #2"}));
+            // Named as the pages name them, under their pages' titles; only the
+            // e-mail route's answers; the country and carrier too.
+            std::vector<wxString> headings;
+            for (const wxStaticText* heading : summary.Headings())
+                headings.push_back(heading->GetLabel());
+            EXPECT_EQ(headings, (std::vector<wxString>{"Carrier Settings", "Is your SIM locked with a PIN?",
+                                                       "What outgoing SMTP server will the camera use?",
+                                                       "Where will the images be sent?"}));
+            std::vector<wxString> names;
+            for (const CCardSummaryDialog::ShownRow& row : summary.Rows()) {
+                names.push_back(row.name->GetLabel());
+                if (row.name->GetLabel() == "PIN") {
+                    EXPECT_EQ(row.onCard->GetLabel(), "set");
+                    EXPECT_EQ(row.toSave->GetLabel(), "set, a different one") << "\"differs\" in words";
+                }
+            }
+            EXPECT_EQ(names, (std::vector<wxString>{"Where did you get your SIM Card?", "Which country are you in?",
+                                                    "What carrier/plan are you using?", "APN", "User name", "Password",
+                                                    "PIN", "How do you want the images delivered?", "Server address",
+                                                    "Port number", "Security type", "Sender email address",
+                                                    "Account user name (if different than email)", "Password",
+                                                    "Email address #1", "Email address #2"}));
+            wxWindow* close = summary.FindWindow(wxID_CLOSE);
+            EXPECT_TRUE(YieldUntil([close] { return wxWindow::FindFocus() == close; }))
+                << "the focus on Close, which Escape and Enter press too";
+            EXPECT_EQ(summary.GetEscapeId(), wxID_CLOSE);
+            Shoot(&summary, "card-summary");
+        }));
     EXPECT_TRUE(Holds(CardFile(), other)) << "looking writes nothing";
 
     // A card file that is no settings file says so in the same line.
@@ -486,7 +486,8 @@ TEST_F(AnotherCardTest, ACardThatLeftDoesNotHoldThePageAndAFailedCardIsNamedAsTh
         fs::rename(made, Card());
     }
     ExpectNextCardTaken();
-    const wxString named = "E:\\BRANTEL\\LP2CEL.CFG on the card " + wxString::FromUTF8(Card().filename().u8string()) + " (E:)";
+    const wxString named =
+        "E:\\BRANTEL\\LP2CEL.CFG on the card " + wxString::FromUTF8(Card().filename().u8string()) + " (E:)";
     const wxString hostPath = wxString::FromUTF8(Card().parent_path().u8string());
     wxTEST_DIALOG(Press(probe_->okButton()), SaveError(named, hostPath));
     EXPECT_TRUE(frame_->IsShown());
@@ -494,8 +495,8 @@ TEST_F(AnotherCardTest, ACardThatLeftDoesNotHoldThePageAndAFailedCardIsNamedAsTh
     EXPECT_TRUE(Listed()[1][3].StartsWith("failed: ")) << Listed()[1][3];
     EXPECT_EQ(probe_->sittingCards().Lines()[1][3]->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
     EXPECT_TRUE(probe_->saveProblemText()->IsShown());
-    EXPECT_TRUE(probe_->okButton()->IsEnabled()) << "OK tries again on the card that is in: "
-                                                 << Session().IsWaitingForCard() << " " << SaveLine();
+    EXPECT_TRUE(probe_->okButton()->IsEnabled())
+        << "OK tries again on the card that is in: " << Session().IsWaitingForCard() << " " << SaveLine();
     EXPECT_EQ(probe_->sittingCards().Heading()->GetLabel(), "Set up in this sitting: 1 of 2 cards")
         << "the heading counts the rows below it";
     Shoot(frame_, "save-page-failed-card");

@@ -11,8 +11,8 @@
 #include "NativeDialog.h"
 
 #include <wx/filedlg.h>
-#include <wx/stdpaths.h>
 #include <wx/stattext.h>
+#include <wx/stdpaths.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -21,29 +21,27 @@
 
 namespace
 {
-const char* const kVerizonEmailFile =
-    "format = 1\n"
-    "[sim]\n"
-    "country = \"United States\"\n"
-    "carrier = \"Verizon\"\n"
-    "pin = \"2468\"\n"
-    "[apn]\n"
-    "name = \"vzwinternet\"\n"
-    "[smtp]\n"
-    "server = \"smtp.ridge.example\"\n"
-    "port = 587\n"
-    "security = \"TLS (Typically port 587)\"\n"
-    "sender = \"cam@ridge.example\"\n"
-    "password = \"s3cret!\"\n"
-    "[recipients]\n"
-    "email1 = \"first@ridge.example\"\n";
+const char* const kVerizonEmailFile = "format = 1\n"
+                                      "[sim]\n"
+                                      "country = \"United States\"\n"
+                                      "carrier = \"Verizon\"\n"
+                                      "pin = \"2468\"\n"
+                                      "[apn]\n"
+                                      "name = \"vzwinternet\"\n"
+                                      "[smtp]\n"
+                                      "server = \"smtp.ridge.example\"\n"
+                                      "port = 587\n"
+                                      "security = \"TLS (Typically port 587)\"\n"
+                                      "sender = \"cam@ridge.example\"\n"
+                                      "password = \"s3cret!\"\n"
+                                      "[recipients]\n"
+                                      "email1 = \"first@ridge.example\"\n";
 
 // The file dialog, answered with `path`, after checking the folder it opens in.
 class ExpectFileDialog : public wxExpectModal<wxFileDialog>
 {
 public:
-    ExpectFileDialog(const wxString& path, const wxString& folder)
-        : wxExpectModal<wxFileDialog>(path), m_folder(folder)
+    ExpectFileDialog(const wxString& path, const wxString& folder) : wxExpectModal<wxFileDialog>(path), m_folder(folder)
     {
     }
 
@@ -157,10 +155,7 @@ protected:
         ASSERT_TRUE(StartProgram());
     }
 
-    wxString FilePath(const std::string& name) const
-    {
-        return wxString::FromUTF8((files_.path() / name).u8string());
-    }
+    wxString FilePath(const std::string& name) const { return wxString::FromUTF8((files_.path() / name).u8string()); }
     std::string FileText(const wxString& path) const
     {
         const Bytes bytes = ReadFileBytes(path);
@@ -178,14 +173,12 @@ protected:
     {
         const WizardProbe w = Probe();
         std::vector<wxString> shown;
-        for (wxTextCtrl* field : {w.pinText(), w.apnText(), w.smtpServerText(), w.smtpPortText(),
-                                  w.senderEmailText(), w.smtpPasswordText(),
-                                  w.recipientEmail1Text()})
+        for (wxTextCtrl* field : {w.pinText(), w.apnText(), w.smtpServerText(), w.smtpPortText(), w.senderEmailText(),
+                                  w.smtpPasswordText(), w.recipientEmail1Text()})
             shown.push_back(field->GetValue());
         shown.push_back(w.smtpSecurityChoice()->GetStringSelection());
         shown.push_back(wxString::Format("%d %d %d %d", CheckedPosition(w.countryRadios()),
-                                         CheckedPosition(w.carrierRadios()),
-                                         int(w.suggestedYesRadio()->GetValue()),
+                                         CheckedPosition(w.carrierRadios()), int(w.suggestedYesRadio()->GetValue()),
                                          int(w.smtpRadio()->GetValue())));
         return shown;
     }
@@ -209,9 +202,9 @@ TEST_F(AnswersFileTest, SavesTheAnswersAsThePagesShowThemWithoutSecretsAndRememb
     const wxString path = FilePath("camera.toml");
     wxTEST_DIALOG(Press(w.saveAnswersButton()), ExpectFileDialog(path, wxStandardPaths::Get().GetDocumentsDir()));
     const std::string text = FileText(path);
-    for (const char* line : {"format = 1\n", "country = \"United States\"\n", "carrier = \"Verizon\"\n",
-                             "name = \"vzwinternet\"\n", "server = \"smtp.ridge.example\"\n",
-                             "port = 587\n", "# The SIM PIN and the passwords are left out"})
+    for (const char* line :
+         {"format = 1\n", "country = \"United States\"\n", "carrier = \"Verizon\"\n", "name = \"vzwinternet\"\n",
+          "server = \"smtp.ridge.example\"\n", "port = 587\n", "# The SIM PIN and the passwords are left out"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
     EXPECT_EQ(text.find("4321"), std::string::npos) << text;
     EXPECT_EQ(text.find("s3cret!"), std::string::npos) << text;
@@ -237,11 +230,10 @@ TEST_F(AnswersFileTest, ALoadedFilesAnswersArriveOnTheirPages)
     const WizardProbe w = Probe();
     Type(w.recipientEmail1Text(), "old@ridge.example");
     Type(w.smtpPasswordText(), "kept");
-    const wxString path = WriteSettings("verizon.toml",
-                                        "format = 1\n[sim]\ncarrier = \"Verizon\"\npin = \"2468\"\n"
-                                        "[apn]\nname = \"vzwinternet\"\n"
-                                        "[smtp]\nserver = \"smtp.ridge.example\"\nport = 587\n"
-                                        "security = \"TLS (Typically port 587)\"\n");
+    const wxString path = WriteSettings("verizon.toml", "format = 1\n[sim]\ncarrier = \"Verizon\"\npin = \"2468\"\n"
+                                                        "[apn]\nname = \"vzwinternet\"\n"
+                                                        "[smtp]\nserver = \"smtp.ridge.example\"\nport = 587\n"
+                                                        "security = \"TLS (Typically port 587)\"\n");
     wxTEST_DIALOG(Press(w.loadAnswersButton()), ExpectFileDialog(path, wxString()));
 
     EXPECT_EQ(w.pinText()->GetValue(), "2468");
@@ -272,17 +264,15 @@ TEST_F(AnswersFileTest, ARefusedFileNamesLineAndKeyAndChangesNothing)
     Type(w.smtpServerText(), "smtp.before.example");
     const std::vector<wxString> before = Shown();
 
-    const wxString path = WriteSettings("broken.toml",
-                                        "format = 1\n[sim]\npin = \"2222\"\n[smtp]\nport = 70000\n"
-                                        "server = \"smtp.after.example\"\n");
+    const wxString path = WriteSettings("broken.toml", "format = 1\n[sim]\npin = \"2222\"\n[smtp]\nport = 70000\n"
+                                                       "server = \"smtp.after.example\"\n");
     wxTEST_DIALOG(Press(w.loadAnswersButton()), ExpectFileDialog(path, wxString()),
                   ExpectErrorBox("Line 5, smtp.port: 70000 is no port number"));
     EXPECT_EQ(Shown(), before);
 
     // A file that is no settings file at all (the binary record) is refused the same way.
     const wxString notAFile = WriteSettings("binary.cfg", std::string(878, '\0'));
-    wxTEST_DIALOG(Press(w.loadAnswersButton()), ExpectFileDialog(notAFile, wxString()),
-                  ExpectErrorBox("binary.cfg"));
+    wxTEST_DIALOG(Press(w.loadAnswersButton()), ExpectFileDialog(notAFile, wxString()), ExpectErrorBox("binary.cfg"));
     EXPECT_EQ(Shown(), before);
 
     // A file gone between the dialog and the reading: why, in the program's own words.
@@ -309,17 +299,16 @@ TEST_F(AnswersFileTest, TheWizardAndLp2celLeaveTheSameBytes)
 
     const std::filesystem::path other = files_.path() / "OTHER";
     std::filesystem::create_directories(other);
-    const auto volumes = MakeSimulatedVolumes(
-        std::vector<std::string>{card_.utf8_string(), other.u8string()}, HostPathStyle());
+    const auto volumes =
+        MakeSimulatedVolumes(std::vector<std::string>{card_.utf8_string(), other.u8string()}, HostPathStyle());
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(RunCommandLine({"write", path.utf8_string(), "--card", "OTHER"}, in, out, err,
-                             *volumes, files_.path().u8string()),
+    ASSERT_EQ(RunCommandLine({"write", path.utf8_string(), "--card", "OTHER"}, in, out, err, *volumes,
+                             files_.path().u8string()),
               0)
         << err.str();
-    EXPECT_EQ(ReadFileBytes(wxString::FromUTF8((other / "BRANTEL" / "LP2CEL.CFG").u8string())),
-              wizardBytes);
+    EXPECT_EQ(ReadFileBytes(wxString::FromUTF8((other / "BRANTEL" / "LP2CEL.CFG").u8string())), wizardBytes);
 }
 // A path typed into the platform's file dialogs is where the file goes and where it is read
 // from, whatever folder the dialog shows; a file there already is replaced only after the
@@ -355,9 +344,10 @@ TEST_F(AnswersFileTest, ATypedPathIsWhereTheFileGoesAfterTheOverwriteQuestion)
     Type(w.smtpServerText(), "smtp.second.example");
     for (const bool replace : {false, true}) {
         SCOPED_TRACE(replace ? "replaced" : "kept");
-        std::vector<NativeDialogKeys::Step> steps = {
-            {NativeDialog::FileChooser, typePath},
-            {NativeDialog::Question, [replace](wxUIActionSimulator& sim) { sim.Char(replace ? WXK_RETURN : WXK_ESCAPE); }}};
+        std::vector<NativeDialogKeys::Step> steps = {{NativeDialog::FileChooser, typePath},
+                                                     {NativeDialog::Question, [replace](wxUIActionSimulator& sim) {
+                                                          sim.Char(replace ? WXK_RETURN : WXK_ESCAPE);
+                                                      }}};
         if (!replace)  // back in the chooser, which is left as well
             steps.push_back({NativeDialog::FileChooser, [](wxUIActionSimulator& sim) { sim.Char(WXK_ESCAPE); }});
         NativeDialogKeys keys(steps);

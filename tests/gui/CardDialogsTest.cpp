@@ -2,10 +2,10 @@
 // they drive, on simulated cards.
 #include "CardTesting.h"
 
-#include "card/VolumeProviders.h"
 #include "card/dialogs/NoMediaDialog.h"
-#include "card/HostVolumes.h"
 #include "card/dialogs/SelectDriveDialog.h"
+#include "card/HostVolumes.h"
+#include "card/VolumeProviders.h"
 
 #include <wx/listbox.h>
 #include <wx/stattext.h>
@@ -33,9 +33,8 @@ void ExpectNothingClipped(wxWindow& dialog)
     const wxRect client(dialog.GetClientSize());
     for (wxWindow* child : dialog.GetChildren()) {
         const wxRect rect = child->GetRect();
-        EXPECT_TRUE(client.Contains(rect)) << child->GetClassInfo()->GetClassName() << " at "
-                                           << rect.x << "," << rect.y << " " << rect.width << "x"
-                                           << rect.height;
+        EXPECT_TRUE(client.Contains(rect)) << child->GetClassInfo()->GetClassName() << " at " << rect.x << "," << rect.y
+                                           << " " << rect.width << "x" << rect.height;
         EXPECT_GT(rect.width, 0);
         EXPECT_GT(rect.height, 0);
     }
@@ -173,31 +172,41 @@ TEST_F(CardDialogs, NoCardAnswers)
         int result;
     };
     const Case cases[] = {
-        {"Continue read-only", [](CSelectDriveDialog& d, wxString& path) {
+        {"Continue read-only",
+         [](CSelectDriveDialog& d, wxString& path) {
              int r = 0;
              wxTEST_DIALOG(r = d.Run(path), Click<CNoMediaDialog>(wxID_IGNORE));
              return r;
-         }, wxID_IGNORE},
-        {"Exit", [](CSelectDriveDialog& d, wxString& path) {
+         },
+         wxID_IGNORE},
+        {"Exit",
+         [](CSelectDriveDialog& d, wxString& path) {
              int r = 0;
              wxTEST_DIALOG(r = d.Run(path), Click<CNoMediaDialog>(wxID_EXIT));
              return r;
-         }, wxID_CANCEL},
-        {"the close box", [](CSelectDriveDialog& d, wxString& path) {
+         },
+         wxID_CANCEL},
+        {"the close box",
+         [](CSelectDriveDialog& d, wxString& path) {
              int r = 0;
              wxTEST_DIALOG(r = d.Run(path), wxExpectDismissableModal<CNoMediaDialog>(wxID_CANCEL));
              return r;
-         }, wxID_CANCEL},
-        {"Retry with still no card, then Exit", [](CSelectDriveDialog& d, wxString& path) {
+         },
+         wxID_CANCEL},
+        {"Retry with still no card, then Exit",
+         [](CSelectDriveDialog& d, wxString& path) {
              int r = 0;
              wxTEST_DIALOG(r = d.Run(path), PressInTurn({wxID_RETRY, wxID_RETRY, wxID_EXIT}));
              return r;
-         }, wxID_CANCEL},
-        {"Retry with still no card, then Continue read-only", [](CSelectDriveDialog& d, wxString& path) {
+         },
+         wxID_CANCEL},
+        {"Retry with still no card, then Continue read-only",
+         [](CSelectDriveDialog& d, wxString& path) {
              int r = 0;
              wxTEST_DIALOG(r = d.Run(path), PressInTurn({wxID_RETRY, wxID_IGNORE}));
              return r;
-         }, wxID_IGNORE},
+         },
+         wxID_IGNORE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,15 +241,13 @@ TEST_F(CardDialogs, RetryThatFindsNoCardSaysWhatItFound)
     EXPECT_TRUE(busyWhileLooking) << "no busy cursor while looking";
     EXPECT_FALSE(wxIsBusy()) << "the busy cursor stays after looking";
     EXPECT_TRUE(dialog.IsShown()) << "no card: the dialog stays";
-    EXPECT_TRUE(OneLine(dialog.GetFindings()).find("no removable drive is connected") !=
-                std::string::npos)
+    EXPECT_TRUE(OneLine(dialog.GetFindings()).find("no removable drive is connected") != std::string::npos)
         << dialog.GetFindings();
 
     next.passedOver = {{"E:", false, "", ""}, {"F:", true, "BIGDISK", "NTFS"}};
     Press(retry);
     const std::string found = OneLine(dialog.GetFindings());
-    EXPECT_NE(found.find("2 removable drives found, but none can be used"), std::string::npos)
-        << found;
+    EXPECT_NE(found.find("2 removable drives found, but none can be used"), std::string::npos) << found;
     EXPECT_NE(found.find("E: has no card in it."), std::string::npos) << found;
     EXPECT_NE(found.find("F: (BIGDISK) is formatted as NTFS"), std::string::npos) << found;
 
@@ -273,8 +280,7 @@ TEST_F(CardDialogs, RetryNamesAnEmptyReader)
                       Press(dynamic_cast<wxButton*>(d.FindWindow(wxID_EXIT)));
                   }));
     EXPECT_EQ(result, wxID_CANCEL);
-    EXPECT_NE(found.find("1 removable drive found, but it cannot be used"), std::string::npos)
-        << found;
+    EXPECT_NE(found.find("1 removable drive found, but it cannot be used"), std::string::npos) << found;
     EXPECT_NE(found.find("E: has no card in it."), std::string::npos) << found;
 }
 
@@ -286,8 +292,7 @@ TEST_F(CardDialogs, RetryAfterAConfiguredCardWentInPicksIt)
     CSelectDriveDialog selection(nullptr, *volumes);
     wxString path;
     int result = 0;
-    wxTEST_DIALOG(result = selection.Run(path),
-                  Click<CNoMediaDialog>(wxID_RETRY, [&](CNoMediaDialog&) {
+    wxTEST_DIALOG(result = selection.Run(path), Click<CNoMediaDialog>(wxID_RETRY, [&](CNoMediaDialog&) {
                       MakeCard("SDCARD", {"BRANTEL/LUMEN2.CFG"});
                   }));
     EXPECT_EQ(result, wxID_OK);
@@ -319,8 +324,7 @@ TEST_F(CardDialogs, ContinueReadOnlyStaysReadOnlyAfterACardWentIn)
     CSelectDriveDialog selection(nullptr, *volumes);
     wxString path = kUntouched;
     int result = 0;
-    wxTEST_DIALOG(result = selection.Run(path),
-                  Click<CNoMediaDialog>(wxID_IGNORE, [&](CNoMediaDialog&) {
+    wxTEST_DIALOG(result = selection.Run(path), Click<CNoMediaDialog>(wxID_IGNORE, [&](CNoMediaDialog&) {
                       MakeCard("SDCARD", {"BRANTEL/LP2CEL.CFG"});
                   }));
     EXPECT_EQ(result, wxID_IGNORE);
@@ -354,8 +358,7 @@ TEST_F(CardDialogs, DriveDialogWindow)
     CSelectDriveDialog selection(nullptr, *volumes);
     wxString path = kUntouched;
     int result = 0;
-    wxTEST_DIALOG(result = selection.Run(path),
-                  Click<CSelectDriveDialog>(wxID_CANCEL, [](CSelectDriveDialog& d) {
+    wxTEST_DIALOG(result = selection.Run(path), Click<CSelectDriveDialog>(wxID_CANCEL, [](CSelectDriveDialog& d) {
                       EXPECT_EQ(d.GetTitle(), "Lumenpost 2 Cellular SIM Configuration");
                       EXPECT_EQ(d.GetWindowStyle() & wxDEFAULT_DIALOG_STYLE, wxDEFAULT_DIALOG_STYLE);
 
@@ -363,9 +366,8 @@ TEST_F(CardDialogs, DriveDialogWindow)
                       ASSERT_EQ(texts.size(), 1u);
                       wxString prompt = texts[0]->GetLabel();
                       prompt.Replace("\r", "");
-                      EXPECT_EQ(OneLine(prompt),
-                                "Select your SD card drive.  This will be used for transferring "
-                                "configuration files to your camera.");
+                      EXPECT_EQ(OneLine(prompt), "Select your SD card drive.  This will be used for transferring "
+                                                 "configuration files to your camera.");
                       EXPECT_EQ(texts[0]->GetFont().GetPointSize(), 10);
 
                       wxListBox& list = DriveList(d);
@@ -399,9 +401,7 @@ TEST_F(CardDialogs, DriveDialogOkCreatesTheFolderOnTheSelectedCard)
     wxString path;
     int result = 0;
     wxTEST_DIALOG(result = selection.Run(path),
-                  Click<CSelectDriveDialog>(wxID_OK, [](CSelectDriveDialog& d) {
-                      DriveList(d).SetSelection(1);
-                  }));
+                  Click<CSelectDriveDialog>(wxID_OK, [](CSelectDriveDialog& d) { DriveList(d).SetSelection(1); }));
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(path.utf8_string(), CfgPathOn(second));
     EXPECT_TRUE(fs::is_directory(second / "BRANTEL"));
@@ -419,9 +419,7 @@ TEST_F(CardDialogs, DriveDialogWaysOutWithoutACard)
     const Case cases[] = {
         {"Cancel", Click<CSelectDriveDialog>(wxID_CANCEL)},
         {"OK with nothing selected",
-         Click<CSelectDriveDialog>(wxID_OK, [](CSelectDriveDialog& d) {
-             DriveList(d).SetSelection(wxNOT_FOUND);
-         })},
+         Click<CSelectDriveDialog>(wxID_OK, [](CSelectDriveDialog& d) { DriveList(d).SetSelection(wxNOT_FOUND); })},
         {"Escape", ActOn<CSelectDriveDialog>([](CSelectDriveDialog& d) {
              wxKeyEvent escape(wxEVT_CHAR_HOOK);
              escape.m_keyCode = WXK_ESCAPE;

@@ -37,8 +37,8 @@ public:
             "while [ ! -e \"$1/end\" ]; do sleep 0.05; done";
         m_pid = fork();
         if (m_pid == 0) {
-            execlp("unshare", "unshare", "--user", "--map-root-user", "--mount", "sh", "-c",
-                   script.c_str(), "sh", dir.c_str(), static_cast<char*>(nullptr));
+            execlp("unshare", "unshare", "--user", "--map-root-user", "--mount", "sh", "-c", script.c_str(), "sh",
+                   dir.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
     }

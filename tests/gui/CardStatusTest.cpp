@@ -69,8 +69,7 @@ TEST_F(CardStatusTest, AReadOnlyRunSaysSoOnEveryPageAndOffersACardPutIn)
     ASSERT_TRUE(YieldUntil([this] { return wxWindow::FindFocus() == Status().UseCardButton(); }));
     Press(Status().UseCardButton());
     EXPECT_FALSE(GetCApp().IsReadOnly());
-    EXPECT_EQ(GetCApp().GetCardCfgPath().utf8_string(),
-              (FsPath(reader) / "BRANTEL" / "LP2CEL.CFG").string());
+    EXPECT_EQ(GetCApp().GetCardCfgPath().utf8_string(), (FsPath(reader) / "BRANTEL" / "LP2CEL.CFG").string());
     EXPECT_TRUE(YieldUntil([&] { return !Status().NoticeText()->IsShown(); }));
     EXPECT_TRUE(probe_->pinText()->IsEnabled()) << "the answers can be changed now";
     // the carrier page's checked radio, where arriving at the page puts the focus
@@ -102,12 +101,10 @@ TEST_F(CardStatusTest, OfSeveralCardsPutInTheUserChoosesOneInTheDriveDialog)
     InsertCard(first, false);
     InsertCard(second, false);
     ASSERT_TRUE(YieldUntil([&] { return Notice().Contains("SECOND"); }, kNoticedWithinMs));
-    EXPECT_EQ(Notice(),
-              wxString(kReadOnlyNoticeText) + " Cards are in now: FIRST (E:), SECOND (F:).");
+    EXPECT_EQ(Notice(), wxString(kReadOnlyNoticeText) + " Cards are in now: FIRST (E:), SECOND (F:).");
     EXPECT_EQ(Status().UseCardButton()->GetLabel(), kChooseCardButtonText);
 
-    wxTEST_DIALOG(Press(Status().UseCardButton()),
-                  Click<CSelectDriveDialog>(wxID_OK, [](CSelectDriveDialog& d) {
+    wxTEST_DIALOG(Press(Status().UseCardButton()), Click<CSelectDriveDialog>(wxID_OK, [](CSelectDriveDialog& d) {
                       for (wxWindow* child : d.GetChildren())
                           if (auto* list = dynamic_cast<wxListBox*>(child)) {
                               EXPECT_EQ(list->GetCount(), 2u);
@@ -115,8 +112,7 @@ TEST_F(CardStatusTest, OfSeveralCardsPutInTheUserChoosesOneInTheDriveDialog)
                           }
                   }));
     EXPECT_FALSE(GetCApp().IsReadOnly());
-    EXPECT_EQ(GetCApp().GetCardCfgPath().utf8_string(),
-              (FsPath(second) / "BRANTEL" / "LP2CEL.CFG").string());
+    EXPECT_EQ(GetCApp().GetCardCfgPath().utf8_string(), (FsPath(second) / "BRANTEL" / "LP2CEL.CFG").string());
     ASSERT_TRUE(GetCApp().Session().Card());
     EXPECT_EQ(GetCApp().Session().Card()->entry, "SECOND (F:)");
 }
@@ -143,8 +139,7 @@ TEST_F(CardStatusTest, TheSavePageNamesTheCardAndSaysWhenItIsGone)
     WaitFitted();
 
     ASSERT_TRUE(wxRenameFile(away, card_));
-    EXPECT_TRUE(YieldUntil([&] { return SaveLine().StartsWith("The settings will be saved"); },
-                           kNoticedWithinMs));
+    EXPECT_TRUE(YieldUntil([&] { return SaveLine().StartsWith("The settings will be saved"); }, kNoticedWithinMs));
     EXPECT_EQ(Status().SaveLine()->GetFont().GetWeight(), wxFONTWEIGHT_NORMAL);
 }
 }  // namespace

@@ -3,8 +3,8 @@
 // that act on the dialog the program shows, and failures reported to the test instead of an
 // assertion box that would wait for a click.
 
-#include "GuiTestSupport.h"
 #include "card/SimulatedVolumes.h"
+#include "GuiTestSupport.h"
 #include "tests/unit/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -99,11 +99,9 @@ protected:
     void SetUp() override
     {
         m_previousAssertHandler = wxSetAssertHandler(
-            [](const wxString& file, int line, const wxString& func, const wxString& cond,
-               const wxString& msg) {
-                ADD_FAILURE() << "wx assertion at " << file.utf8_string() << ":" << line << " in "
-                              << func.utf8_string() << ": " << cond.utf8_string() << " "
-                              << msg.utf8_string();
+            [](const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
+                ADD_FAILURE() << "wx assertion at " << file.utf8_string() << ":" << line << " in " << func.utf8_string()
+                              << ": " << cond.utf8_string() << " " << msg.utf8_string();
             });
     }
     void TearDown() override

@@ -1,14 +1,14 @@
 // The program on the desktop's disk service (a stand-in on a private bus): a card the
 // desktop has not mounted is offered, mounted when taken, saved to and ejected; a mount the
 // system refuses and a card that cannot be ejected are explained.
-#include "CardTesting.h"  // first: it chooses the dialog hook that wx/testing.h uses
 #include "CardEjectTest.h"
+#include "CardTesting.h"  // first: it chooses the dialog hook that wx/testing.h uses
 #include "UDisksStandIn.h"
 
-#include "card/VolumeProviders.h"
 #include "card/dialogs/NoMediaDialog.h"
-#include "card/HostVolumes.h"
 #include "card/dialogs/SelectDriveDialog.h"
+#include "card/HostVolumes.h"
+#include "card/VolumeProviders.h"
 
 #include <wx/listbox.h>
 
@@ -36,8 +36,7 @@ protected:
     // The stand-in with one drive and one card on it.
     void Serve(const std::string& drive, const std::string& card)
     {
-        m_standIn = std::make_unique<UDisksStandIn>(R"("drives": [)" + drive + R"(], "blocks": [)" +
-                                                    card + "]");
+        m_standIn = std::make_unique<UDisksStandIn>(R"("drives": [)" + drive + R"(], "blocks": [)" + card + "]");
         ASSERT_TRUE(m_standIn->Ready()) << m_standIn->Problem();
     }
 
@@ -61,8 +60,7 @@ TEST_F(CardUDisksGuiTest, ACardNotMountedIsTakenSavedToAndEjected)
 {
     Serve(kReader, R"({"name": "sdb1", "drive": "reader", "IdType": "exfat", "IdLabel": "TRAIL"})");
     bool started = false;
-    wxTEST_DIALOG(started = StartProgram(),
-                  Click<CSelectDriveDialog>(wxID_OK, [](CSelectDriveDialog& dialog) {
+    wxTEST_DIALOG(started = StartProgram(), Click<CSelectDriveDialog>(wxID_OK, [](CSelectDriveDialog& dialog) {
                       ASSERT_NE(DriveList(dialog), nullptr);
                       ASSERT_EQ(DriveList(dialog)->GetCount(), 1u);
                       EXPECT_EQ(DriveList(dialog)->GetString(0), "TRAIL (C:)");
@@ -76,9 +74,9 @@ TEST_F(CardUDisksGuiTest, ACardNotMountedIsTakenSavedToAndEjected)
     ASSERT_TRUE(ShowSavePage()->GetValue());
     SaveExpecting(kNoticeText + kEjectedLine);
     EXPECT_TRUE(fs::is_regular_file(mounted / "BRANTEL" / "LP2CEL.CFG"));
-    EXPECT_EQ(m_standIn->Calls(), (std::vector<std::string>{"Mount " + StandInBlock("sdb1"),
-                                                            "Unmount " + StandInBlock("sdb1"),
-                                                            "Eject " + StandInDrive("reader")}));
+    EXPECT_EQ(m_standIn->Calls(),
+              (std::vector<std::string>{"Mount " + StandInBlock("sdb1"), "Unmount " + StandInBlock("sdb1"),
+                                        "Eject " + StandInDrive("reader")}));
 }
 
 TEST_F(CardUDisksGuiTest, ACardInUseIsSavedAndTheUserToldItCouldNotBeEjected)
@@ -91,10 +89,9 @@ TEST_F(CardUDisksGuiTest, ACardInUseIsSavedAndTheUserToldItCouldNotBeEjected)
     ASSERT_TRUE(StartProgram()) << "the one configured card is taken without asking";
     Attach();
     ShowSavePage();
-    SaveExpecting(kNoticeText +
-                  "\n\nThe card could not be ejected: it is in use by another program (Error "
-                  "unmounting /dev/sdb1: target is busy).\nEject it from the desktop before you "
-                  "remove it, once nothing uses it any more.");
+    SaveExpecting(kNoticeText + "\n\nThe card could not be ejected: it is in use by another program (Error "
+                                "unmounting /dev/sdb1: target is busy).\nEject it from the desktop before you "
+                                "remove it, once nothing uses it any more.");
     EXPECT_TRUE(fs::is_regular_file(card / "BRANTEL" / "LP2CEL.CFG")) << "the save stands";
     EXPECT_EQ(m_standIn->Calls(), std::vector<std::string>{"Unmount " + StandInBlock("sdb1")});
 }
@@ -104,16 +101,14 @@ TEST_F(CardUDisksGuiTest, ARefusedMountIsExplainedAndTheDriveDialogStays)
     Serve(kReader, R"({"name": "sdb1", "drive": "reader", "IdLabel": "TRAIL",
                        "refuse": "Not authorized to perform operation"})");
     bool started = true;
-    wxTEST_DIALOG(
-        started = StartProgram(),
-        ActOn<CSelectDriveDialog>([](CSelectDriveDialog& dialog) {
-            Press(dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK)));
-            EXPECT_TRUE(dialog.IsShown()) << "the user may choose again";
-            Press(dynamic_cast<wxButton*>(dialog.FindWindow(wxID_CANCEL)));
-        }),
-        ExpectMessageBox("Message", "The card could not be mounted: the system does not allow it "
-                                    "without an administrator's password (Not authorized to "
-                                    "perform operation)."));
+    wxTEST_DIALOG(started = StartProgram(), ActOn<CSelectDriveDialog>([](CSelectDriveDialog& dialog) {
+                      Press(dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK)));
+                      EXPECT_TRUE(dialog.IsShown()) << "the user may choose again";
+                      Press(dynamic_cast<wxButton*>(dialog.FindWindow(wxID_CANCEL)));
+                  }),
+                  ExpectMessageBox("Message", "The card could not be mounted: the system does not allow it "
+                                              "without an administrator's password (Not authorized to "
+                                              "perform operation)."));
     EXPECT_FALSE(started);
     EXPECT_EQ(m_standIn->Calls(), std::vector<std::string>{"Mount " + StandInBlock("sdb1")});
 }
@@ -126,11 +121,9 @@ TEST_F(CardUDisksGuiTest, ACardPutInIsNoticedThroughTheDiskServiceAlone)
     CSelectDriveDialog selection(nullptr, *volumes);
     wxString path;
     int result = 0;
-    wxTEST_DIALOG(result = selection.Run(path),
-                  ActOn<CNoMediaDialog>([&](CNoMediaDialog& d) {
+    wxTEST_DIALOG(result = selection.Run(path), ActOn<CNoMediaDialog>([&](CNoMediaDialog& d) {
                       m_standIn->AddCard("sdb1", R"({"drive": "reader", "IdLabel": "TRAIL"})");
-                      EXPECT_TRUE(YieldUntil([&] { return !d.IsShown(); }, 1500))
-                          << "the card was not noticed";
+                      EXPECT_TRUE(YieldUntil([&] { return !d.IsShown(); }, 1500)) << "the card was not noticed";
                       EXPECT_EQ(d.GetReturnCode(), wxID_RETRY);
                   }),
                   Click<CSelectDriveDialog>(wxID_OK, [](CSelectDriveDialog& dialog) {

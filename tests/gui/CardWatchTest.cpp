@@ -3,11 +3,11 @@
 #include "CardTesting.h"
 #include "ProcessCpu.h"
 
-#include "card/VolumeProviders.h"
 #include "card/dialogs/CardWatch.h"
 #include "card/dialogs/NoMediaDialog.h"
-#include "card/HostVolumes.h"
 #include "card/dialogs/SelectDriveDialog.h"
+#include "card/HostVolumes.h"
+#include "card/VolumeProviders.h"
 
 #include <wx/listbox.h>
 #include <wx/stopwatch.h>
@@ -83,8 +83,7 @@ TEST_F(CardWatchTest, ACardPutInWhileTheNoCardDialogIsUpIsTakenAsRetryWould)
         const ActOn<CNoMediaDialog> putCardIn([&](CNoMediaDialog& d) {
             wxStopWatch clock;
             InsertCard("SDCARD", c.files);
-            EXPECT_TRUE(YieldUntil([&] { return !d.IsShown(); }, kNoticedWithinMs))
-                << "the card was not noticed";
+            EXPECT_TRUE(YieldUntil([&] { return !d.IsShown(); }, kNoticedWithinMs)) << "the card was not noticed";
             noticedMs = clock.Time();
             EXPECT_EQ(d.GetReturnCode(), wxID_RETRY);
         });
@@ -114,8 +113,7 @@ TEST_F(CardWatchTest, TheNoCardDialogStaysUpWhenNoUsableCardCame)
     CSelectDriveDialog selection(nullptr, *volumes);
     wxString path;
     int result = 0;
-    wxTEST_DIALOG(result = selection.Run(path),
-                  ActOn<CNoMediaDialog>([&](CNoMediaDialog& d) {
+    wxTEST_DIALOG(result = selection.Run(path), ActOn<CNoMediaDialog>([&](CNoMediaDialog& d) {
                       MakeCard("OTHER", {"BRANTEL/LUMEN2.CFG"});
                       fs::create_directories(CardFolder("SDCARD-NOT"));
                       YieldUntil([] { return false; }, 2 * CardWatch::kSettleMs + 200);
@@ -137,8 +135,7 @@ TEST_F(CardWatchTest, TheDriveListFollowsCardsComingAndGoing)
     CSelectDriveDialog selection(nullptr, *volumes);
     wxString path;
     int result = 0;
-    wxTEST_DIALOG(result = selection.Run(path),
-                  ActOn<CSelectDriveDialog>([&](CSelectDriveDialog& d) {
+    wxTEST_DIALOG(result = selection.Run(path), ActOn<CSelectDriveDialog>([&](CSelectDriveDialog& d) {
                       wxListBox& list = DriveList(d);
                       wxWindow* ok = d.FindWindow(wxID_OK);
                       ASSERT_NE(ok, nullptr);
@@ -208,8 +205,7 @@ TEST_F(CardWatchTest, AnIdleDialogCostsNextToNothing)
         selection.Run(path);
         const double wallSeconds = wall.Time() / 1000.0;
         ASSERT_GE(usedCpu, 0) << "the dialog ended before the measurement";
-        std::cout << c.what << ": " << usedCpu * 1000 << " ms of processor time in "
-                  << wallSeconds << " s\n";
+        std::cout << c.what << ": " << usedCpu * 1000 << " ms of processor time in " << wallSeconds << " s\n";
         EXPECT_LT(usedCpu, 0.01 * wallSeconds);
     }
 }

@@ -47,10 +47,7 @@ namespace
 class UseFinder : public wxExpectModalBase<CCarrierFinderDialog, UseFinder>
 {
 public:
-    explicit UseFinder(std::function<void(CCarrierFinderDialog&, CarrierFinderProbe&)> act)
-        : m_act(std::move(act))
-    {
-    }
+    explicit UseFinder(std::function<void(CCarrierFinderDialog&, CarrierFinderProbe&)> act) : m_act(std::move(act)) {}
 
 protected:
     int OnInvoked(CCarrierFinderDialog* dialog) const override
@@ -124,26 +121,26 @@ TEST_F(CarrierFinderTest, TypedSearchArrowsAndEnterFillTheApnPageAndOkSavesThem)
     EXPECT_EQ(WithoutMnemonic(button->GetLabel()), "Find my carrier's settings...");
 
     wxTEST_DIALOG(Press(button), UseFinder([](CCarrierFinderDialog& dialog, CarrierFinderProbe& d) {
-        EXPECT_EQ(dialog.GetTitle(), "Find my carrier's settings");
-        // Typing goes to the search field first.
-        EXPECT_TRUE(HoldsKeyboardFocus(d.searchText()));
-        TypeKeystrokes("free m");
-        ASSERT_TRUE(YieldUntil([&d] { return d.searchText()->GetValue() == "free m"; }));
-        ASSERT_GE(d.providerList()->GetCount(), 1u);
-        EXPECT_EQ(d.providerList()->GetString(0), "Free Mobile (France)");
-        EXPECT_EQ(d.providerList()->GetSelection(), 0);
-        EXPECT_EQ(d.offerList()->GetString(0), wxString::FromUTF8("free \u2014 Free-Mobile"));
-        EXPECT_EQ(d.details()->GetLabel(), "APN: free\nUser name: free\nPassword: free");
-        // More letters, in another country: giffgaff, found while the country list still
-        // shows another.
-        for (int i = 0; i < 6; ++i)
-            Key(WXK_BACK);
-        TypeKeystrokes("giff");
-        ASSERT_TRUE(YieldUntil([&d] { return d.providerList()->GetCount() == 1; }));
-        EXPECT_EQ(d.providerList()->GetString(0), "giffgaff (United Kingdom)");
-        EXPECT_TRUE(d.useButton()->IsEnabled());
-        Key(WXK_RETURN);
-    }));
+                      EXPECT_EQ(dialog.GetTitle(), "Find my carrier's settings");
+                      // Typing goes to the search field first.
+                      EXPECT_TRUE(HoldsKeyboardFocus(d.searchText()));
+                      TypeKeystrokes("free m");
+                      ASSERT_TRUE(YieldUntil([&d] { return d.searchText()->GetValue() == "free m"; }));
+                      ASSERT_GE(d.providerList()->GetCount(), 1u);
+                      EXPECT_EQ(d.providerList()->GetString(0), "Free Mobile (France)");
+                      EXPECT_EQ(d.providerList()->GetSelection(), 0);
+                      EXPECT_EQ(d.offerList()->GetString(0), wxString::FromUTF8("free \u2014 Free-Mobile"));
+                      EXPECT_EQ(d.details()->GetLabel(), "APN: free\nUser name: free\nPassword: free");
+                      // More letters, in another country: giffgaff, found while the country list still
+                      // shows another.
+                      for (int i = 0; i < 6; ++i)
+                          Key(WXK_BACK);
+                      TypeKeystrokes("giff");
+                      ASSERT_TRUE(YieldUntil([&d] { return d.providerList()->GetCount() == 1; }));
+                      EXPECT_EQ(d.providerList()->GetString(0), "giffgaff (United Kingdom)");
+                      EXPECT_TRUE(d.useButton()->IsEnabled());
+                      Key(WXK_RETURN);
+                  }));
 
     // The page's fields hold the chosen settings, the carrier stays "Other".
     EXPECT_EQ(w.apnText()->GetValue(), "giffgaff.com");
@@ -161,8 +158,8 @@ TEST_F(CarrierFinderTest, TypedSearchArrowsAndEnterFillTheApnPageAndOkSavesThem)
     ASSERT_EQ(card.size(), 878u);
     // What the fields held, and nothing of it cut short.
     for (const auto& [field, text] : {std::pair<Field, std::string>{Layout::CarrierApn, "giffgaff.com"},
-                                       {Layout::CarrierApnUser, "giffgaff"},
-                                       {Layout::CarrierApnPassword, "password"}})
+                                      {Layout::CarrierApnUser, "giffgaff"},
+                                      {Layout::CarrierApnPassword, "password"}})
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(card.data()) + field.offset, text.size() + 1),
                   text + std::string(1, '\0'))
             << text;
@@ -172,8 +169,7 @@ TEST_F(CarrierFinderTest, ACountryAndArrowsChooseABuiltInRowWhichIsCheckedAsStor
 {
     StartOnApnPage();
     const WizardProbe w = Probe();
-    wxTEST_DIALOG(Press(w.apnFinder()->Button()),
-                  UseFinder([](CCarrierFinderDialog&, CarrierFinderProbe& d) {
+    wxTEST_DIALOG(Press(w.apnFinder()->Button()), UseFinder([](CCarrierFinderDialog&, CarrierFinderProbe& d) {
                       // The country list holds every country by name; choose the United States.
                       const int us = d.countryChoice()->FindString("United States");
                       ASSERT_NE(us, wxNOT_FOUND);
@@ -194,14 +190,11 @@ TEST_F(CarrierFinderTest, ACountryAndArrowsChooseABuiltInRowWhichIsCheckedAsStor
                           Key(WXK_DOWN);
                       ASSERT_EQ(d.providerList()->GetSelection(), verizon);
                       EXPECT_EQ(d.offerList()->GetString(0),
-                                wxString::FromUTF8(
-                                    "vzwinternet \u2014 4G LTE Contract (the wizard's suggestion)"));
+                                wxString::FromUTF8("vzwinternet \u2014 4G LTE Contract (the wizard's suggestion)"));
                       const unsigned last = d.offerList()->GetCount() - 1;
-                      EXPECT_EQ(
-                          d.offerList()->GetString(last),
-                          wxString::FromUTF8(
-                              "vzwims \u2014 4G LTE Contract (for IMS or tethering: rarely what "
-                              "the camera needs)"));
+                      EXPECT_EQ(d.offerList()->GetString(last),
+                                wxString::FromUTF8("vzwims \u2014 4G LTE Contract (for IMS or tethering: rarely what "
+                                                   "the camera needs)"));
                       Key(WXK_UP);  // back to AT&T, then down again
                       Key(WXK_DOWN);
                       EXPECT_EQ(d.providerList()->GetSelection(), verizon);
@@ -218,21 +211,18 @@ TEST_F(CarrierFinderTest, TabAndArrowsChooseAnotherApn)
 {
     StartOnApnPage();
     const WizardProbe w = Probe();
-    wxTEST_DIALOG(Press(w.apnFinder()->Button()),
-                  UseFinder([](CCarrierFinderDialog&, CarrierFinderProbe& d) {
+    wxTEST_DIALOG(Press(w.apnFinder()->Button()), UseFinder([](CCarrierFinderDialog&, CarrierFinderProbe& d) {
                       TypeKeystrokes("rogers");
                       ASSERT_TRUE(YieldUntil([&d] { return d.providerList()->GetCount() == 1; }));
                       EXPECT_EQ(d.offerList()->GetString(0),
-                                wxString::FromUTF8(
-                                    "ltemobile.apn \u2014 Rogers Internet (the wizard's suggestion)"));
+                                wxString::FromUTF8("ltemobile.apn \u2014 Rogers Internet (the wizard's suggestion)"));
                       // Tab to the list of settings, then the arrows.
                       Key(WXK_TAB);
                       Key(WXK_TAB);
                       ASSERT_TRUE(HoldsKeyboardFocus(d.offerList()));
                       Key(WXK_DOWN);
                       ASSERT_EQ(d.offerList()->GetSelection(), 1);
-                      EXPECT_EQ(d.details()->GetLabel(),
-                                "APN: internet.com\nUser name: wapuser1\nPassword: wap");
+                      EXPECT_EQ(d.details()->GetLabel(), "APN: internet.com\nUser name: wapuser1\nPassword: wap");
                       Key(WXK_RETURN);
                   }));
     EXPECT_EQ(w.apnText()->GetValue(), "internet.com");
@@ -246,31 +236,28 @@ TEST_F(CarrierFinderTest, TheDialogFitsTheScreenWithEveryLineOfTheChosenSettings
 {
     StartOnApnPage();
     const WizardProbe w = Probe();
-    wxTEST_DIALOG(Press(w.apnFinder()->Button()),
-                  UseFinder([](CCarrierFinderDialog& dialog, CarrierFinderProbe& d) {
-                      TypeKeystrokes("verizon");
-                      ASSERT_TRUE(YieldUntil([&d] { return d.providerList()->GetCount() == 1; }));
-                      Key(WXK_TAB);
-                      Key(WXK_TAB);
-                      ASSERT_TRUE(HoldsKeyboardFocus(d.offerList()));
-                      Key(WXK_END);  // vzwims, for IMS: the line that says so is the longest
-                      ASSERT_EQ(d.offerList()->GetSelection(),
-                                static_cast<int>(d.offerList()->GetCount()) - 1);
-                      Settle();
-                      EXPECT_GE(d.details()->GetSize().y, d.details()->GetEffectiveMinSize().y)
-                          << "the chosen settings' lines are cut off";
-                      for (wxWindow* button : {static_cast<wxWindow*>(d.useButton()),
-                                               static_cast<wxWindow*>(d.cantFindButton())})
-                          EXPECT_LE(button->GetScreenRect().GetBottom(),
-                                    dialog.GetScreenRect().GetBottom());
-                      if (const std::optional<wxRect> work = DesktopWorkArea()) {
-                          YieldUntil([&dialog] { return FramedWindowRect(&dialog).has_value(); }, 2000);
-                          const std::optional<wxRect> framed = FramedWindowRect(&dialog);
-                          ASSERT_TRUE(framed.has_value()) << "the window manager never framed the dialog";
-                          EXPECT_LE(framed->height, work->height);
-                      }
-                      Key(WXK_ESCAPE);
-                  }));
+    wxTEST_DIALOG(
+        Press(w.apnFinder()->Button()), UseFinder([](CCarrierFinderDialog& dialog, CarrierFinderProbe& d) {
+            TypeKeystrokes("verizon");
+            ASSERT_TRUE(YieldUntil([&d] { return d.providerList()->GetCount() == 1; }));
+            Key(WXK_TAB);
+            Key(WXK_TAB);
+            ASSERT_TRUE(HoldsKeyboardFocus(d.offerList()));
+            Key(WXK_END);  // vzwims, for IMS: the line that says so is the longest
+            ASSERT_EQ(d.offerList()->GetSelection(), static_cast<int>(d.offerList()->GetCount()) - 1);
+            Settle();
+            EXPECT_GE(d.details()->GetSize().y, d.details()->GetEffectiveMinSize().y)
+                << "the chosen settings' lines are cut off";
+            for (wxWindow* button : {static_cast<wxWindow*>(d.useButton()), static_cast<wxWindow*>(d.cantFindButton())})
+                EXPECT_LE(button->GetScreenRect().GetBottom(), dialog.GetScreenRect().GetBottom());
+            if (const std::optional<wxRect> work = DesktopWorkArea()) {
+                YieldUntil([&dialog] { return FramedWindowRect(&dialog).has_value(); }, 2000);
+                const std::optional<wxRect> framed = FramedWindowRect(&dialog);
+                ASSERT_TRUE(framed.has_value()) << "the window manager never framed the dialog";
+                EXPECT_LE(framed->height, work->height);
+            }
+            Key(WXK_ESCAPE);
+        }));
 }
 
 // Vodafone Romania's prepaid APN has a user name of 24 characters: shown, said why, not usable.
@@ -278,8 +265,7 @@ TEST_F(CarrierFinderTest, SettingsTheRecordCannotHoldAreShownButCannotBeUsed)
 {
     StartOnApnPage();
     const WizardProbe w = Probe();
-    wxTEST_DIALOG(Press(w.apnFinder()->Button()),
-                  UseFinder([](CCarrierFinderDialog&, CarrierFinderProbe& d) {
+    wxTEST_DIALOG(Press(w.apnFinder()->Button()), UseFinder([](CCarrierFinderDialog&, CarrierFinderProbe& d) {
                       const int romania = d.countryChoice()->FindString("Romania");
                       ASSERT_NE(romania, wxNOT_FOUND);
                       d.countryChoice()->SetSelection(romania);
@@ -314,8 +300,7 @@ TEST_F(CarrierFinderTest, SettingsTheRecordCannotHoldAreShownButCannotBeUsed)
                                 "takes 20 at most. These settings cannot be used as they are: ask your "
                                 "carrier for others.");
                       EXPECT_FALSE(d.useButton()->IsEnabled());
-                      EXPECT_EQ(AccessibleDescriptionOf(d.offerList()),
-                                "These settings cannot be used as they are.");
+                      EXPECT_EQ(AccessibleDescriptionOf(d.offerList()), "These settings cannot be used as they are.");
                       Key(WXK_RETURN);  // uses nothing: the dialog stays
                       Settle();
                       EXPECT_TRUE(d.providerList()->IsShownOnScreen());
@@ -330,8 +315,7 @@ TEST_F(CarrierFinderTest, ICannotFindMyCarrierSaysWhereToLook)
 {
     StartOnApnPage();
     const WizardProbe w = Probe();
-    wxTEST_DIALOG(Press(w.apnFinder()->Button()),
-                  UseFinder([](CCarrierFinderDialog&, CarrierFinderProbe& d) {
+    wxTEST_DIALOG(Press(w.apnFinder()->Button()), UseFinder([](CCarrierFinderDialog&, CarrierFinderProbe& d) {
                       TypeKeystrokes("zzzz");
                       ASSERT_TRUE(YieldUntil([&d] { return d.providerList()->GetCount() == 0; }));
                       EXPECT_FALSE(d.useButton()->IsEnabled());
@@ -359,16 +343,14 @@ TEST_F(CarrierFinderTest, TheMmsGroupsFinderFillsEveryMmsSetting)
     const WizardProbe w = Probe();
     ASSERT_TRUE(YieldUntil([&w] { return w.mmsFinder()->IsShownOnScreen(); }));
     ASSERT_TRUE(w.mmsFinder()->Button()->IsEnabled());
-    wxTEST_DIALOG(Press(w.mmsFinder()->Button()),
-                  UseFinder([](CCarrierFinderDialog& dialog, CarrierFinderProbe& d) {
+    wxTEST_DIALOG(Press(w.mmsFinder()->Button()), UseFinder([](CCarrierFinderDialog& dialog, CarrierFinderProbe& d) {
                       EXPECT_EQ(dialog.GetTitle(), "Find my carrier's MMS settings");
                       TypeKeystrokes("giffgaff");
                       ASSERT_TRUE(YieldUntil([&d] { return d.providerList()->GetCount() == 1; }));
                       EXPECT_EQ(d.offerList()->GetString(0), wxString::FromUTF8("wap.o2.co.uk \u2014 O2 MMS"));
-                      EXPECT_EQ(d.details()->GetLabel(),
-                                "APN: wap.o2.co.uk\nUser name: o2wap\nPassword: password\n"
-                                "MMSC: http://mmsc.mms.o2.co.uk:8002\nProxy address: "
-                                "193.113.200.195\nProxy port: 8080");
+                      EXPECT_EQ(d.details()->GetLabel(), "APN: wap.o2.co.uk\nUser name: o2wap\nPassword: password\n"
+                                                         "MMSC: http://mmsc.mms.o2.co.uk:8002\nProxy address: "
+                                                         "193.113.200.195\nProxy port: 8080");
                       Key(WXK_RETURN);
                   }));
     EXPECT_EQ(w.mmsApnText()->GetValue(), "wap.o2.co.uk");
@@ -386,23 +368,20 @@ TEST_F(CarrierFinderTest, EveryControlIsNamedForScreenReaders)
     StartOnApnPage();
     const WizardProbe w = Probe();
     EXPECT_EQ(WithoutMnemonic(AccessibleNameOf(w.apnFinder()->Button())), "Find my carrier's settings...");
-    wxTEST_DIALOG(Press(w.apnFinder()->Button()),
-                  UseFinder([](CCarrierFinderDialog& dialog, CarrierFinderProbe& d) {
-                      const std::pair<wxWindow*, const char*> named[] = {
-                          {d.countryChoice(), "Country"},
-                          {d.searchText(), "Search for a carrier in every country"},
-                          {d.providerList(), "Carrier"},
-                          {d.offerList(), "APN settings"},
-                          {d.details(), "The chosen settings"},
-                      };
-                      for (const auto& [control, name] : named)
-                          EXPECT_EQ(AccessibleNameOf(control), name) << name;
-                      EXPECT_EQ(WithoutMnemonic(AccessibleNameOf(d.useButton())), "Use these settings");
-                      EXPECT_EQ(WithoutMnemonic(AccessibleNameOf(d.cantFindButton())),
-                                "I can't find my carrier");
-                      dialog.SetReturnCode(wxID_CANCEL);
-                      dialog.Hide();
-                  }));
+    wxTEST_DIALOG(
+        Press(w.apnFinder()->Button()), UseFinder([](CCarrierFinderDialog& dialog, CarrierFinderProbe& d) {
+            const std::pair<wxWindow*, const char*> named[] = {
+                {d.countryChoice(), "Country"},       {d.searchText(), "Search for a carrier in every country"},
+                {d.providerList(), "Carrier"},        {d.offerList(), "APN settings"},
+                {d.details(), "The chosen settings"},
+            };
+            for (const auto& [control, name] : named)
+                EXPECT_EQ(AccessibleNameOf(control), name) << name;
+            EXPECT_EQ(WithoutMnemonic(AccessibleNameOf(d.useButton())), "Use these settings");
+            EXPECT_EQ(WithoutMnemonic(AccessibleNameOf(d.cantFindButton())), "I can't find my carrier");
+            dialog.SetReturnCode(wxID_CANCEL);
+            dialog.Hide();
+        }));
 }
 
 // The user's own database file, broken: read when the APN page first shows (not at start-up),

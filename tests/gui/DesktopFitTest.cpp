@@ -62,12 +62,10 @@ TEST_F(DesktopFitTest, TheFramedWindowAndEveryButtonLieInTheWorkAreaOnEveryPage)
         const wxRect framed = FramedWindowRect(frame_).value_or(wxRect());
         EXPECT_TRUE(work->Contains(framed))
             << "window with its frame " << Text(framed) << ", work area " << Text(*work);
-        for (wxButton* b : {probe_->backButton(), probe_->nextButton(), probe_->okButton(),
-                            probe_->cancelButton()})
+        for (wxButton* b : {probe_->backButton(), probe_->nextButton(), probe_->okButton(), probe_->cancelButton()})
             if (b->IsShown()) {
                 EXPECT_TRUE(work->Contains(b->GetScreenRect()))
-                    << b->GetLabel() << " at " << Text(b->GetScreenRect()) << ", work area "
-                    << Text(*work);
+                    << b->GetLabel() << " at " << Text(b->GetScreenRect()) << ", work area " << Text(*work);
             }
     }
 }

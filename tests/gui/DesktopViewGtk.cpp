@@ -15,13 +15,12 @@ std::optional<std::vector<long>> CardinalProperty(GdkWindow* window, const char*
     gint format = 0;
     gint length = 0;
     guchar* data = nullptr;
-    if (!gdk_property_get(window, gdk_atom_intern(name, FALSE), gdk_atom_intern("CARDINAL", FALSE),
-                          0, 64, FALSE, &type, &format, &length, &data))
+    if (!gdk_property_get(window, gdk_atom_intern(name, FALSE), gdk_atom_intern("CARDINAL", FALSE), 0, 64, FALSE, &type,
+                          &format, &length, &data))
         return std::nullopt;
     std::vector<long> values;
     if (format == 32)
-        values.assign(reinterpret_cast<const long*>(data),
-                      reinterpret_cast<const long*>(data) + length / sizeof(long));
+        values.assign(reinterpret_cast<const long*>(data), reinterpret_cast<const long*>(data) + length / sizeof(long));
     g_free(data);
     return values;
 }
@@ -35,8 +34,7 @@ std::optional<wxRect> DesktopWorkArea()
         return std::nullopt;
     // The property is in the screen's pixels; the toolkit counts in GDK's scaled ones.
     const int scale = gdk_window_get_scale_factor(root);
-    return wxRect(int((*area)[0] / scale), int((*area)[1] / scale), int((*area)[2] / scale),
-                  int((*area)[3] / scale));
+    return wxRect(int((*area)[0] / scale), int((*area)[1] / scale), int((*area)[2] / scale), int((*area)[3] / scale));
 }
 
 std::optional<wxRect> FramedWindowRect(wxTopLevelWindow* window)

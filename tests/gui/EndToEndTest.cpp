@@ -1,8 +1,8 @@
 // The whole road as a user takes it: card selection, the wizard's pages, OK, the files on
 // the card and the computer, the remembered country and carrier, and the next run.
 #include "CardTesting.h"  // first: it chooses the dialog hook that wx/testing.h uses
-#include "TransferFixture.h"
 #include "SavedRecords.h"
+#include "TransferFixture.h"
 
 #include "card/dialogs/NoMediaDialog.h"
 #include "card/dialogs/SelectDriveDialog.h"
@@ -37,8 +37,7 @@ protected:
     {
         ASSERT_EQ(Page(), SavePage);
         ASSERT_TRUE(Probe().okButton()->IsEnabled());
-        wxTEST_DIALOG(Press(Probe().okButton()),
-                      ExpectSavedNotice(kSavedAndEjectedNotice));
+        wxTEST_DIALOG(Press(Probe().okButton()), ExpectSavedNotice(kSavedAndEjectedNotice));
         ASSERT_TRUE(WaitForMainFrameClosed());
     }
 
@@ -61,8 +60,7 @@ TEST_F(EndToEndTest, UnitedStatesVerizonWithSuggestedSettingsAndEveryEmailField)
 {
     // A new card: the user picks it in the drive list.
     bool started = false;
-    wxTEST_DIALOG(started = StartProgram(),
-                  Click<CSelectDriveDialog>(wxID_OK, [](CSelectDriveDialog& dialog) {
+    wxTEST_DIALOG(started = StartProgram(), Click<CSelectDriveDialog>(wxID_OK, [](CSelectDriveDialog& dialog) {
                       wxListBox* list = nullptr;
                       for (wxWindow* child : dialog.GetChildren())
                           if (auto* l = dynamic_cast<wxListBox*>(child))  // not every child is a list
@@ -229,7 +227,8 @@ TEST_F(EndToEndTest, ManualApnThroughCountryOtherKeepsWhatNoPageAsksFor)
 TEST_F(EndToEndTest, ALoadedMmsRecordGoesThroughTheMmsSettings)
 {
     RecordBuilder loaded;
-    loaded.Text(Layout::CarrierApn, "connect")  // Optus, Australia
+    loaded
+        .Text(Layout::CarrierApn, "connect")  // Optus, Australia
         .Number(Layout::DeliveryFlags, 0x0002)
         .Text(Layout::RecipientEmail1, "x@example.com")
         .Text(Layout::RecipientMobile1, "+61400000000")
@@ -355,16 +354,14 @@ TEST_F(EndToEndTest, ACardThatCannotBeWrittenStillSavesTheWorkingCopy)
     Next();
     ASSERT_EQ(Page(), SavePage);
     wxTEST_DIALOG(Press(w.okButton()),
-                  ExpectFileError(wxString::FromUTF8(SaveErrorMessage(CardFileAsShown(card_),
-                                                                      kNotRegularFileReason))));
+                  ExpectFileError(wxString::FromUTF8(SaveErrorMessage(CardFileAsShown(card_), kNotRegularFileReason))));
     // The window stays for another try; Cancel leaves without more saving, once the user
     // confirms that the card stays without the new answers.
     ASSERT_EQ(Page(), SavePage);
     wxTEST_DIALOG(Press(w.cancelButton()), wxExpectModal<wxMessageDialog>(wxID_YES));
     ASSERT_TRUE(WaitForMainFrameClosed());
 
-    EXPECT_EQ(ReadFileBytes(workCopy_),
-              RecordBuilder(loaded).Text(Layout::RecipientEmail2, "you@example.com").bytes());
+    EXPECT_EQ(ReadFileBytes(workCopy_), RecordBuilder(loaded).Text(Layout::RecipientEmail2, "you@example.com").bytes());
     ASSERT_TRUE(StartProgram());
     EXPECT_EQ(Remembered(Probe(), "country"), "(absent)");
     EXPECT_EQ(Remembered(Probe(), "carrier"), "(absent)");

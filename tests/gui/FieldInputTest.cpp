@@ -60,13 +60,11 @@ TEST_F(FieldInputTest, ARefusedKeyLeavesTheFieldAsItWasAndSaysWhyThere)
         TypeKeys(input);
         // The first keystroke of a character the keyboard map lacks can be lost while the X
         // server maps a key for it: the refused key is pressed again until it arrives.
-        for (int again = 0; again < 5 && !YieldUntil([&] { return HintAt(field) == c.hint; }, 1500);
-             ++again)
+        for (int again = 0; again < 5 && !YieldUntil([&] { return HintAt(field) == c.hint; }, 1500); ++again)
             TypeKeys(input.Last());
         EXPECT_EQ(HintAt(field), c.hint);
         const wxString expected = wxString::FromUTF8(c.expected);
-        EXPECT_TRUE(YieldUntil([&] { return field->GetValue() == expected; }, 1000))
-            << field->GetValue();
+        EXPECT_TRUE(YieldUntil([&] { return field->GetValue() == expected; }, 1000)) << field->GetValue();
 
         // Nothing else changes: the focus, the caret and the page stay; the next key goes on.
         EXPECT_EQ(wxWindow::FindFocus(), field);
@@ -85,12 +83,11 @@ TEST_F(FieldInputTest, ARefusedKeyLeavesTheFieldAsItWasAndSaysWhyThere)
             };
             EXPECT_TRUE(popup->IsShownOnScreen());
             EXPECT_TRUE(YieldUntil(beside, 1000))
-                << "hint at " << popup->GetScreenRect().GetTop() << ", field "
-                << field->GetScreenRect().GetTop() << "-" << field->GetScreenRect().GetBottom();
+                << "hint at " << popup->GetScreenRect().GetTop() << ", field " << field->GetScreenRect().GetTop() << "-"
+                << field->GetScreenRect().GetBottom();
         }
         TypeKeys("1");
-        EXPECT_TRUE(YieldUntil([&] { return field->GetValue() == expected + "1"; }, 1000))
-            << field->GetValue();
+        EXPECT_TRUE(YieldUntil([&] { return field->GetValue() == expected + "1"; }, 1000)) << field->GetValue();
         EXPECT_EQ(HintAt(field), "") << "the hint goes with the next accepted key";
     }
 }
@@ -103,8 +100,7 @@ TEST_F(FieldInputTest, PastedTextGoesThroughTheSameFilterAsTypedText)
         wxTextCtrl* field = Focus(c.field);
         PasteKeys(wxString::FromUTF8(c.input));
         const wxString expected = wxString::FromUTF8(c.expected);
-        EXPECT_TRUE(YieldUntil([&] { return field->GetValue() == expected; }, 2000))
-            << field->GetValue();
+        EXPECT_TRUE(YieldUntil([&] { return field->GetValue() == expected; }, 2000)) << field->GetValue();
         const wxString hint = c.hint ? c.hint : "";
         EXPECT_TRUE(YieldUntil([&] { return HintAt(field) == hint; }, 1000)) << HintAt(field);
         EXPECT_EQ(wxWindow::FindFocus(), field);
@@ -139,10 +135,8 @@ TEST_F(FieldInputTest, TextTheFieldTakesInByItselfIsFilteredAfterwards)
     ASSERT_TRUE(YieldUntil([mobile] { return mobile->GetValue() == "555"; }, 1000));
     mobile->SetInsertionPointEnd();
     mobile->WriteText("-0100 x");
-    EXPECT_TRUE(YieldUntil([mobile] { return mobile->GetValue() == "5550100"; }, 2000))
-        << mobile->GetValue();
-    EXPECT_TRUE(YieldUntil([mobile] { return HintAt(mobile) == kPhoneHint; }, 1000))
-        << HintAt(mobile);
+    EXPECT_TRUE(YieldUntil([mobile] { return mobile->GetValue() == "5550100"; }, 2000)) << mobile->GetValue();
+    EXPECT_TRUE(YieldUntil([mobile] { return HintAt(mobile) == kPhoneHint; }, 1000)) << HintAt(mobile);
     EXPECT_EQ(mobile->GetInsertionPoint(), 7);
 }
 
@@ -162,8 +156,7 @@ TEST_F(FieldInputTest, ALoadedValueIsKeptWhenTheUserTypesBesideIt)
     ASSERT_TRUE(YieldUntil([mobile] { return wxWindow::FindFocus() == mobile; }));
     mobile->SetInsertionPointEnd();
     TypeKeys("5");
-    EXPECT_TRUE(YieldUntil([&] { return mobile->GetValue() == "555-12345"; }, 1000))
-        << mobile->GetValue();
+    EXPECT_TRUE(YieldUntil([&] { return mobile->GetValue() == "555-12345"; }, 1000)) << mobile->GetValue();
     EXPECT_EQ(HintAt(mobile), "");
 }
 }  // namespace

@@ -16,8 +16,8 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <iostream>
+#include <iterator>
 #include <string>
 
 namespace
@@ -82,8 +82,8 @@ struct LineCase
 
 const LineCase kLines[] = {
     {"- Missing a valid APN for your cellular account", Answer::Apn, ApnSettingsPage, "Go to APN"},
-    {"- Missing the SMTP sender email address and user name. Must include at least one.",
-     Answer::SenderEmail, SmtpServerPage, "Go to Sender email address"},
+    {"- Missing the SMTP sender email address and user name. Must include at least one.", Answer::SenderEmail,
+     SmtpServerPage, "Go to Sender email address"},
     {"- The SIM PIN must be 4 to 8 digits", Answer::Pin, SimPinPage, "Go to PIN"},
     {"- Email address #1 is not a valid email address", Answer::RecipientEmail1, RecipientsPage,
      "Go to Email address #1"},
@@ -108,8 +108,7 @@ TEST_F(FieldMarkTest, EachLineOfTheErrorsPageLeadsToItsField)
         Click(goTo);
         EXPECT_TRUE(YieldUntil([&] { return Page() == c.page; })) << "on page " << Page();
         wxTextCtrl* field = probe_->field(c.field);
-        EXPECT_TRUE(YieldUntil([field] { return HoldsKeyboardFocus(field); }))
-            << "the field has no keyboard focus";
+        EXPECT_TRUE(YieldUntil([field] { return HoldsKeyboardFocus(field); })) << "the field has no keyboard focus";
         // Back from the field's page goes where Back always goes from there.
         Back();
         EXPECT_NE(Page(), ErrorsPage);
@@ -146,13 +145,13 @@ TEST_F(FieldMarkTest, ARefusedFieldIsMarkedOnItselfUntilItsValueIsFixed)
         Answer field;
         int page;
         const char* why;
-        const char* fix;       // typed, key by key
-        const char* ownTip;    // the field's tooltip when unmarked
+        const char* fix;     // typed, key by key
+        const char* ownTip;  // the field's tooltip when unmarked
     };
     const Case cases[] = {
         {Answer::Pin, SimPinPage, kPinReason, "1234", "e.g. 1234"},
-        {Answer::RecipientEmail1, RecipientsPage, "Email address #1 is not a valid email address",
-         "me@example.com", "e.g. me@example.com"},
+        {Answer::RecipientEmail1, RecipientsPage, "Email address #1 is not a valid email address", "me@example.com",
+         "e.g. me@example.com"},
         {Answer::Apn, ApnSettingsPage, "Missing a valid APN for your cellular account", "internet", ""},
     };
     for (const Case& c : cases) {
@@ -248,21 +247,25 @@ TEST_F(FieldMarkTest, LeavingAFieldWhoseValueCanNeverWorkSaysWhyAtOnce)
     };
     const Case cases[] = {
         {{"sender", &WizardProbe::senderEmailText, SmtpServerPage},
-         Answer::SenderEmail, "camera.example.com", "Sender email address is not a valid email address"},
-        {{"port", &WizardProbe::smtpPortText, SmtpServerPage},
-         Answer::SmtpPort, "0", kPortReason},
-        {{"PIN", &WizardProbe::pinText, SimPinPage},
-         Answer::Pin, "123", kPinReason},
+         Answer::SenderEmail,
+         "camera.example.com",
+         "Sender email address is not a valid email address"},
+        {{"port", &WizardProbe::smtpPortText, SmtpServerPage}, Answer::SmtpPort, "0", kPortReason},
+        {{"PIN", &WizardProbe::pinText, SimPinPage}, Answer::Pin, "123", kPinReason},
         {{"recipient", &WizardProbe::recipientEmail1Text, RecipientsPage},
-         Answer::RecipientEmail1, "me@example.com", ""},
-        {{"server left blank", &WizardProbe::smtpServerText, SmtpServerPage},
-         Answer::SmtpServer, "", ""},
+         Answer::RecipientEmail1,
+         "me@example.com",
+         ""},
+        {{"server left blank", &WizardProbe::smtpServerText, SmtpServerPage}, Answer::SmtpServer, "", ""},
         // Marked, though the checks before saving let them pass as they always have
         {{"APN", &WizardProbe::apnText, ApnSettingsPage},
-         Answer::Apn, "internet ~!x",
+         Answer::Apn,
+         "internet ~!x",
          "The APN is no name the camera can use: labels of letters, digits and hyphens, separated by dots"},
         {{"server", &WizardProbe::smtpServerText, SmtpServerPage},
-         Answer::SmtpServer, "smtp server,example", "The SMTP server address is neither a host name nor an IP address"},
+         Answer::SmtpServer,
+         "smtp server,example",
+         "The SMTP server address is neither a host name nor an IP address"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field.name);
@@ -317,17 +320,16 @@ TEST_F(FieldMarkTest, TheCaptionRedReadsAtLeast45To1OnThePage)
         // The page just left of the caption, and the caption's letters, in the screen's pixels
         const double scale = caption->GetContentScaleFactor();
         const wxRect logical = caption->GetScreenRect();
-        const wxRect r(wxRound(logical.x * scale), wxRound(logical.y * scale),
-                       wxRound(logical.width * scale), wxRound(logical.height * scale));
+        const wxRect r(wxRound(logical.x * scale), wxRound(logical.y * scale), wxRound(logical.width * scale),
+                       wxRound(logical.height * scale));
         const wxImage page = GrabScreen(wxRect(r.GetLeft() - 4, r.GetTop() + r.GetHeight() / 2, 1, 1));
         ASSERT_TRUE(page.IsOk());
         const Rgb background{page.GetRed(0, 0), page.GetGreen(0, 0), page.GetBlue(0, 0)};
         const double ratio = ContrastRatio(mark, background);
-        std::cout << "[ contrast ] " << RowOf(answer).key << ": caption "
-                  << red.GetAsString(wxC2S_HTML_SYNTAX) << " on page "
-                  << wxColour(background.red, background.green, background.blue)
-                         .GetAsString(wxC2S_HTML_SYNTAX)
-                  << ": " << ratio << ":1\n";
+        std::cout << "[ contrast ] " << RowOf(answer).key << ": caption " << red.GetAsString(wxC2S_HTML_SYNTAX)
+                  << " on page "
+                  << wxColour(background.red, background.green, background.blue).GetAsString(wxC2S_HTML_SYNTAX) << ": "
+                  << ratio << ":1\n";
         EXPECT_GE(ratio, kReadableContrast);
         bool drawn = false;
         EXPECT_TRUE(YieldUntil([&] {

@@ -8,29 +8,29 @@
 // where the system's own French needs no choice.
 #include "CardTesting.h"  // first: it chooses the dialog hook that wx/testing.h uses
 #include "PassingRecord.h"
-#include "TransferFixture.h"
 #include "ScreenGrab.h"
+#include "TransferFixture.h"
 
+#include "base/SettingsStore.h"
 #include "resources/Pictures.h"
 #include "wizard/LanguageChoice.h"
 #include "wizard/MailSettingsHelp.h"
-#include "base/SettingsStore.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
-#include <wx/hyperlink.h>
-#include <wx/sizer.h>
 #include <wx/choice.h>
+#include <wx/hyperlink.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/stockitem.h>
 #include <wx/translation.h>
 #include <wx/uilocale.h>
 
-#include <cstring>
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -219,8 +219,7 @@ void SaveWindowPicture(wxWindow* window, const wxString& file)
     // The screen's pixels: at 200% twice the window's logical size.
     const double scale = window->GetContentScaleFactor();
     const wxRect r = window->GetScreenRect();
-    GrabScreen(wxRect(wxRound(r.x * scale), wxRound(r.y * scale), wxRound(r.width * scale),
-                      wxRound(r.height * scale)))
+    GrabScreen(wxRect(wxRound(r.x * scale), wxRound(r.y * scale), wxRound(r.width * scale), wxRound(r.height * scale)))
         .SaveFile(file, wxBITMAP_TYPE_PNG);
 }
 
@@ -294,13 +293,12 @@ protected:
             if (!measured)
                 continue;
             const wxRect r = control->GetScreenRect();
-            EXPECT_TRUE(client.Contains(r))
-                << "page " << page << ": \"" << text.utf8_string() << "\" at " << r.x << "," << r.y << " "
-                << r.width << "x" << r.height << " outside the window";
+            EXPECT_TRUE(client.Contains(r)) << "page " << page << ": \"" << text.utf8_string() << "\" at " << r.x << ","
+                                            << r.y << " " << r.width << "x" << r.height << " outside the window";
             const wxSize best = control->GetBestSize();
             EXPECT_TRUE(r.width >= best.x && r.height >= best.y)
-                << "page " << page << ": \"" << text.utf8_string() << "\" clipped: " << r.width << "x"
-                << r.height << " of " << best.x << "x" << best.y;
+                << "page " << page << ": \"" << text.utf8_string() << "\" clipped: " << r.width << "x" << r.height
+                << " of " << best.x << "x" << best.y;
         }
     }
 
@@ -321,9 +319,9 @@ protected:
         int OnInvoked(CSavedNotice* box) const override
         {
             EXPECT_EQ(box->GetCaption().utf8_string(), Catalogue()["Information"]);
-            const std::string saved = Catalogue()[
-                "Your new settings have been saved on the removable card.  To use these settings\n"
-                "you must insert this card into the camera and turn it on."];
+            const std::string saved =
+                Catalogue()["Your new settings have been saved on the removable card.  To use these settings\n"
+                            "you must insert this card into the camera and turn it on."];
             EXPECT_EQ(box->GetMessage().utf8_string().rfind(saved, 0), 0u) << box->GetMessage().utf8_string();
             EXPECT_TRUE(Catalogue().IsFrench(box->GetMessage().utf8_string().substr(saved.size())))
                 << box->GetMessage().utf8_string();
@@ -348,12 +346,13 @@ TEST_F(FrenchTest, EveryPageShowsTheCataloguesFrenchWholeAndInsideTheWindow)
     }
     // The window's own title and the buttons' words, with their access keys.
     ShowPage(WelcomePage);
-    EXPECT_EQ(FindMainFrame()->GetTitle().utf8_string().rfind(Catalogue()["Lumenpost 2 Cellular SIM Configuration"] + " v", 0), 0u);
+    EXPECT_EQ(FindMainFrame()->GetTitle().utf8_string().rfind(
+                  Catalogue()["Lumenpost 2 Cellular SIM Configuration"] + " v", 0),
+              0u);
     EXPECT_EQ(Probe().nextButton()->GetLabel().utf8_string(), Catalogue()["&Next"]);
     EXPECT_EQ(Probe().backButton()->GetLabel().utf8_string(), Catalogue()["&Back"]);
     EXPECT_EQ(Probe().cancelButton()->GetLabelText().utf8_string(), Catalogue()["Cancel"]);
-    EXPECT_EQ(Probe().carrierRadios()[11]->GetLabelText().utf8_string(),
-              Catalogue()["Telus (Smartphone option)"]);
+    EXPECT_EQ(Probe().carrierRadios()[11]->GetLabelText().utf8_string(), Catalogue()["Telus (Smartphone option)"]);
 }
 
 TEST_F(FrenchTest, TheToolkitsStockWordsAreFrenchToo)
@@ -372,8 +371,7 @@ TEST_F(FrenchTest, TheToolkitsStockWordsAreFrenchToo)
         ASSERT_NE(french, nullptr) << english;
         EXPECT_NE(*french, english);
         // Windows gives Cancel no access key (Escape is its key there).
-        EXPECT_EQ(wxControl::RemoveMnemonics(wxGetStockLabel(id)), wxControl::RemoveMnemonics(*french))
-            << english;
+        EXPECT_EQ(wxControl::RemoveMnemonics(wxGetStockLabel(id)), wxControl::RemoveMnemonics(*french)) << english;
     }
     // The message boxes' own buttons.
     wxMessageDialog box(FindMainFrame(), "?", "?", wxYES_NO);
@@ -390,8 +388,7 @@ TEST_F(FrenchTest, TheStoreBadgesAndTheAppPictureAreFrenchDrawings)
     ShowPage(ConnectAppPage);
     auto pixels = [](const wxBitmapBundle& bundle) {
         const wxImage image = bundle.GetBitmap(bundle.GetDefaultSize()).ConvertToImage();
-        return std::vector<unsigned char>(image.GetData(),
-                                          image.GetData() + image.GetWidth() * image.GetHeight() * 3);
+        return std::vector<unsigned char>(image.GetData(), image.GetData() + image.GetWidth() * image.GetHeight() * 3);
     };
     const std::pair<Picture, const char*> pictures[] = {
         {Picture::GooglePlay, "GOOGLEPLAY"}, {Picture::AppStore, "ITUNES"}, {Picture::ConnectApp, "BRANTELCONNECT"}};
@@ -407,11 +404,10 @@ TEST_F(FrenchTest, TheStoreBadgesAndTheAppPictureAreFrenchDrawings)
     }
     // The badges on the page are those drawings.
     const wxImage badge = Probe().googlePlayButton()->GetBitmapLabel().ConvertToImage();
-    const wxImage frenchBadge =
-        LoadPictureRenderings("GOOGLEPLAY_FR").GetBitmap(badge.GetSize()).ConvertToImage();
+    const wxImage frenchBadge = LoadPictureRenderings("GOOGLEPLAY_FR").GetBitmap(badge.GetSize()).ConvertToImage();
     ASSERT_EQ(badge.GetSize(), frenchBadge.GetSize());
-    EXPECT_TRUE(std::equal(badge.GetData(), badge.GetData() + badge.GetWidth() * badge.GetHeight() * 3,
-                           frenchBadge.GetData()));
+    EXPECT_TRUE(
+        std::equal(badge.GetData(), badge.GetData() + badge.GetWidth() * badge.GetHeight() * 3, frenchBadge.GetData()));
 }
 
 TEST_F(FrenchTest, TheReportLinesAreFrenchAndFitTheirPage)
@@ -425,16 +421,16 @@ TEST_F(FrenchTest, TheReportLinesAreFrenchAndFitTheirPage)
     Next();
     ASSERT_EQ(Page(), ErrorsPage);
     const std::string report = Probe().validationErrors().utf8_string();
-    const std::string expected =
-        "\r\n- " + Catalogue()["Missing the SMTP server address"] + "\r\n- " +
-        std::regex_replace(Catalogue()["%s is not a valid email address"], std::regex("%s"),
-                           Catalogue()["Email address #2"]);
+    const std::string expected = "\r\n- " + Catalogue()["Missing the SMTP server address"] + "\r\n- " +
+                                 std::regex_replace(Catalogue()["%s is not a valid email address"], std::regex("%s"),
+                                                    Catalogue()["Email address #2"]);
     EXPECT_EQ(report, expected);
     ExpectPageFrenchAndWhole(ErrorsPage);
     // Every line of the report shown whole within the page, which fits the window.
     const std::vector<wxStaticText*>& lines = Probe().errorLineTexts();
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_NE(lines[0]->GetLabelText().utf8_string().find(Catalogue()["Missing the SMTP server address"]), std::string::npos);
+    EXPECT_NE(lines[0]->GetLabelText().utf8_string().find(Catalogue()["Missing the SMTP server address"]),
+              std::string::npos);
     const wxRect page = Probe().pages()[ErrorsPage]->GetScreenRect();
     for (wxStaticText* text : lines) {
         if (!text->IsShown())
@@ -539,8 +535,7 @@ TEST_F(FrenchTest, TheProvidersSettingsLineAndRuleAreFrench)
         return text.utf8_string();
     };
     auto filled = [](std::string text) { return text.replace(text.find("%s"), 2, "Gmail"); };
-    EXPECT_EQ(oneLine(help->NoteText()->GetLabelText()),
-              filled(Catalogue()["%s's settings, from the built-in list"]));
+    EXPECT_EQ(oneLine(help->NoteText()->GetLabelText()), filled(Catalogue()["%s's settings, from the built-in list"]));
     EXPECT_EQ(oneLine(help->RuleText()->GetLabelText()),
               filled(Catalogue()["%s needs an app password instead of your usual password:"]));
     EXPECT_EQ(help->HelpLink()->GetLabel().utf8_string(), Catalogue()["how to make one"]);

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
@@ -27,11 +27,9 @@ public:
 
 // A failed toolkit assertion (an unmet dialog expectation among them) fails the test
 // instead of opening a dialog of its own.
-void FailTestOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
-                      const wxString& msg)
+void FailTestOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
 {
-    ADD_FAILURE_AT(file.utf8_string().c_str(), line)
-        << func << ": " << cond << " " << msg;
+    ADD_FAILURE_AT(file.utf8_string().c_str(), line) << func << ": " << cond << " " << msg;
 }
 
 // A modal dialog that no test expects would wait for a user forever: fail and dismiss it.
@@ -49,7 +47,7 @@ protected:
 
 UnexpectedDialogGuard g_guard;
 
-}
+}  // namespace
 
 AllowRealModalDialogs::AllowRealModalDialogs()
 {

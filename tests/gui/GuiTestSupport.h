@@ -9,23 +9,23 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/radiobut.h>
-#include <wx/uiaction.h>
-#include <wx/stopwatch.h>
 #include <wx/filename.h>
+#include <wx/radiobut.h>
+#include <wx/stopwatch.h>
+#include <wx/uiaction.h>
 #include <wx/window.h>
 
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
-#include <filesystem>
-#include <fstream>
 #include <array>
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
-#include <vector>
 #include <ostream>
+#include <vector>
 
 // Processes pending events until `done` holds or the time runs out; returns `done()`.
 inline bool YieldUntil(const std::function<bool()>& done, long timeoutMs = 5000)
@@ -89,8 +89,7 @@ inline void ClickMark(wxWindow* control)
 inline void ClickRadio(wxRadioButton* radio)
 {
     ClickMark(radio);
-    ASSERT_TRUE(YieldUntil([radio] { return radio->GetValue(); }))
-        << radio->GetLabel() << " not checked by a click";
+    ASSERT_TRUE(YieldUntil([radio] { return radio->GetValue(); })) << radio->GetLabel() << " not checked by a click";
     Settle();
 }
 
@@ -164,7 +163,10 @@ class ExpectMessageBox : public wxExpectModal<wxMessageDialog>
 public:
     // `icon`: the icon style the box must have (wxICON_ERROR, say); 0 leaves it unchecked.
     ExpectMessageBox(const wxString& caption, const wxString& text, long icon = 0)
-        : wxExpectModal<wxMessageDialog>(wxID_OK), caption_(caption), text_(text), icon_(icon)
+        : wxExpectModal<wxMessageDialog>(wxID_OK),
+          caption_(caption),
+          text_(text),
+          icon_(icon)
     {
     }
 
@@ -191,7 +193,8 @@ class ExpectSavedNotice : public wxExpectModalBase<CSavedNotice, ExpectSavedNoti
 {
 public:
     explicit ExpectSavedNotice(const wxString& text = wxString(), int answer = CSavedNotice::Leave)
-        : text_(text), answer_(answer)
+        : text_(text),
+          answer_(answer)
     {
     }
 

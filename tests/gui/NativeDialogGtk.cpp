@@ -11,8 +11,8 @@ GtkWidget* Shown(NativeDialog kind)
     GList* windows = gtk_window_list_toplevels();
     for (GList* w = windows; w; w = w->next) {
         GtkWidget* widget = GTK_WIDGET(w->data);
-        const bool wanted = kind == NativeDialog::FileChooser ? GTK_IS_FILE_CHOOSER_DIALOG(widget)
-                                                              : GTK_IS_MESSAGE_DIALOG(widget);
+        const bool wanted =
+            kind == NativeDialog::FileChooser ? GTK_IS_FILE_CHOOSER_DIALOG(widget) : GTK_IS_MESSAGE_DIALOG(widget);
         if (wanted && gtk_widget_get_mapped(widget) && gtk_widget_get_window(widget))
             found = widget;
     }

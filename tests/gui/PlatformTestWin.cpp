@@ -57,12 +57,10 @@ std::optional<std::wstring> RegistryText(HKEY root, const wchar_t* key, const wc
 class ScratchMachineKey
 {
 public:
-    ScratchMachineKey()
-        : m_path(L"Software\\lp2cel-gui-tests\\machine-" + std::to_wstring(GetCurrentProcessId()))
+    ScratchMachineKey() : m_path(L"Software\\lp2cel-gui-tests\\machine-" + std::to_wstring(GetCurrentProcessId()))
     {
         HKEY key = nullptr;
-        RegCreateKeyExW(HKEY_CURRENT_USER, m_path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                        &key, nullptr);
+        RegCreateKeyExW(HKEY_CURRENT_USER, m_path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
         m_ok = key && RegOverridePredefKey(HKEY_LOCAL_MACHINE, key) == ERROR_SUCCESS;
         if (key)
             RegCloseKey(key);
@@ -119,8 +117,8 @@ TEST(WindowsResources, PicturesIconAndManifest)
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);  // as start-up does
-    for (const Picture picture : {Picture::Logo, Picture::CameraPhoto, Picture::ConnectApp,
-                                  Picture::GooglePlay, Picture::AppStore}) {
+    for (const Picture picture :
+         {Picture::Logo, Picture::CameraPhoto, Picture::ConnectApp, Picture::GooglePlay, Picture::AppStore}) {
         // Each rendering is a resource of its own: 100%, 150% and 200%.
         const wxBitmapBundle bundle = LoadPicture(picture);
         ASSERT_TRUE(bundle.IsOk()) << static_cast<int>(picture);
@@ -141,8 +139,8 @@ TEST(WindowsResources, PicturesIconAndManifest)
     // scripts/build-windows checks the manifest asks for it.)
     ACTCTX_SECTION_KEYED_DATA redirect{};
     redirect.cbSize = sizeof redirect;
-    EXPECT_TRUE(FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION,
-                                         L"comctl32.dll", &redirect));
+    EXPECT_TRUE(
+        FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, L"comctl32.dll", &redirect));
 }
 
 // Windows' dark mode for apps (AppsUseLightTheme = 0) leaves this toolkit's windows in the
@@ -151,24 +149,20 @@ TEST(WindowsResources, TheLogoFollowsTheWindowColoursNotTheAppsDarkModeSetting)
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
-    const wchar_t* const personalize =
-        L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
+    const wchar_t* const personalize = L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
     DWORD before = 0;
     DWORD size = sizeof before;
-    const bool had = RegGetValueW(HKEY_CURRENT_USER, personalize, L"AppsUseLightTheme",
-                                  RRF_RT_REG_DWORD, nullptr, &before, &size) == ERROR_SUCCESS;
+    const bool had = RegGetValueW(HKEY_CURRENT_USER, personalize, L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr,
+                                  &before, &size) == ERROR_SUCCESS;
     const DWORD dark = 0;
-    ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, personalize, L"AppsUseLightTheme", REG_DWORD,
-                              &dark, sizeof dark),
+    ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, personalize, L"AppsUseLightTheme", REG_DWORD, &dark, sizeof dark),
               ERROR_SUCCESS);
     const bool darkModeSeen = wxSystemSettings::GetAppearance().IsDark();
     const bool darkWindows = wxSystemSettings::GetAppearance().IsUsingDarkBackground();
     const wxImage logo = LoadPicture(Picture::Logo).GetBitmap(wxDefaultSize).ConvertToImage();
-    const wxImage forLight =
-        LoadPictureRenderings("BRANTEL_LOGO_SMALL").GetBitmap(wxDefaultSize).ConvertToImage();
+    const wxImage forLight = LoadPictureRenderings("BRANTEL_LOGO_SMALL").GetBitmap(wxDefaultSize).ConvertToImage();
     if (had)
-        RegSetKeyValueW(HKEY_CURRENT_USER, personalize, L"AppsUseLightTheme", REG_DWORD, &before,
-                        sizeof before);
+        RegSetKeyValueW(HKEY_CURRENT_USER, personalize, L"AppsUseLightTheme", REG_DWORD, &before, sizeof before);
     else
         RegDeleteKeyValueW(HKEY_CURRENT_USER, personalize, L"AppsUseLightTheme");
 
@@ -196,8 +190,7 @@ TEST_F(WindowsProgram, TheWorkingCopyFollowsTheProgramsFolder)
     const bool installed = exeFolder.Contains("PROGRAM FILES");
     const wxString roaming = wxString(Environment(L"APPDATA"));
     ASSERT_FALSE(roaming.empty());
-    const wxString expected =
-        installed ? roaming + "\\Brantel\\LP2CEL.CFG" : exeFolder + "\\LP2CEL.CFG";
+    const wxString expected = installed ? roaming + "\\Brantel\\LP2CEL.CFG" : exeFolder + "\\LP2CEL.CFG";
     EXPECT_EQ(WorkingCopyPathForThisProgram(), expected);
 
     const fs::path file(expected.ToStdWstring());
@@ -226,8 +219,7 @@ TEST_F(WindowsProgram, UnderProgramFilesTheWorkingCopyGoesToTheRoamingFolder)
 {
     const fs::path programFiles(Environment(L"ProgramFiles"));
     ASSERT_FALSE(programFiles.empty());
-    const fs::path folder =
-        programFiles / ("lp2cel test " + std::to_string(GetCurrentProcessId()));
+    const fs::path folder = programFiles / ("lp2cel test " + std::to_string(GetCurrentProcessId()));
     const fs::path copy = folder / ThisExecutable().filename();
     const fs::path report = folder / "report.json";
     std::error_code ec;
@@ -236,12 +228,13 @@ TEST_F(WindowsProgram, UnderProgramFilesTheWorkingCopyGoesToTheRoamingFolder)
 
     std::wstring command = L"\"" + copy.wstring() +
                            L"\" --gtest_filter=WindowsProgram.TheWorkingCopyFollowsTheProgramsFolder"
-                           L" --gtest_output=json:\"" + report.wstring() + L"\"";
+                           L" --gtest_output=json:\"" +
+                           report.wstring() + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessW(copy.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr,
-                               folder.c_str(), &startup, &process));
+    ASSERT_TRUE(CreateProcessW(copy.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
+                               &process));
     const DWORD waited = WaitForSingleObject(process.hProcess, 90000);
     DWORD exitCode = 1;
     GetExitCodeProcess(process.hProcess, &exitCode);

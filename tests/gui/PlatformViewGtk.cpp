@@ -25,15 +25,13 @@ bool HoldsKeyboardFocus(wxWindow* window)
 {
     GtkWidget* widget = window->GetHandle();
     GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(gtk_widget_get_toplevel(widget)));
-    return focus && gtk_widget_has_focus(focus) &&
-           (focus == widget || gtk_widget_is_ancestor(focus, widget));
+    return focus && gtk_widget_has_focus(focus) && (focus == widget || gtk_widget_is_ancestor(focus, widget));
 }
 
 bool ScrollBarsShowOnlyOnHover(wxWindow* scrolled)
 {
     GtkWidget* widget = scrolled->GetHandle();
-    return GTK_IS_SCROLLED_WINDOW(widget) &&
-           gtk_scrolled_window_get_overlay_scrolling(GTK_SCROLLED_WINDOW(widget));
+    return GTK_IS_SCROLLED_WINDOW(widget) && gtk_scrolled_window_get_overlay_scrolling(GTK_SCROLLED_WINDOW(widget));
 }
 
 // The X server's wheel buttons: 4 up, 5 down.

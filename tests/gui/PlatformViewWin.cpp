@@ -14,8 +14,8 @@ namespace
 wxString AccessibleText(wxWindow* window, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*))
 {
     IAccessible* accessible = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(static_cast<HWND>(window->GetHandle()), OBJID_CLIENT,
-                                          __uuidof(IAccessible), reinterpret_cast<void**>(&accessible))) ||
+    if (FAILED(AccessibleObjectFromWindow(static_cast<HWND>(window->GetHandle()), OBJID_CLIENT, __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible))) ||
         !accessible)
         return wxString();
     VARIANT self;

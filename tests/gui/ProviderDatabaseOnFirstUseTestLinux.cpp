@@ -36,8 +36,8 @@ public:
     {
         alignas(inotify_event) char buffer[4096];
         for (ssize_t n; (n = read(m_fd, buffer, sizeof buffer)) > 0;)
-            for (ssize_t at = 0; at < n; at += static_cast<ssize_t>(sizeof(inotify_event)) +
-                                              reinterpret_cast<inotify_event*>(buffer + at)->len)
+            for (ssize_t at = 0; at < n;
+                 at += static_cast<ssize_t>(sizeof(inotify_event)) + reinterpret_cast<inotify_event*>(buffer + at)->len)
                 m_opens += (reinterpret_cast<inotify_event*>(buffer + at)->mask & IN_OPEN) != 0;
         return m_opens;
     }
@@ -58,8 +58,7 @@ TEST_F(ProviderDatabaseOnFirstUse, ItsFileIsOpenedOnlyWhenTheApnPageFirstShows)
     wxRemoveFile(data);
     wxSetEnv("XDG_DATA_HOME", data);
     const std::string own = UserProviderFile();
-    ASSERT_TRUE(wxFileName::Mkdir(wxFileName(wxString::FromUTF8(own)).GetPath(), wxS_DIR_DEFAULT,
-                                  wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(wxFileName::Mkdir(wxFileName(wxString::FromUTF8(own)).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     std::ofstream(own) << "<?xml version=\"1.0\"?>\n<serviceproviders format=\"2.0\"/>\n";
     OpenWatch watch(own);
     ASSERT_TRUE(watch.Watching());

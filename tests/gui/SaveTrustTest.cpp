@@ -95,8 +95,7 @@ protected:
 
     void OkSucceeds()
     {
-        wxTEST_DIALOG(Press(Probe().okButton()),
-                      ExpectSavedNotice(kSavedAndEjectedNotice));
+        wxTEST_DIALOG(Press(Probe().okButton()), ExpectSavedNotice(kSavedAndEjectedNotice));
         ASSERT_TRUE(WaitForMainFrameClosed());
         EXPECT_EQ(ReadFileBytes(CardFile()), VerizonWithEmail().bytes());
     }
@@ -197,21 +196,22 @@ TEST_F(SaveTrustTest, WhenTheCardAndTheComputerDifferTheUserChoosesWhereToStart)
     // The differences, before answering: the card's beside this computer's, the server the
     // one marked.
     bool started = false;
-    wxTEST_DIALOG(started = StartProgram(), ExpectStartQuestion(wxID_NO, true),
-                  ActOn<CCardSummaryDialog>(
-                      [](CCardSummaryDialog& summary) { Press(dynamic_cast<wxButton*>(summary.FindWindow(wxID_CLOSE))); },
-                      [](CCardSummaryDialog& summary) {
-                          std::vector<wxString> marked;
-                          for (const CCardSummaryDialog::ShownRow& row : summary.Rows())
-                              if (!row.mark->GetLabel().empty()) {
-                                  marked.push_back(row.name->GetLabel());
-                                  EXPECT_EQ(row.onCard->GetLabel(), "card.example.com");
-                                  EXPECT_EQ(row.toSave->GetLabel(), "computer.example.com");
-                              }
-                          EXPECT_EQ(marked, std::vector<wxString>{"Server address"});
-                          EXPECT_NE(summary.Intro()->GetLabel().Find("this computer"), wxNOT_FOUND)
-                              << summary.Intro()->GetLabel();
-                      }));
+    wxTEST_DIALOG(
+        started = StartProgram(), ExpectStartQuestion(wxID_NO, true),
+        ActOn<CCardSummaryDialog>(
+            [](CCardSummaryDialog& summary) { Press(dynamic_cast<wxButton*>(summary.FindWindow(wxID_CLOSE))); },
+            [](CCardSummaryDialog& summary) {
+                std::vector<wxString> marked;
+                for (const CCardSummaryDialog::ShownRow& row : summary.Rows())
+                    if (!row.mark->GetLabel().empty()) {
+                        marked.push_back(row.name->GetLabel());
+                        EXPECT_EQ(row.onCard->GetLabel(), "card.example.com");
+                        EXPECT_EQ(row.toSave->GetLabel(), "computer.example.com");
+                    }
+                EXPECT_EQ(marked, std::vector<wxString>{"Server address"});
+                EXPECT_NE(summary.Intro()->GetLabel().Find("this computer"), wxNOT_FOUND)
+                    << summary.Intro()->GetLabel();
+            }));
     ASSERT_TRUE(started);
     EXPECT_EQ(Probe().smtpServerText()->GetValue(), "computer.example.com");
     ASSERT_TRUE(CloseProgram());

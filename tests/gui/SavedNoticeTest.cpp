@@ -96,8 +96,8 @@ TEST_F(SavedNotice, OkIsTheWayOutByEveryKeyAndTheCloseBox)
         {"Enter", [](CSavedNotice&) { wxUIActionSimulator().Char(WXK_RETURN); }, CSavedNotice::Leave},
         {"Escape", [](CSavedNotice&) { wxUIActionSimulator().Char(WXK_ESCAPE); }, CSavedNotice::Leave},
         {"the close box", [](CSavedNotice& n) { n.Close(); }, CSavedNotice::Leave},
-        {"the other button's access key",
-         [](CSavedNotice&) { wxUIActionSimulator().Char('a', wxMOD_ALT); }, CSavedNotice::AnotherCard},
+        {"the other button's access key", [](CSavedNotice&) { wxUIActionSimulator().Char('a', wxMOD_ALT); },
+         CSavedNotice::AnotherCard},
         {"a click on the other button",
          [](CSavedNotice& n) {
              wxWindow* another = n.FindWindow(CSavedNotice::AnotherCard);

@@ -8,8 +8,8 @@
 wxImage GrabScreen(const wxRect& rect)
 {
     const wxString file = wxFileName::CreateTempFileName("lp2cel-grab") + ".png";
-    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d +repage %s",
-                                              rect.width, rect.height, rect.x, rect.y, file);
+    const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d +repage %s", rect.width,
+                                              rect.height, rect.x, rect.y, file);
     wxImage image;
     if (wxExecute(command, wxEXEC_SYNC | wxEXEC_NODISABLE) == 0)
         image.LoadFile(file, wxBITMAP_TYPE_PNG);

@@ -46,8 +46,7 @@ TEST_F(WizardTest, ASecondStartBringsTheOpenWindowForward)
         YieldUntil([second] { return second->ended; });
     }
     EXPECT_TRUE(ended) << "the second start kept running";
-    EXPECT_TRUE(YieldUntil([this] { return frame_->IsActive(); }))
-        << "the open window did not come forward";
+    EXPECT_TRUE(YieldUntil([this] { return frame_->IsActive(); })) << "the open window did not come forward";
     EXPECT_EQ(FindMainFrame(), frame_);
     other->Destroy();
     if (second->ended)

@@ -32,8 +32,7 @@ TEST_F(StartupFifo, AWorkingCopyThatIsAFifoShowsTheLoadErrorAndTheWindowComesUp)
 
     bool started = false;
     wxTEST_DIALOG(started = StartProgram(),
-                  ExpectFileError(wxString::FromUTF8(LoadErrorMessage(
-                                                  workCopy.utf8_string(), kNotRegularFileReason))));
+                  ExpectFileError(wxString::FromUTF8(LoadErrorMessage(workCopy.utf8_string(), kNotRegularFileReason))));
     ASSERT_TRUE(started);
     EXPECT_TRUE(YieldUntil([] { return FindMainFrame()->IsShownOnScreen(); }));
 }

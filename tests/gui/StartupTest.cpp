@@ -65,10 +65,7 @@ protected:
         return bytes;
     }
 
-    wxButton* OkButton() const
-    {
-        return dynamic_cast<wxButton*>(FindMainFrame()->FindWindow(wxID_OK));
-    }
+    wxButton* OkButton() const { return dynamic_cast<wxButton*>(FindMainFrame()->FindWindow(wxID_OK)); }
 
     // With the host's separators, as start-up gets the path from the card's provider.
     wxString CardFile() const
@@ -113,9 +110,8 @@ TEST_F(StartupTest, DamagedWorkingCopyShowsTheLoadErrorAndStartsFromFactory)
     WriteFileBytes(workCopy_, damaged);
     {
         wxTEST_DIALOG(ASSERT_TRUE(StartProgram()),
-                      ExpectFileError(wxString::FromUTF8(LoadErrorMessage(
-                                                      workCopy_.utf8_string(),
-                                                      "The file's format version is 2, not 1"))));
+                      ExpectFileError(wxString::FromUTF8(
+                          LoadErrorMessage(workCopy_.utf8_string(), "The file's format version is 2, not 1"))));
     }
     Bytes factory = RecordBytes();
     ResetToFactoryDefaults();
@@ -129,8 +125,8 @@ TEST_F(StartupTest, OkWritesBothCopiesTellsTheUserAndCloses)
     ASSERT_TRUE(StartProgram());
     wxTEST_DIALOG(Press(OkButton()),
                   ExpectSavedNotice("Your new settings have been saved on the removable card.  To use "
-                                "these settings\nyou must insert this card into the camera and turn it on."
-                                "\n\nThe card has been ejected and can now be removed."));
+                                    "these settings\nyou must insert this card into the camera and turn it on."
+                                    "\n\nThe card has been ejected and can now be removed."));
     EXPECT_TRUE(WaitForMainFrameClosed());
     EXPECT_EQ(ReadFileBytes(CardFile()), record);
     EXPECT_EQ(ReadFileBytes(workCopy_), record);
@@ -144,8 +140,7 @@ TEST_F(StartupTest, CardThatCannotBeWrittenShowsTheSaveErrorWithItsReasonAndStay
     ASSERT_TRUE(wxMkdir(CardFile()));  // a folder where the file should go: it cannot be opened
     ASSERT_TRUE(StartProgram());
     wxTEST_DIALOG(Press(OkButton()),
-                  ExpectFileError(wxString::FromUTF8(SaveErrorMessage(
-                                                  CardFileAsShown(card_), kNotRegularFileReason))));
+                  ExpectFileError(wxString::FromUTF8(SaveErrorMessage(CardFileAsShown(card_), kNotRegularFileReason))));
     EXPECT_NE(FindMainFrame(), nullptr) << "OK can be pressed again once the card is put right";
     EXPECT_EQ(ReadFileBytes(workCopy_), record);
     EXPECT_TRUE(wxDirExists(CardFile()));

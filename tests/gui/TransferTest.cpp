@@ -2,8 +2,8 @@
 // built from the working copy, stored whenever the user presses Next.
 #include "TransferFixture.h"
 
-#include "config/CellConfig.h"
 #include "base/SettingsStore.h"
+#include "config/CellConfig.h"
 
 #include <optional>
 
@@ -57,13 +57,26 @@ protected:
     std::vector<wxTextCtrl*> AllTextFields() const
     {
         const WizardProbe w = Probe();
-        return {w.pinText(),          w.apnText(),           w.apnUserText(),
-                w.apnPasswordText(),  w.smtpServerText(),    w.smtpPortText(),
-                w.senderEmailText(),  w.smtpUserText(),      w.smtpPasswordText(),
-                w.recipientEmail1Text(), w.recipientEmail2Text(), w.mmsApnText(),
-                w.mmsUserText(),      w.mmsPasswordText(),   w.mmscText(),
-                w.mmsProxyAddressText(), w.mmsProxyPortText(), w.mmsRecipientEmail1Text(),
-                w.mmsRecipientEmail2Text(), w.mmsRecipientMobile1Text(),
+        return {w.pinText(),
+                w.apnText(),
+                w.apnUserText(),
+                w.apnPasswordText(),
+                w.smtpServerText(),
+                w.smtpPortText(),
+                w.senderEmailText(),
+                w.smtpUserText(),
+                w.smtpPasswordText(),
+                w.recipientEmail1Text(),
+                w.recipientEmail2Text(),
+                w.mmsApnText(),
+                w.mmsUserText(),
+                w.mmsPasswordText(),
+                w.mmscText(),
+                w.mmsProxyAddressText(),
+                w.mmsProxyPortText(),
+                w.mmsRecipientEmail1Text(),
+                w.mmsRecipientEmail2Text(),
+                w.mmsRecipientMobile1Text(),
                 w.mmsRecipientMobile2Text()};
     }
 };
@@ -233,8 +246,8 @@ TEST_F(TransferTest, PortTextsStoreTheirNumberOrNothingAndTextsThatAreNoNumberAr
         const char* left;  // the field's text after storing
     };
     const Case cases[] = {
-        {"465", 465, "465"}, {"0", 0, "0"},   {"70000", 1234, "70000"}, {"-1", 1234, "-1"},
-        {"12abc", 0, ""},    {"", 0, ""},     {" 25", 25, " 25"},
+        {"465", 465, "465"}, {"0", 0, "0"}, {"70000", 1234, "70000"}, {"-1", 1234, "-1"},
+        {"12abc", 0, ""},    {"", 0, ""},   {" 25", 25, " 25"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -257,8 +270,7 @@ TEST_F(TransferTest, StoredPortsShowAsDecimalAndZeroAsNothing)
     bool first = true;
     for (auto [port, shown] : cases) {
         SCOPED_TRACE(port);
-        const RecordBuilder record =
-            RecordBuilder().Number(Layout::SmtpPort, port).Number(Layout::MmsProxyPort, port);
+        const RecordBuilder record = RecordBuilder().Number(Layout::SmtpPort, port).Number(Layout::MmsProxyPort, port);
         if (first)
             StartWith(record);
         else
@@ -271,9 +283,8 @@ TEST_F(TransferTest, StoredPortsShowAsDecimalAndZeroAsNothing)
 
 TEST_F(TransferTest, StoringOnTheMmsRouteTakesTheRecipientsFromTheMmsGroup)
 {
-    StartWith(RecordBuilder()
-                  .Number(Layout::DeliveryFlags, 0xA5A6)
-                  .Text(Layout::RecipientEmail1, "loaded1@example.com"));
+    StartWith(
+        RecordBuilder().Number(Layout::DeliveryFlags, 0xA5A6).Text(Layout::RecipientEmail1, "loaded1@example.com"));
     const WizardProbe w = Probe();
     ASSERT_TRUE(w.mmsRadio()->GetValue());
     Type(w.recipientEmail1Text(), "page9-first@example.com");

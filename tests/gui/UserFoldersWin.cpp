@@ -32,11 +32,11 @@ bool IsolateUserFolders()
     wxSetEnv("HOME", home);
     wxSetEnv("XDG_CONFIG_HOME", home + "\\.config");
 
-    g_scratchKey = L"Software\\lp2cel-gui-tests\\" + std::to_wstring(GetCurrentProcessId()) +
-                   L"-" + std::to_wstring(GetTickCount());
+    g_scratchKey = L"Software\\lp2cel-gui-tests\\" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                   std::to_wstring(GetTickCount());
     HKEY scratch = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, g_scratchKey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
-                        nullptr, &scratch, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, g_scratchKey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &scratch,
+                        nullptr) != ERROR_SUCCESS)
         return false;
     const bool redirected = RegOverridePredefKey(HKEY_CURRENT_USER, scratch) == ERROR_SUCCESS;
     RegCloseKey(scratch);

@@ -11,11 +11,9 @@
 
 namespace
 {
-const wxString kHeader =
-    "There are configuration errors that need be corrected before the file can be saved.\r\n"
-    "Go back and fix these errors:\r\n";
-const wxString kProxyPortRangeLine =
-    "\r\n- The MMS proxy port must be a whole number from 1 to 65535";
+const wxString kHeader = "There are configuration errors that need be corrected before the file can be saved.\r\n"
+                         "Go back and fix these errors:\r\n";
+const wxString kProxyPortRangeLine = "\r\n- The MMS proxy port must be a whole number from 1 to 65535";
 
 // A text field as a saved record holds it: the text, then zero bytes.
 template <std::size_t N>
@@ -47,8 +45,7 @@ protected:
     void SaveWithOk()
     {
         ASSERT_EQ(Page(), SavePage);
-        wxTEST_DIALOG(Press(probe_->okButton()),
-                      ExpectSavedNotice(kSavedAndEjectedNotice));
+        wxTEST_DIALOG(Press(probe_->okButton()), ExpectSavedNotice(kSavedAndEjectedNotice));
         ASSERT_TRUE(WaitForMainFrameClosed());
     }
 

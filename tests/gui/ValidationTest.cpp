@@ -10,13 +10,11 @@
 
 namespace
 {
-const wxString kHeader =
-    "There are configuration errors that need be corrected before the file can be saved.\r\n"
-    "Go back and fix these errors:\r\n";
+const wxString kHeader = "There are configuration errors that need be corrected before the file can be saved.\r\n"
+                         "Go back and fix these errors:\r\n";
 const wxString kApnLine = "\r\n- Missing a valid APN for your cellular account";
 const wxString kServerLine = "\r\n- Missing the SMTP server address";
-const wxString kSenderLine =
-    "\r\n- Missing the SMTP sender email address and user name. Must include at least one.";
+const wxString kSenderLine = "\r\n- Missing the SMTP sender email address and user name. Must include at least one.";
 const wxString kPasswordLine = "\r\n- Missing the SMTP account password";
 const wxString kPortLine = "\r\n- Missing the SMTP server port";
 const wxString kPortRangeLine = "\r\n- The SMTP server port must be a whole number from 1 to 65535";
@@ -66,11 +64,17 @@ protected:
     std::vector<wxStaticText*> Captions() const
     {
         const WizardProbe w = Probe();
-        std::vector<wxStaticText*> captions = {
-            w.apnLabel(),           w.smtpServerLabel(),      w.senderEmailLabel(),
-            w.smtpUserLabel(),      w.smtpPasswordLabel(),    w.smtpPortLabel(),
-            w.recipientEmail1Label(), w.recipientEmail2Label(), w.apnUserLabel(),
-            w.apnPasswordLabel(),   w.pinLabel()};
+        std::vector<wxStaticText*> captions = {w.apnLabel(),
+                                               w.smtpServerLabel(),
+                                               w.senderEmailLabel(),
+                                               w.smtpUserLabel(),
+                                               w.smtpPasswordLabel(),
+                                               w.smtpPortLabel(),
+                                               w.recipientEmail1Label(),
+                                               w.recipientEmail2Label(),
+                                               w.apnUserLabel(),
+                                               w.apnPasswordLabel(),
+                                               w.pinLabel()};
         for (wxStaticText* mms : w.mmsLabels())
             captions.push_back(mms);
         return captions;
@@ -115,21 +119,17 @@ TEST_F(ValidationTest, EachFailedCheckAddsItsLineAndMarksItsCaptions)
          [](const WizardProbe& w) { return std::set<wxStaticText*>{w.apnLabel()}; }},
         {"no server", [](const WizardProbe& w) { Type(w.smtpServerText(), ""); }, kServerLine,
          [](const WizardProbe& w) { return std::set<wxStaticText*>{w.smtpServerLabel()}; }},
-        {"no sender and no user name",
-         [](const WizardProbe& w) { Type(w.senderEmailText(), "\t"); }, kSenderLine,
+        {"no sender and no user name", [](const WizardProbe& w) { Type(w.senderEmailText(), "\t"); }, kSenderLine,
          [](const WizardProbe& w) {
              return std::set<wxStaticText*>{w.senderEmailLabel(), w.smtpUserLabel()};
          }},
-        {"no password", [](const WizardProbe& w) { Type(w.smtpPasswordText(), ""); },
-         kPasswordLine,
+        {"no password", [](const WizardProbe& w) { Type(w.smtpPasswordText(), ""); }, kPasswordLine,
          [](const WizardProbe& w) { return std::set<wxStaticText*>{w.smtpPasswordLabel()}; }},
         {"port 00000", [](const WizardProbe& w) { Type(w.smtpPortText(), "00000"); }, kPortLine,
          [](const WizardProbe& w) { return std::set<wxStaticText*>{w.smtpPortLabel()}; }},
-        {"port 70000", [](const WizardProbe& w) { Put(w.smtpPortText(), "70000"); },
-         kPortRangeLine,
+        {"port 70000", [](const WizardProbe& w) { Put(w.smtpPortText(), "70000"); }, kPortRangeLine,
          [](const WizardProbe& w) { return std::set<wxStaticText*>{w.smtpPortLabel()}; }},
-        {"no recipient", [](const WizardProbe& w) { Type(w.recipientEmail1Text(), " "); },
-         kRecipientLine,
+        {"no recipient", [](const WizardProbe& w) { Type(w.recipientEmail1Text(), " "); }, kRecipientLine,
          [](const WizardProbe& w) {
              return std::set<wxStaticText*>{w.recipientEmail1Label(), w.recipientEmail2Label()};
          }},
@@ -139,17 +139,14 @@ TEST_F(ValidationTest, EachFailedCheckAddsItsLineAndMarksItsCaptions)
              Type(w.smtpServerText(), "");
              Put(w.mmsProxyPortText(), "70000");
          },
-         kProxyPortRangeLine,
-         [](const WizardProbe& w) { return std::set<wxStaticText*>{w.mmsProxyPortLabel()}; }},
+         kProxyPortRangeLine, [](const WizardProbe& w) { return std::set<wxStaticText*>{w.mmsProxyPortLabel()}; }},
         {"port -1", [](const WizardProbe& w) { Put(w.smtpPortText(), "-1"); }, kPortRangeLine,
          [](const WizardProbe& w) { return std::set<wxStaticText*>{w.smtpPortLabel()}; }},
         {"e-mail route, proxy port 99999", [](const WizardProbe& w) { Put(w.mmsProxyPortText(), "99999"); },
-         kProxyPortRangeLine,
-         [](const WizardProbe& w) { return std::set<wxStaticText*>{w.mmsProxyPortLabel()}; }},
+         kProxyPortRangeLine, [](const WizardProbe& w) { return std::set<wxStaticText*>{w.mmsProxyPortLabel()}; }},
         {"PIN of 3 digits", [](const WizardProbe& w) { Type(w.pinText(), "123"); }, kPinLine,
          [](const WizardProbe& w) { return std::set<wxStaticText*>{w.pinLabel()}; }},
-        {"sender that is no address",
-         [](const WizardProbe& w) { Type(w.senderEmailText(), "camera@example"); },
+        {"sender that is no address", [](const WizardProbe& w) { Type(w.senderEmailText(), "camera@example"); },
          "\r\n- Sender email address is not a valid email address",
          [](const WizardProbe& w) { return std::set<wxStaticText*>{w.senderEmailLabel()}; }},
         {"missing answers first, then the answers the camera cannot use",
@@ -162,21 +159,20 @@ TEST_F(ValidationTest, EachFailedCheckAddsItsLineAndMarksItsCaptions)
          kPasswordLine + kPinLine + "\r\n- Email address #1 is not a valid email address" +
              "\r\n- Email address #2 is not a valid email address",
          [](const WizardProbe& w) {
-             return std::set<wxStaticText*>{w.smtpPasswordLabel(), w.pinLabel(),
-                                            w.recipientEmail1Label(), w.recipientEmail2Label()};
+             return std::set<wxStaticText*>{w.smtpPasswordLabel(), w.pinLabel(), w.recipientEmail1Label(),
+                                            w.recipientEmail2Label()};
          }},
         {"everything missing, in order",
          [](const WizardProbe& w) {
-             for (wxTextCtrl* t : {w.apnText(), w.smtpServerText(), w.senderEmailText(),
-                                   w.smtpPasswordText(), w.smtpPortText(), w.recipientEmail1Text()})
+             for (wxTextCtrl* t : {w.apnText(), w.smtpServerText(), w.senderEmailText(), w.smtpPasswordText(),
+                                   w.smtpPortText(), w.recipientEmail1Text()})
                  Type(t, "");
          },
          kApnLine + kServerLine + kSenderLine + kPasswordLine + kPortLine + kRecipientLine,
          [](const WizardProbe& w) {
-             return std::set<wxStaticText*>{w.apnLabel(),           w.smtpServerLabel(),
-                                            w.senderEmailLabel(),   w.smtpUserLabel(),
-                                            w.smtpPasswordLabel(),  w.smtpPortLabel(),
-                                            w.recipientEmail1Label(), w.recipientEmail2Label()};
+             return std::set<wxStaticText*>{
+                 w.apnLabel(),          w.smtpServerLabel(), w.senderEmailLabel(),     w.smtpUserLabel(),
+                 w.smtpPasswordLabel(), w.smtpPortLabel(),   w.recipientEmail1Label(), w.recipientEmail2Label()};
          }},
     };
     for (const Case& c : cases) {
@@ -208,12 +204,10 @@ TEST_F(ValidationTest, TheReportIsWrappedAt525Pixels)
     Wizard().ShowPage(ErrorsPage);
     wxStaticText* header = Probe().errorsText();
     EXPECT_EQ(Unwrapped(Probe().errorsPageText()), kHeader + kApnLine + kSenderLine + kPortLine);
-    EXPECT_NE(header->GetLabel(), Unwrapped(header->GetLabel()))
-        << "the header is wider than 525 pixels at 10 points";
+    EXPECT_NE(header->GetLabel(), Unwrapped(header->GetLabel())) << "the header is wider than 525 pixels at 10 points";
     std::vector<wxStaticText*> texts = Probe().errorLineTexts();
     ASSERT_EQ(texts.size(), 3u);
-    EXPECT_NE(texts[1]->GetLabel(), Unwrapped(texts[1]->GetLabel()))
-        << "the sender line is wrapped beside its button";
+    EXPECT_NE(texts[1]->GetLabel(), Unwrapped(texts[1]->GetLabel())) << "the sender line is wrapped beside its button";
     texts.push_back(header);
     for (wxStaticText* text : texts)
         for (const wxString& line : wxStringTokenize(text->GetLabel(), "\n", wxTOKEN_RET_EMPTY_ALL)) {
@@ -241,8 +235,7 @@ TEST_F(ValidationTest, AFixedFieldsCaptionLooksAsIfNeverMarked)
             return false;
         for (int y = 0; y < shot.GetHeight(); ++y)
             for (int x = 0; x < shot.GetWidth(); ++x)
-                if (shot.GetRed(x, y) > shot.GetGreen(x, y) + 80 &&
-                    shot.GetRed(x, y) > shot.GetBlue(x, y) + 80)
+                if (shot.GetRed(x, y) > shot.GetGreen(x, y) + 80 && shot.GetRed(x, y) > shot.GetBlue(x, y) + 80)
                     return true;
         return false;
     };
@@ -291,9 +284,9 @@ TEST_F(ValidationTest, AFieldsFilterIsCheckedAsPartOfTheReport)
     Type(Probe().apnText(), "vzwinternet");
     Put(Probe().smtpUserText(), wxString::FromUTF8("j\xC3\xBCrgen"));
     EXPECT_FALSE(Wizard().Validate());
-    EXPECT_EQ(Probe().validationErrors(),
-              kPinLine + "\r\n- SMTP account user name can only hold English letters, digits and "
-                         "the usual symbols");
+    EXPECT_EQ(Probe().validationErrors(), kPinLine +
+                                              "\r\n- SMTP account user name can only hold English letters, digits and "
+                                              "the usual symbols");
     EXPECT_EQ(MarkedCaptions(), (std::set<wxStaticText*>{Probe().pinLabel(), Probe().smtpUserLabel()}));
 }
 
@@ -332,8 +325,7 @@ TEST_F(ValidationTest, TheSummaryShowsACarriersSettingsOrBlank)
         int row;
         const char* apn;
     };
-    for (const Case& c : {Case{0, "APN: <blank>"}, Case{5, "APN: vzwinternet"},
-                          Case{2, "APN: Broadband"}}) {
+    for (const Case& c : {Case{0, "APN: <blank>"}, Case{5, "APN: vzwinternet"}, Case{2, "APN: Broadband"}}) {
         Wizard().ShowPresetSummary(c.row);
         EXPECT_EQ(w.suggestedApnLabel()->GetLabel(), c.apn);
         EXPECT_EQ(w.suggestedUserLabel()->GetLabel(), "User name: <blank>");

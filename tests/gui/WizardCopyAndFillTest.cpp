@@ -41,7 +41,6 @@ protected:
         Settle();
     }
 
-
     // Real keystrokes into the port field: all of it replaced by `text`.
     void TypePort(const char* text)
     {
@@ -71,8 +70,7 @@ TEST_F(WizardCopyAndFillTest, SuggestedSettingsCanBeSelectedAndCopied)
     EXPECT_EQ(value->GetValue(), "ltemobile.apn");
     EXPECT_EQ(probe_->suggestedUserLabel()->GetValueField()->GetValue(), "<blank>");
     EXPECT_FALSE(value->IsEditable());
-    EXPECT_TRUE(value->GetFont().IsFixedWidth() ||
-                value->GetFont().GetFamily() == wxFONTFAMILY_TELETYPE)
+    EXPECT_TRUE(value->GetFont().IsFixedWidth() || value->GetFont().GetFamily() == wxFONTFAMILY_TELETYPE)
         << value->GetFont().GetFaceName();
     EXPECT_EQ(AccessibleNameOf(value), "APN:") << "announced with its caption";
     EXPECT_TRUE(wxRect(probe_->pageArea()->GetScreenRect()).Contains(value->GetScreenRect()))
@@ -99,7 +97,8 @@ TEST_F(WizardCopyAndFillTest, SuggestedSettingsCanBeSelectedAndCopied)
             wxTheClipboard->Close();
         }
         return copied == "ltemobile.apn";
-    })) << "copied: " << copied;
+    })) << "copied: "
+        << copied;
     EXPECT_EQ(value->GetValue(), "ltemobile.apn") << "copying changed nothing";
     EXPECT_FALSE(wizard_->HasChangedAnswers());
 }

@@ -115,9 +115,8 @@ protected:
     // Waits until the window has taken the size of the page shown.
     void WaitFitted()
     {
-        EXPECT_TRUE(YieldUntil([this] {
-            return frame_->GetClientSize() == probe_->mainSizer()->GetMinSize();
-        })) << "page " << Page() << " not fitted";
+        EXPECT_TRUE(YieldUntil([this] { return frame_->GetClientSize() == probe_->mainSizer()->GetMinSize(); }))
+            << "page " << Page() << " not fitted";
     }
 
     // Goes Next until `page` shows, failing after a few pages.

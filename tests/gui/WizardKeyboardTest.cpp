@@ -47,8 +47,7 @@ protected:
     void KeyToPage(int keyCode, int page, int modifiers = wxMOD_NONE)
     {
         Key(keyCode, modifiers);
-        EXPECT_TRUE(YieldUntil([&] { return Page() == page; }))
-            << "still on page " << Page() << ", expected " << page;
+        EXPECT_TRUE(YieldUntil([&] { return Page() == page; })) << "still on page " << Page() << ", expected " << page;
         WaitFitted();
     }
 
@@ -73,8 +72,8 @@ protected:
 
     void ExpectFocus(wxWindow* expected, const std::string& where)
     {
-        EXPECT_TRUE(FocusIs(expected)) << where << ": focus on " << NameOf(wxWindow::FindFocus())
-                                       << ", expected " << NameOf(expected);
+        EXPECT_TRUE(FocusIs(expected)) << where << ": focus on " << NameOf(wxWindow::FindFocus()) << ", expected "
+                                       << NameOf(expected);
     }
 };
 
@@ -200,8 +199,7 @@ TEST_F(WizardKeyboardTest, TabOrderIsThePageThenTheButtons)
         for (size_t i = 0; i < r.stops.size(); ++i) {
             if (i > 0)
                 Key(WXK_TAB);
-            ExpectFocus(r.stops[i](*probe_),
-                        "page " + std::to_string(r.page) + ", stop " + std::to_string(i));
+            ExpectFocus(r.stops[i](*probe_), "page " + std::to_string(r.page) + ", stop " + std::to_string(i));
         }
     }
 }
@@ -212,8 +210,8 @@ TEST_F(WizardKeyboardTest, EnterMovesOnThroughTheRoute)
 {
     UseWorkingCopy(RecordFor(false));
     StartEditable();
-    for (int page : {SimSourcePage, CountryPage, CarrierPage, SuggestedSettingsPage, SimPinPage,
-                     DeliveryPage, SmtpServerPage, RecipientsPage, SavePage}) {
+    for (int page : {SimSourcePage, CountryPage, CarrierPage, SuggestedSettingsPage, SimPinPage, DeliveryPage,
+                     SmtpServerPage, RecipientsPage, SavePage}) {
         SCOPED_TRACE("Enter on " + NameOf(wxWindow::FindFocus()).utf8_string());
         KeyToPage(WXK_RETURN, page);
     }
@@ -334,8 +332,8 @@ TEST_F(WizardKeyboardTest, CaptionAccessKeysAreUniquePerPage)
     const std::vector<std::vector<wxStaticText*>> pages = {
         {probe_->apnLabel(), probe_->apnUserLabel(), probe_->apnPasswordLabel()},
         {probe_->pinLabel()},
-        {probe_->smtpServerLabel(), probe_->smtpPortLabel(), probe_->smtpSecurityLabel(),
-         probe_->senderEmailLabel(), probe_->smtpUserLabel(), probe_->smtpPasswordLabel()},
+        {probe_->smtpServerLabel(), probe_->smtpPortLabel(), probe_->smtpSecurityLabel(), probe_->senderEmailLabel(),
+         probe_->smtpUserLabel(), probe_->smtpPasswordLabel()},
         {probe_->recipientEmail1Label(), probe_->recipientEmail2Label()},
         {probe_->mmsLabels().begin(), probe_->mmsLabels().end()},
     };
@@ -384,7 +382,8 @@ TEST_F(WizardKeyboardTest, LeavingAfterAChangeAsksOnce)
     const std::vector<std::pair<const char*, std::function<void()>>> ways = {
         {"Escape", [this] { Key(WXK_ESCAPE); }},
         {"Cancel", [this] { Press(probe_->cancelButton()); }},
-        {"close box", [this] {
+        {"close box",
+         [this] {
              frame_->Close();
              Settle();
          }},
@@ -445,8 +444,7 @@ TEST_F(WizardKeyboardTest, SavingClosesWithoutTheQuestion)
     StartEditable();
     NextUntil(SavePage);
     probe_->pinText()->ChangeValue("4321");
-    wxTEST_DIALOG(Press(probe_->okButton()),
-                  ExpectSavedNotice(wxString::FromUTF8(kNoticeText + kEjectedLine)));
+    wxTEST_DIALOG(Press(probe_->okButton()), ExpectSavedNotice(wxString::FromUTF8(kNoticeText + kEjectedLine)));
     EXPECT_TRUE(WaitForMainFrameClosed());
 }
 }  // namespace

@@ -26,9 +26,7 @@ protected:
     Pages WalkNext(const std::map<int, std::function<void()>>& onPage)
     {
         Pages seen{Page()};
-        for (int i = 0; i < 14 && probe_->nextButton()->IsShown() &&
-                        probe_->nextButton()->IsEnabled();
-             ++i) {
+        for (int i = 0; i < 14 && probe_->nextButton()->IsShown() && probe_->nextButton()->IsEnabled(); ++i) {
             if (auto action = onPage.find(Page()); action != onPage.end())
                 action->second();
             Next();
@@ -125,23 +123,20 @@ TEST_F(WizardNavigationTest, EveryRouteForwardAndBack)
          {0, 1, 2, 5, 6, 7, 8, 9, 11},
          {11, 9, 8, 7, 6, 5, 2, 1, 0}},
         {"listed carrier, suggestion accepted, every answer given",
-         {
-                 {2, [this] { ClickRadio(probe_->countryRadios()[2]); }},
-                 {3, [this] { ClickRadio(probe_->carrierRadios()[10]); }},
-                 {8, [this] { FillSmtpAnswers(); }},
-                 {9, [this] { probe_->recipientEmail1Text()->ChangeValue("me@example.com"); }}},
+         {{2, [this] { ClickRadio(probe_->countryRadios()[2]); }},
+          {3, [this] { ClickRadio(probe_->carrierRadios()[10]); }},
+          {8, [this] { FillSmtpAnswers(); }},
+          {9, [this] { probe_->recipientEmail1Text()->ChangeValue("me@example.com"); }}},
          {0, 1, 2, 3, 4, 6, 7, 8, 9, 12},
          {12, 9, 8, 7, 6, 4, 3, 2, 1, 0}},
         {"listed carrier, suggestion declined on its page (e-mail answers kept)",
-         {
-                 {2, [this] { ClickRadio(probe_->countryRadios()[1]); }},
-                 {3, [this] { ClickRadio(probe_->carrierRadios()[6]); }},
-                 {4, [this] { ClickRadio(probe_->suggestedNoRadio()); }}},
+         {{2, [this] { ClickRadio(probe_->countryRadios()[1]); }},
+          {3, [this] { ClickRadio(probe_->carrierRadios()[6]); }},
+          {4, [this] { ClickRadio(probe_->suggestedNoRadio()); }}},
          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12},
          {12, 9, 8, 7, 6, 5, 3, 2, 1, 0}},
         {"carrier Other of a listed country",
-         {
-                 {2, [this] { ClickRadio(probe_->countryRadios()[3]); }}},
+         {{2, [this] { ClickRadio(probe_->countryRadios()[3]); }}},
          {0, 1, 2, 3, 5, 6, 7, 8, 9, 11},
          {11, 9, 8, 7, 6, 5, 3, 2, 1, 0}},
     };
@@ -322,24 +317,23 @@ TEST_F(WizardNavigationTest, ReadOnlyRunGreysEveryAnswerButStillWalks)
     UseWorkingCopy(ValidRecord());
     StartReadOnly();
     const std::vector<wxWindow*> answers = {
-        probe_->simFromCarrierRadio(), probe_->simIncludedRadio(),
-        probe_->countryRadios()[0], probe_->countryRadios()[3],
-        probe_->carrierRadios()[0], probe_->carrierRadios()[5],
-        probe_->suggestedYesRadio(), probe_->suggestedNoRadio(),
-        probe_->apnText(), probe_->apnUserText(), probe_->apnPasswordText(),
-        probe_->pinText(), probe_->smtpRadio(), probe_->smtpServerText(),
-        probe_->smtpPortText(), probe_->smtpSecurityChoice(), probe_->senderEmailText(),
-        probe_->smtpUserText(), probe_->smtpPasswordText(), probe_->recipientEmail1Text(),
-        probe_->recipientEmail2Text(), probe_->mmsApnText(), probe_->mmsContextChoice(),
-        probe_->mmsRecipientMobile2Text(),
+        probe_->simFromCarrierRadio(), probe_->simIncludedRadio(),    probe_->countryRadios()[0],
+        probe_->countryRadios()[3],    probe_->carrierRadios()[0],    probe_->carrierRadios()[5],
+        probe_->suggestedYesRadio(),   probe_->suggestedNoRadio(),    probe_->apnText(),
+        probe_->apnUserText(),         probe_->apnPasswordText(),     probe_->pinText(),
+        probe_->smtpRadio(),           probe_->smtpServerText(),      probe_->smtpPortText(),
+        probe_->smtpSecurityChoice(),  probe_->senderEmailText(),     probe_->smtpUserText(),
+        probe_->smtpPasswordText(),    probe_->recipientEmail1Text(), probe_->recipientEmail2Text(),
+        probe_->mmsApnText(),          probe_->mmsContextChoice(),    probe_->mmsRecipientMobile2Text(),
     };
     // Only the answers: titles, explanations and captions keep the look that reads.
     std::vector<wxWindow*> texts = {
-        probe_->suggestedText(), probe_->suggestedApnLabel(), probe_->apnIntroText(),
-        probe_->apnLabel(), probe_->apnUserLabel(), probe_->pinIntroText(), probe_->pinLabel(),
-        probe_->smtpText(), probe_->smtpIntroText(), probe_->serverInfoLabel(),
-        probe_->logonInfoLabel(), probe_->smtpServerLabel(), probe_->smtpPortLabel(),
-        probe_->smtpSecurityLabel(), probe_->recipientEmail1Label(), probe_->saveText(),
+        probe_->suggestedText(),   probe_->suggestedApnLabel(), probe_->apnIntroText(),
+        probe_->apnLabel(),        probe_->apnUserLabel(),      probe_->pinIntroText(),
+        probe_->pinLabel(),        probe_->smtpText(),          probe_->smtpIntroText(),
+        probe_->serverInfoLabel(), probe_->logonInfoLabel(),    probe_->smtpServerLabel(),
+        probe_->smtpPortLabel(),   probe_->smtpSecurityLabel(), probe_->recipientEmail1Label(),
+        probe_->saveText(),
     };
     for (wxStaticText* title : probe_->titles())
         if (title)

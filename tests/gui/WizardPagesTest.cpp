@@ -111,8 +111,7 @@ TEST_F(WizardPagesTest, ParagraphsKeepTheirExactTextsAndFonts)
          "This is not common, but some SIMs come locked from the carrier.  This PIN should be "
          "printed on the larger plastic card the SIM was popped out of. Leave blank if not "
          "locked."},
-        {probe_->smtpText(), 10,
-         "Send your images direct to email.  Requires you to provide an SMTP email server."},
+        {probe_->smtpText(), 10, "Send your images direct to email.  Requires you to provide an SMTP email server."},
         {probe_->smtpIntroText(), 10,
          "You need to provide the SMTP server for sending emails.  Contact your email provider or "
          "IT department to see if you already have access to an SMTP server.\r\n\r\nMost free "
@@ -141,8 +140,7 @@ TEST_F(WizardPagesTest, RadioLabelsFollowTheCatalogueAndTheirFirstSelection)
     for (int i = 0; i < kCountryCount; ++i)
         EXPECT_EQ(probe_->countryRadios()[i]->GetLabelText().utf8_string(), countries.at(i));
     for (int j = 0; j < kCarrierCount; ++j)
-        EXPECT_EQ(probe_->carrierRadios()[j]->GetLabelText().utf8_string(),
-                  presetAt(j).displayName);
+        EXPECT_EQ(probe_->carrierRadios()[j]->GetLabelText().utf8_string(), presetAt(j).displayName);
     EXPECT_EQ(probe_->carrierRadios()[1]->GetLabelText(), "AT&T (Smartphone option)");
 
     struct Case
@@ -185,8 +183,7 @@ TEST_F(WizardPagesTest, FieldLabelsChoicesAndTooltips)
         {probe_->smtpPortLabel(), "Port number:", probe_->smtpPortText(), "e.g. *"},
         {probe_->smtpSecurityLabel(), "Security type:", probe_->smtpSecurityChoice(), nullptr},
         {probe_->senderEmailLabel(), "Sender email address:", probe_->senderEmailText(), "e.g. *"},
-        {probe_->smtpUserLabel(), "Account user name\r\n(if different than email):",
-         probe_->smtpUserText(), "e.g. *"},
+        {probe_->smtpUserLabel(), "Account user name\r\n(if different than email):", probe_->smtpUserText(), "e.g. *"},
         {probe_->smtpPasswordLabel(), "Password:", probe_->smtpPasswordText(), nullptr},
         {probe_->recipientEmail1Label(), "Email address #1:", probe_->recipientEmail1Text(), "e.g. *"},
         {probe_->recipientEmail2Label(), "Email address #2:", probe_->recipientEmail2Text(), "e.g. *"},
@@ -219,10 +216,17 @@ TEST_F(WizardPagesTest, FieldLabelsChoicesAndTooltips)
     EXPECT_EQ(items(probe_->mmsContextChoice()),
               (std::vector<wxString>{" ", "1 - Most Carriers", "2", "3 - Verizon", "4", "5", "6"}));
 
-    const char* const mmsLabels[kMmsRowCount] = {
-        "APN:", "User name:", "Password:", "Context number:", "MMSC:", "Proxy address:",
-        "Proxy port:", "Recipient email #1:", "Recipient email #2:", "Recipient mobile #1:",
-        "Recipient mobile #2:"};
+    const char* const mmsLabels[kMmsRowCount] = {"APN:",
+                                                 "User name:",
+                                                 "Password:",
+                                                 "Context number:",
+                                                 "MMSC:",
+                                                 "Proxy address:",
+                                                 "Proxy port:",
+                                                 "Recipient email #1:",
+                                                 "Recipient email #2:",
+                                                 "Recipient mobile #1:",
+                                                 "Recipient mobile #2:"};
     for (int r = 0; r < kMmsRowCount; ++r) {
         EXPECT_EQ(probe_->mmsLabels()[r]->GetLabelText(), mmsLabels[r]);
         // The group keeps the toolkit's default font.
@@ -282,21 +286,25 @@ TEST_F(WizardPagesTest, EveryPageFitsTheWindowWithLabelsRightAligned)
         std::vector<wxWindow*> fields;
     };
     const std::vector<Column> columns = {
-        {5, {probe_->apnLabel(), probe_->apnUserLabel(), probe_->apnPasswordLabel()},
+        {5,
+         {probe_->apnLabel(), probe_->apnUserLabel(), probe_->apnPasswordLabel()},
          {probe_->apnText(), probe_->apnUserText(), probe_->apnPasswordText()}},
-        {8, {probe_->smtpServerLabel(), probe_->smtpPortLabel(), probe_->smtpSecurityLabel(),
-             probe_->senderEmailLabel(), probe_->smtpUserLabel(), probe_->smtpPasswordLabel()},
-         {probe_->smtpServerText(), probe_->smtpPortText(), probe_->smtpSecurityChoice(),
-          probe_->senderEmailText(), probe_->smtpUserText(), probe_->smtpPasswordText()}},
-        {9, {probe_->recipientEmail1Label(), probe_->recipientEmail2Label()},
+        {8,
+         {probe_->smtpServerLabel(), probe_->smtpPortLabel(), probe_->smtpSecurityLabel(), probe_->senderEmailLabel(),
+          probe_->smtpUserLabel(), probe_->smtpPasswordLabel()},
+         {probe_->smtpServerText(), probe_->smtpPortText(), probe_->smtpSecurityChoice(), probe_->senderEmailText(),
+          probe_->smtpUserText(), probe_->smtpPasswordText()}},
+        {9,
+         {probe_->recipientEmail1Label(), probe_->recipientEmail2Label()},
          {probe_->recipientEmail1Text(), probe_->recipientEmail2Text()}},
-        {10, {probe_->mmsLabels().begin(), probe_->mmsLabels().end()},
+        {10,
+         {probe_->mmsLabels().begin(), probe_->mmsLabels().end()},
          {probe_->mmsFields().begin(), probe_->mmsFields().end()}},
     };
     const std::vector<wxStaticText*> paragraphs = {
-        probe_->welcomeText(), probe_->connectAppText(), probe_->suggestedText(),
-        probe_->apnIntroText(), probe_->pinIntroText(), probe_->smtpText(),
-        probe_->smtpIntroText(), probe_->errorsText(), probe_->saveText()};
+        probe_->welcomeText(),   probe_->connectAppText(), probe_->suggestedText(),
+        probe_->apnIntroText(),  probe_->pinIntroText(),   probe_->smtpText(),
+        probe_->smtpIntroText(), probe_->errorsText(),     probe_->saveText()};
 
     probe_->suggestedNoRadio()->SetValue(true);  // page 5 shows its explanation
     for (int page : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15}) {
@@ -311,9 +319,8 @@ TEST_F(WizardPagesTest, EveryPageFitsTheWindowWithLabelsRightAligned)
                 if (!child->IsShown())
                     continue;
                 const wxRect r(wizard_->ScreenToClient(child->GetScreenPosition()), child->GetSize());
-                EXPECT_TRUE(client.Contains(r))
-                    << child->GetName() << " \"" << child->GetLabel() << "\" at " << r.x << ","
-                    << r.y << " " << r.width << "x" << r.height;
+                EXPECT_TRUE(client.Contains(r)) << child->GetName() << " \"" << child->GetLabel() << "\" at " << r.x
+                                                << "," << r.y << " " << r.width << "x" << r.height;
                 inside(child);
             }
         };
@@ -332,10 +339,8 @@ TEST_F(WizardPagesTest, EveryPageFitsTheWindowWithLabelsRightAligned)
                     int width = text->GetSize().x;
                     for (const AnswerRow& row : kAnswers)
                         if (probe_->mark(row.id) && probe_->field(row.id) == text)
-                            width = probe_->mark(row.id)->Icon()->GetRect().GetRight() + 1 -
-                                    text->GetRect().GetLeft();
-                    EXPECT_GE(width + 2 * wxSizerFlags::GetDefaultBorder(), 375)
-                        << c.labels[i]->GetLabel();
+                            width = probe_->mark(row.id)->Icon()->GetRect().GetRight() + 1 - text->GetRect().GetLeft();
+                    EXPECT_GE(width + 2 * wxSizerFlags::GetDefaultBorder(), 375) << c.labels[i]->GetLabel();
                 }
             }
         }
@@ -387,8 +392,8 @@ TEST_F(WizardPagesTest, EveryPageShowsExactlyTheAnswersTheTablePutsOnIt)
         }
     for (int page : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15}) {
         SCOPED_TRACE("page " + std::to_string(page));
-        wxWindow* window = page == OtherDeliveryPage ? static_cast<wxWindow*>(probe_->mmsFieldsPanel())
-                                                     : probe_->pages()[page];
+        wxWindow* window =
+            page == OtherDeliveryPage ? static_cast<wxWindow*>(probe_->mmsFieldsPanel()) : probe_->pages()[page];
         ASSERT_NE(window, nullptr);
         std::set<Answer> shown;
         std::function<void(wxWindow*)> walk = [&](wxWindow* w) {

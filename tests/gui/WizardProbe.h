@@ -5,10 +5,10 @@
 #include "wizard/CardContentsLine.h"
 #include "wizard/CardStatus.h"
 #include "wizard/CarrierFinderButton.h"
-#include "wizard/SittingCards.h"
+#include "wizard/CopyableLine.h"
 #include "wizard/FieldMark.h"
 #include "wizard/PageArea.h"
-#include "wizard/CopyableLine.h"
+#include "wizard/SittingCards.h"
 
 #include <wx/config.h>
 #include <wx/stattext.h>
@@ -38,10 +38,7 @@ public:
     CCardContentsLine& cardContents() const { return *w_.m_cardContents; }
     CSittingCards& sittingCards() const { return *w_.m_sittingCards; }
     const wxString& validationErrors() const { return w_.m_validationErrors; }
-    const wxString& customServerText() const
-    {
-        return w_.m_keptTexts[AnswerIndex(Answer::CustomServer)];
-    }
+    const wxString& customServerText() const { return w_.m_keptTexts[AnswerIndex(Answer::CustomServer)]; }
     wxConfigBase* config() const { return w_.m_config.get(); }
     const wxFont& titleFont() const { return w_.m_titleFont; }
     const wxFont& bodyFont() const { return w_.m_bodyFont; }

@@ -81,15 +81,13 @@ protected:
 
     wxWindow* PageWindow(int page) const
     {
-        return page == OtherDeliveryPage ? static_cast<wxWindow*>(probe_->mmsGroup())
-                                         : probe_->pages()[page];
+        return page == OtherDeliveryPage ? static_cast<wxWindow*>(probe_->mmsGroup()) : probe_->pages()[page];
     }
 
     // Where the page's fields are: the page, or the panel in the MMS group.
     wxWindow* FieldsWindow(int page) const
     {
-        return page == OtherDeliveryPage ? static_cast<wxWindow*>(probe_->mmsFieldsPanel())
-                                         : probe_->pages()[page];
+        return page == OtherDeliveryPage ? static_cast<wxWindow*>(probe_->mmsFieldsPanel()) : probe_->pages()[page];
     }
 
     // The shown text fields and choices on a page, in the order they were built.
@@ -116,8 +114,7 @@ protected:
         for (wxWindow* field : Fields(FieldsWindow(page)))
             g.fieldHeights.push_back(field->GetSize().y);
         g.frame = frame_->GetScreenRect();
-        for (wxButton* b : {probe_->backButton(), probe_->nextButton(), probe_->okButton(),
-                            probe_->cancelButton()})
+        for (wxButton* b : {probe_->backButton(), probe_->nextButton(), probe_->okButton(), probe_->cancelButton()})
             if (b->IsShown())
                 g.buttons[b->GetId()] = b->GetScreenRect();
         return g;
@@ -151,8 +148,8 @@ TEST_F(WizardScreenTest, APageHasOneSizeOnEveryVisitAndTheButtonsKeepTheirPlaces
             const Geometry& known = secondVisit.emplace(page, g).first->second;
             EXPECT_EQ(g.page, known.page) << g.page.x << "x" << g.page.y;
             EXPECT_EQ(g.fieldHeights, known.fieldHeights);
-            EXPECT_EQ(g.frame, window) << "the window changed its size or place: "
-                                       << Text(g.frame) << " from " << Text(window);
+            EXPECT_EQ(g.frame, window) << "the window changed its size or place: " << Text(g.frame) << " from "
+                                       << Text(window);
             for (const auto& [id, rect] : g.buttons) {
                 // Next and OK share one place, so that OK comes where Next was.
                 const int place = id == wxID_OK ? wxID_FORWARD : id;
@@ -201,8 +198,8 @@ TEST_F(QuickStartTest, TheOtherPagesFollowByThemselvesAndFitTheWindowAsItShowed)
         wizard->ShowPage(static_cast<std::uint16_t>(page));
         WaitFitted();
         Settle();
-        EXPECT_EQ(frame->GetScreenRect(), shown) << "the window changed from " << Text(shown)
-                                                 << " to " << Text(frame->GetScreenRect());
+        EXPECT_EQ(frame->GetScreenRect(), shown)
+            << "the window changed from " << Text(shown) << " to " << Text(frame->GetScreenRect());
     }
 }
 
@@ -214,10 +211,9 @@ TEST_F(WizardScreenTest, FieldsOfOneKindHaveOneHeightOnEveryPage)
 
     // The body-font fields of the pages, and the MMS group's in the default font.
     const std::vector<wxTextCtrl*> bodyFields = {
-        probe_->apnText(),         probe_->apnUserText(),        probe_->apnPasswordText(),
-        probe_->pinText(),         probe_->smtpServerText(),     probe_->smtpPortText(),
-        probe_->senderEmailText(), probe_->smtpUserText(),       probe_->smtpPasswordText(),
-        probe_->recipientEmail1Text(), probe_->recipientEmail2Text()};
+        probe_->apnText(),          probe_->apnUserText(),         probe_->apnPasswordText(),    probe_->pinText(),
+        probe_->smtpServerText(),   probe_->smtpPortText(),        probe_->senderEmailText(),    probe_->smtpUserText(),
+        probe_->smtpPasswordText(), probe_->recipientEmail1Text(), probe_->recipientEmail2Text()};
     for (wxTextCtrl* field : bodyFields)
         EXPECT_EQ(field->GetSize().y, bodyFields.front()->GetSize().y) << field->GetToolTipText();
     // Room for a line of text and the field's frame, and not a second line's worth more.
@@ -246,8 +242,7 @@ TEST_F(WizardScreenTest, EveryPageFitsTheWorkAreaWithItsButtonsReachable)
         EXPECT_TRUE(work.Contains(window)) << "window " << Text(window) << ", work area " << Text(work);
 
         const wxRect client(frame_->ClientToScreen(wxPoint(0, 0)), frame_->GetClientSize());
-        for (wxButton* b : {probe_->backButton(), probe_->nextButton(), probe_->okButton(),
-                            probe_->cancelButton()})
+        for (wxButton* b : {probe_->backButton(), probe_->nextButton(), probe_->okButton(), probe_->cancelButton()})
             if (b->IsShown()) {
                 EXPECT_TRUE(client.Contains(b->GetScreenRect()) && work.Contains(b->GetScreenRect()))
                     << b->GetLabel() << " at " << Text(b->GetScreenRect());
@@ -314,8 +309,7 @@ TEST_F(WizardScreenTest, EveryFieldTheFocusReachesIsInView)
             if (focus && area->IsDescendant(focus)) {
                 const wxRect view(area->GetScreenPosition(), area->GetClientSize());
                 EXPECT_TRUE(view.Contains(focus->GetScreenRect()))
-                    << focus->GetName() << " at " << Text(focus->GetScreenRect()) << " out of view "
-                    << Text(view);
+                    << focus->GetName() << " at " << Text(focus->GetScreenRect()) << " out of view " << Text(view);
                 for (wxWindow* w = focus; w; w = w->GetParent())
                     unvisited.erase(w);
             }
@@ -348,10 +342,12 @@ TEST_F(WizardScreenTest, TheWheelOverAChoiceScrollsThePageAndLeavesTheChoiceAlon
     int y = before;
     for (int turn = 0; turn < 2; ++turn) {
         ASSERT_TRUE(TurnMouseWheel(1));
-        YieldUntil([&] {
-            area->GetViewStart(nullptr, &y);
-            return y != before;
-        }, 1000);
+        YieldUntil(
+            [&] {
+                area->GetViewStart(nullptr, &y);
+                return y != before;
+            },
+            1000);
         Settle();
     }
     EXPECT_EQ(security->GetSelection(), 0) << "the wheel changed the choice";
@@ -373,10 +369,8 @@ TEST_F(WizardScreenTest, PicturesComeAtTheScreensScaleFromRenderingsOfTheirOwn)
     };
     const Case cases[] = {
         {Picture::Logo, {84, 47}, probe_->logoPicture()->GetBitmap(), probe_->logoPicture()},
-        {Picture::CameraPhoto, {150, 398}, probe_->cameraPicture()->GetBitmap(),
-         probe_->cameraPicture()},
-        {Picture::ConnectApp, {150, 314}, probe_->connectPicture()->GetBitmap(),
-         probe_->connectPicture()},
+        {Picture::CameraPhoto, {150, 398}, probe_->cameraPicture()->GetBitmap(), probe_->cameraPicture()},
+        {Picture::ConnectApp, {150, 314}, probe_->connectPicture()->GetBitmap(), probe_->connectPicture()},
         // A button draws its bundle at the screen's scale but hands out its 100% bitmap.
         {Picture::GooglePlay, {139, 41}, wxBitmap(), probe_->googlePlayButton()},
         {Picture::AppStore, {139, 41}, wxBitmap(), probe_->appStoreButton()},
@@ -402,13 +396,13 @@ TEST_F(WizardScreenTest, PicturesComeAtTheScreensScaleFromRenderingsOfTheirOwn)
             EXPECT_EQ(bundle.GetBitmap(c.base * s).GetSize(), c.base * s) << "at " << s;
         }
         const wxImage doubled = bundle.GetBitmap(c.base * 2).ConvertToImage();
-        const wxImage enlarged = bundle.GetBitmap(c.base).ConvertToImage().Scale(
-            c.base.x * 2, c.base.y * 2, wxIMAGE_QUALITY_NEAREST);
+        const wxImage enlarged =
+            bundle.GetBitmap(c.base).ConvertToImage().Scale(c.base.x * 2, c.base.y * 2, wxIMAGE_QUALITY_NEAREST);
         int differing = 0;
         for (int y = 0; y < doubled.GetHeight(); ++y)
             for (int x = 0; x < doubled.GetWidth(); ++x)
-                differing += doubled.GetRed(x, y) != enlarged.GetRed(x, y) ||
-                             doubled.GetGreen(x, y) != enlarged.GetGreen(x, y);
+                differing +=
+                    doubled.GetRed(x, y) != enlarged.GetRed(x, y) || doubled.GetGreen(x, y) != enlarged.GetGreen(x, y);
         EXPECT_GT(differing, doubled.GetWidth() * doubled.GetHeight() / 20);
     }
 
@@ -436,7 +430,7 @@ TEST_F(WizardScreenTest, TheLogoStandsOutFromTheWindowBackground)
     const double text = sum / count;
     const double back = Luminance(bg.Red(), bg.Green(), bg.Blue());
     const double contrast = (std::max(text, back) + 0.05) / (std::min(text, back) + 0.05);
-    EXPECT_GE(contrast, 3.0) << (wxSystemSettings::GetAppearance().IsDark() ? "dark" : "light")
-                             << " theme, background " << bg.GetAsString(wxC2S_HTML_SYNTAX);
+    EXPECT_GE(contrast, 3.0) << (wxSystemSettings::GetAppearance().IsDark() ? "dark" : "light") << " theme, background "
+                             << bg.GetAsString(wxC2S_HTML_SYNTAX);
 }
 }  // namespace

@@ -37,8 +37,8 @@ protected:
         opened_ = bin_ + "/opened";
         {
             wxFFile script(bin_ + "/xdg-open", "w");
-            ASSERT_TRUE(script.Write("#!/bin/sh\nprintf '%s' \"$1\" > \"" + opened_ + ".tmp\" && mv \"" +
-                                     opened_ + ".tmp\" \"" + opened_ + "\"\n"));
+            ASSERT_TRUE(script.Write("#!/bin/sh\nprintf '%s' \"$1\" > \"" + opened_ + ".tmp\" && mv \"" + opened_ +
+                                     ".tmp\" \"" + opened_ + "\"\n"));
         }
         ASSERT_EQ(wxExecute("chmod +x " + bin_ + "/xdg-open", wxEXEC_SYNC | wxEXEC_NODISABLE), 0);
         wxString path;

@@ -100,7 +100,8 @@ TEST_F(WizardTypingTest, EveryFieldRefusesCharactersBeyondAscii)
     for (const TypingCase& c : kCases) {
         SCOPED_TRACE(c.field);
         wxTextCtrl* field = Show(c);
-        Type(field, wxString::FromUTF8("1\xC3\xA9\xE2\x82\xAC" "2"));  // 1, e acute, euro sign, 2
+        Type(field, wxString::FromUTF8("1\xC3\xA9\xE2\x82\xAC"
+                                       "2"));  // 1, e acute, euro sign, 2
         YieldUntil([&] { return field->GetValue() == "12"; }, 1000);
         EXPECT_EQ(field->GetValue(), "12");
     }

@@ -45,8 +45,7 @@ protected:
     wxString LookUpAndWait()
     {
         Press(help_->LookupButton());
-        EXPECT_TRUE(YieldUntil([this] { return !help_->IsLookingUp() && help_->LookupButton()->IsEnabled(); },
-                               20000))
+        EXPECT_TRUE(YieldUntil([this] { return !help_->IsLookingUp() && help_->LookupButton()->IsEnabled(); }, 20000))
             << "no result";
         WaitFitted();
         wxString text = help_->LookupText()->GetLabelText();

@@ -21,7 +21,8 @@ TEST(NoMailLibraryTest, TheTestEmailNamesTheMissingLibraryAndWhy)
         SCOPED_TRACE(attempt);
         const TestEmailResult r = SendTestEmail(settings, cancel);
         EXPECT_EQ(r.outcome, TestEmailOutcome::NoMailLibrary) << r.text;
-        EXPECT_EQ(r.text.rfind("The test email cannot be sent: the mail library libcurl.so.4 could not be loaded (", 0), 0u)
+        EXPECT_EQ(r.text.rfind("The test email cannot be sent: the mail library libcurl.so.4 could not be loaded (", 0),
+                  0u)
             << r.text;
         EXPECT_NE(r.text.find("file too short"), std::string::npos) << "the system's reason: " << r.text;
         EXPECT_TRUE(r.serverReply.empty());

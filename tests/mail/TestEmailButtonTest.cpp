@@ -117,8 +117,7 @@ protected:
     void SetUp() override
     {
         WizardTest::SetUp();
-        ASSERT_NE(StandInPort("plain"), 0u)
-            << "run under tests/mail/smtp_standins.py, which starts the mail servers";
+        ASSERT_NE(StandInPort("plain"), 0u) << "run under tests/mail/smtp_standins.py, which starts the mail servers";
     }
 
     // The e-mail answers of a working copy that points at a stand-in server.
@@ -130,16 +129,14 @@ protected:
         record.smtpSecurity = static_cast<std::uint16_t>(security);
         std::strcpy(record.senderEmail, "camera@example.net");
         std::memset(record.smtpPassword, 0, sizeof record.smtpPassword);
-        std::memcpy(record.smtpPassword, password,
-                    std::min(std::strlen(password), sizeof record.smtpPassword));
+        std::memcpy(record.smtpPassword, password, std::min(std::strlen(password), sizeof record.smtpPassword));
         std::strcpy(record.recipientEmail1, "owner@example.net");
         return record;
     }
 
     CTestEmailButton* Button() const
     {
-        return dynamic_cast<CTestEmailButton*>(
-            probe_->pages()[RecipientsPage]->FindWindowByName("testEmail"));
+        return dynamic_cast<CTestEmailButton*>(probe_->pages()[RecipientsPage]->FindWindowByName("testEmail"));
     }
 
     // Clicks the button and waits until the result shows; the result as one line (it shows
@@ -149,12 +146,7 @@ protected:
         CTestEmailButton* b = Button();
         EXPECT_TRUE(b->ResultText()->GetLabelText().empty());
         Click(b->SendButton());
-        EXPECT_TRUE(YieldUntil(
-            [b] {
-                return !b->IsSending() && b->HasResult();
-            },
-            25000))
-            << "no result";
+        EXPECT_TRUE(YieldUntil([b] { return !b->IsSending() && b->HasResult(); }, 25000)) << "no result";
         Settle();
         wxString text = b->ResultText()->GetLabelText();
         text.Replace("\n", " ");
@@ -210,7 +202,8 @@ TEST_F(TestEmailButtonTest, ARefusedPasswordIsShownWithTheServersWordsButNotTheP
     CTestEmailButton* b = Button();
     EXPECT_TRUE(b->Details()->IsShownOnScreen());
     EXPECT_TRUE(b->Details()->IsCollapsed());
-    EXPECT_TRUE(b->DetailText()->GetLabelText().StartsWith("The server said: \"535")) << b->DetailText()->GetLabelText();
+    EXPECT_TRUE(b->DetailText()->GetLabelText().StartsWith("The server said: \"535"))
+        << b->DetailText()->GetLabelText();
     for (const wxString& text : {result, b->DetailText()->GetLabelText()})
         EXPECT_FALSE(text.Contains("wrong-password"));
     // Not sent: the failure's icon, and a screen reader hears so first.
@@ -246,7 +239,8 @@ TEST_F(TestEmailButtonTest, InFrenchTheMessageAndTheResultAreFrench)
     }
     NextUntil(RecipientsPage);
     const std::string subject = wxGetTranslation("Lumenpost 2 Cellular test email").utf8_string();
-    const std::string opening = wxGetTranslation("This is a test email for a Lumenpost 2 Cellular camera.").utf8_string();
+    const std::string opening =
+        wxGetTranslation("This is a test email for a Lumenpost 2 Cellular camera.").utf8_string();
     ASSERT_NE(subject, "Lumenpost 2 Cellular test email") << "no French catalogue";
     const size_t before = SpoolFiles("starttls").size();
     const wxString sent = SendAndWait();

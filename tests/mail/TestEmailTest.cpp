@@ -26,12 +26,10 @@ class TestEmailTest : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_NE(StandInPort("plain"), 0u)
-            << "run under tests/mail/smtp_standins.py, which starts the mail servers";
+        ASSERT_NE(StandInPort("plain"), 0u) << "run under tests/mail/smtp_standins.py, which starts the mail servers";
     }
 
-    static TestEmailSettings Settings(const std::string& kind, MailSecurity security,
-                                      const std::string& password = "")
+    static TestEmailSettings Settings(const std::string& kind, MailSecurity security, const std::string& password = "")
     {
         TestEmailSettings s;
         // The name the test certificates were made for (by name and by address).
@@ -104,15 +102,14 @@ TEST_P(SentTest, TheServerReceivesTheMessageAsTheCameraWouldSendIt)
     EXPECT_EQ(r.text.find("unencrypted") != std::string::npos, inClear) << r.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EverySecurityType, SentTest,
-    testing::Values(SentCase{"plain", MailSecurity::None, "", false},
-                    SentCase{"plain", MailSecurity::None, kRightPassword, false},
-                    SentCase{"starttls", MailSecurity::Tls, kRightPassword, true},
-                    SentCase{"implicit", MailSecurity::Ssl, kRightPassword, true}),
-    [](const testing::TestParamInfo<SentCase>& test) {
-        return std::string(test.param.kind) + (*test.param.password ? "WithSignIn" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(EverySecurityType, SentTest,
+                         testing::Values(SentCase{"plain", MailSecurity::None, "", false},
+                                         SentCase{"plain", MailSecurity::None, kRightPassword, false},
+                                         SentCase{"starttls", MailSecurity::Tls, kRightPassword, true},
+                                         SentCase{"implicit", MailSecurity::Ssl, kRightPassword, true}),
+                         [](const testing::TestParamInfo<SentCase>& test) {
+                             return std::string(test.param.kind) + (*test.param.password ? "WithSignIn" : "");
+                         });
 
 // ---- What went wrong, each in its own words ----------------------------------------------
 
@@ -169,37 +166,87 @@ TEST_P(FailureTest, TheResultSaysWhatWentWrong)
 }
 
 const FailureCase kFailures[] = {
-    {"AuthRefused", "starttls", MailSecurity::Tls, kWrongPassword, TestEmailOutcome::AuthRefused,
-     {"The user name or password was refused."}, {"The server said: \"535 ", "credentials invalid"}},
-    {"AuthRefusedOnImplicitTls", "implicit", MailSecurity::Ssl, kWrongPassword,
-     TestEmailOutcome::AuthRefused, {"The user name or password was refused."}, {"535"}},
-    {"StartTlsNotOffered", "nostarttls", MailSecurity::Tls, kRightPassword,
+    {"AuthRefused",
+     "starttls",
+     MailSecurity::Tls,
+     kWrongPassword,
+     TestEmailOutcome::AuthRefused,
+     {"The user name or password was refused."},
+     {"The server said: \"535 ", "credentials invalid"}},
+    {"AuthRefusedOnImplicitTls",
+     "implicit",
+     MailSecurity::Ssl,
+     kWrongPassword,
+     TestEmailOutcome::AuthRefused,
+     {"The user name or password was refused."},
+     {"535"}},
+    {"StartTlsNotOffered",
+     "nostarttls",
+     MailSecurity::Tls,
+     kRightPassword,
      TestEmailOutcome::WrongSecurity,
-     {"This server does not offer TLS on port PORT; the camera is set to TLS."}, {}},
-    {"SslExpectedButTls", "implicit", MailSecurity::Tls, kRightPassword,
-     TestEmailOutcome::WrongSecurity, {"This server expects SSL on port PORT; the camera is set to TLS."}, {}},
-    {"SslExpectedButNoSecurity", "implicit", MailSecurity::None, kRightPassword,
+     {"This server does not offer TLS on port PORT; the camera is set to TLS."},
+     {}},
+    {"SslExpectedButTls",
+     "implicit",
+     MailSecurity::Tls,
+     kRightPassword,
      TestEmailOutcome::WrongSecurity,
-     {"This server expects SSL on port PORT; the camera is set to No Security."}, {}},
-    {"TlsExpectedButSsl", "starttls", MailSecurity::Ssl, kRightPassword,
-     TestEmailOutcome::WrongSecurity, {"This server expects TLS on port PORT; the camera is set to SSL."}, {}},
-    {"NoSecurityExpectedButSsl", "plain", MailSecurity::Ssl, "", TestEmailOutcome::WrongSecurity,
-     {"This server expects No Security on port PORT; the camera is set to SSL."}, {}},
-    {"TlsExpectedButNoSecurity", "starttls", MailSecurity::None, kRightPassword,
+     {"This server expects SSL on port PORT; the camera is set to TLS."},
+     {}},
+    {"SslExpectedButNoSecurity",
+     "implicit",
+     MailSecurity::None,
+     kRightPassword,
      TestEmailOutcome::WrongSecurity,
-     {"This server expects TLS on port PORT; the camera is set to No Security."}, {"530"}},
-    {"SenderRefused", "plain", MailSecurity::None, "", TestEmailOutcome::SenderRefused,
-     {"The sender address refused@example.net was refused."}, {"The server said: \"553 ", "Sender address rejected"}},
-    {"NothingListens", "closed", MailSecurity::Tls, kRightPassword, TestEmailOutcome::NothingAnswers,
-     {"Nothing answers on port PORT of localhost."}, {"onnect"}},
-    {"UnknownAuthority", "rogue", MailSecurity::Ssl, kRightPassword,
-     TestEmailOutcome::CertificateNotVerified, {"The server's certificate could not be verified"}, {}},
+     {"This server expects SSL on port PORT; the camera is set to No Security."},
+     {}},
+    {"TlsExpectedButSsl",
+     "starttls",
+     MailSecurity::Ssl,
+     kRightPassword,
+     TestEmailOutcome::WrongSecurity,
+     {"This server expects TLS on port PORT; the camera is set to SSL."},
+     {}},
+    {"NoSecurityExpectedButSsl",
+     "plain",
+     MailSecurity::Ssl,
+     "",
+     TestEmailOutcome::WrongSecurity,
+     {"This server expects No Security on port PORT; the camera is set to SSL."},
+     {}},
+    {"TlsExpectedButNoSecurity",
+     "starttls",
+     MailSecurity::None,
+     kRightPassword,
+     TestEmailOutcome::WrongSecurity,
+     {"This server expects TLS on port PORT; the camera is set to No Security."},
+     {"530"}},
+    {"SenderRefused",
+     "plain",
+     MailSecurity::None,
+     "",
+     TestEmailOutcome::SenderRefused,
+     {"The sender address refused@example.net was refused."},
+     {"The server said: \"553 ", "Sender address rejected"}},
+    {"NothingListens",
+     "closed",
+     MailSecurity::Tls,
+     kRightPassword,
+     TestEmailOutcome::NothingAnswers,
+     {"Nothing answers on port PORT of localhost."},
+     {"onnect"}},
+    {"UnknownAuthority",
+     "rogue",
+     MailSecurity::Ssl,
+     kRightPassword,
+     TestEmailOutcome::CertificateNotVerified,
+     {"The server's certificate could not be verified"},
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachCase, FailureTest, testing::ValuesIn(kFailures),
-                         [](const testing::TestParamInfo<FailureCase>& test) {
-                             return std::string(test.param.name);
-                         });
+                         [](const testing::TestParamInfo<FailureCase>& test) { return std::string(test.param.name); });
 
 // ---- A large provider's refusal, in the same advice the SMTP page gives ----------------------
 
@@ -234,29 +281,39 @@ TEST_P(RefusalTest, TheRefusalSaysWhatTheProviderNeeds)
 }
 
 const RefusalCase kRefusals[] = {
-    {"gmailpassword", "camera.ridge@gmail.com",
+    {"gmailpassword",
+     "camera.ridge@gmail.com",
      {"Gmail refused the password: it needs an app password, not your usual one.",
       "The server said: \"535 5.7.8 Username and Password not accepted."}},
-    {"gmailapppassword", "camera.ridge@googlemail.com",
+    {"gmailapppassword",
+     "camera.ridge@googlemail.com",
      {"Gmail refused the password: it needs an app password, not your usual one.", "5.7.9"}},
-    {"outlookbasic", "camera.ridge@hotmail.com",
+    {"outlookbasic",
+     "camera.ridge@hotmail.com",
      {"Outlook.com no longer lets devices sign in with a password, so the camera cannot send through "
       "it. Use another mail provider.",
       "535 5.7.139 Authentication unsuccessful, basic authentication is disabled."}},
-    {"outlookbasic", "camera@ridge-farm.onmicrosoft.com",
+    {"outlookbasic",
+     "camera@ridge-farm.onmicrosoft.com",
      {"Microsoft 365 refused the sign-in: password sign-in (basic authentication) is blocked for this "
-      "mailbox", "An administrator must allow authenticated SMTP (SMTP AUTH) for it.", "5.7.139"}},
-    {"office365tenant", "camera@ridge-farm.example",
+      "mailbox",
+      "An administrator must allow authenticated SMTP (SMTP AUTH) for it.", "5.7.139"}},
+    {"office365tenant",
+     "camera@ridge-farm.example",
      {"Microsoft 365 refused the sign-in: authenticated SMTP (SMTP AUTH) is turned off for your "
       "organization. An administrator must turn it on for this mailbox",
       "SmtpClientAuthentication is disabled for the Tenant"}},
-    {"office365retired", "camera@ridge-farm.onmicrosoft.com",
+    {"office365retired",
+     "camera@ridge-farm.onmicrosoft.com",
      {"Microsoft 365 refused the sign-in: it no longer takes a password (basic authentication) for this "
-      "mailbox.", "550 5.7.30 Basic authentication is not supported for Client Submission"}},
-    {"yahoo", "camera.ridge@yahoo.ca",
+      "mailbox.",
+      "550 5.7.30 Basic authentication is not supported for Client Submission"}},
+    {"yahoo",
+     "camera.ridge@yahoo.ca",
      {"Yahoo Mail refused the password: it needs an app password, not your usual one.", "#AUTH005"}},
     // A provider the table does not know: the plain words, and the server's.
-    {"yahoo", "camera@ridge-farm.example",
+    {"yahoo",
+     "camera@ridge-farm.example",
      {"The user name or password was refused.", "535 5.7.0 (#AUTH005) Too many bad auth attempts."}},
 };
 
@@ -364,8 +421,7 @@ TEST_F(TestEmailTest, ANameThatDoesNotResolveIsNotFound)
     s.server = "nosuchhost.invalid";
     const TestEmailResult r = Send(s);
     EXPECT_EQ(r.outcome, TestEmailOutcome::NameNotFound) << r.text;
-    EXPECT_NE(r.text.find("The server name nosuchhost.invalid could not be found."), std::string::npos)
-        << r.text;
+    EXPECT_NE(r.text.find("The server name nosuchhost.invalid could not be found."), std::string::npos) << r.text;
 }
 
 // A server that takes the connection and then says nothing: the time limit holds, for a
@@ -413,7 +469,10 @@ TEST_F(TestEmailTest, IncompleteSettingsAreNamedWithoutTryingTheServer)
         {[](TestEmailSettings& s) { s.server = ""; }, "the server address is empty"},
         {[](TestEmailSettings& s) { s.server = "mail.example.net/x?y"; }, "is not a server name"},
         {[](TestEmailSettings& s) { s.port = 0; }, "the port number is missing"},
-        {[](TestEmailSettings& s) { s.recipients = {"", " "}; }, "there is no recipient address"},
+        {[](TestEmailSettings& s) {
+             s.recipients = {"", " "};
+         },
+         "there is no recipient address"},
         {[](TestEmailSettings& s) { s.recipients = {"a@example.net\r\nRCPT TO:<b@x>"}; },
          "has characters an email address cannot have"},
         {[](TestEmailSettings& s) { s.sender = ""; }, "the sender address is empty"},

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-#include <sys/wait.h>
 
 #ifndef LP2CEL_UDISKS_STANDIN
 #error "the build names the stand-in's template in LP2CEL_UDISKS_STANDIN"
@@ -79,8 +79,7 @@ UDisksStandIn::UDisksStandIn(const std::string& scene)
         m_problem = "no pipe";
         return;
     }
-    m_bus = Spawn({"/usr/bin/dbus-daemon", "--session", "--nofork", "--print-address=1"}, log,
-                  addressPipe[1]);
+    m_bus = Spawn({"/usr/bin/dbus-daemon", "--session", "--nofork", "--print-address=1"}, log, addressPipe[1]);
     close(addressPipe[1]);
     char buffer[512];
     ssize_t got;
@@ -97,11 +96,9 @@ UDisksStandIn::UDisksStandIn(const std::string& scene)
     m_address.resize(m_address.find('\n'));
     setenv(kBusVariable, m_address.c_str(), 1);
 
-    const std::string parameters = "{\"calls\": \"" + m_dir.file("calls") + "\", \"mount_base\": \"" +
-                                   MountBase() + "\", " + scene + "}";
-    m_service = Spawn({kPython, "-m", "dbusmock", "--system", "-t", LP2CEL_UDISKS_STANDIN, "-p",
-                       parameters},
-                      log);
+    const std::string parameters =
+        "{\"calls\": \"" + m_dir.file("calls") + "\", \"mount_base\": \"" + MountBase() + "\", " + scene + "}";
+    m_service = Spawn({kPython, "-m", "dbusmock", "--system", "-t", LP2CEL_UDISKS_STANDIN, "-p", parameters}, log);
     const auto limit = std::chrono::steady_clock::now() + kStartLimit;
     const std::shared_ptr<UDisksService> udisks = MakeSystemUDisks();
     while (!udisks->Read()) {
@@ -165,8 +162,8 @@ void UDisksStandIn::CallManager(const char* method, const std::vector<std::strin
     for (const std::string& a : args)
         g_variant_builder_add(&tuple, "s", a.c_str());
     GVariant* reply = g_dbus_connection_call_sync(
-        bus, "org.freedesktop.UDisks2", "/org/freedesktop/UDisks2", "org.freedesktop.UDisks2.Manager",
-        method, g_variant_builder_end(&tuple), nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error);
+        bus, "org.freedesktop.UDisks2", "/org/freedesktop/UDisks2", "org.freedesktop.UDisks2.Manager", method,
+        g_variant_builder_end(&tuple), nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error);
     if (reply)
         g_variant_unref(reply);
     else

@@ -38,8 +38,7 @@ CellConfig FilledRecord(unsigned char fill)
 }
 
 // The bytes that differ between two records lie inside `field`.
-void ExpectChangeInside(const CellConfig& before, const CellConfig& after,
-                        const RecordField& field, const char* key)
+void ExpectChangeInside(const CellConfig& before, const CellConfig& after, const RecordField& field, const char* key)
 {
     const auto a = Bytes(before);
     const auto b = Bytes(after);
@@ -58,8 +57,7 @@ const char* Name(const AnswerRow& row)
 bool SharesFieldOnOtherRoute(const AnswerRow& a, const AnswerRow& b)
 {
     return SameField(a.field, b.field) &&
-           ((a.route == Route::Smtp && b.route == Route::Mms) ||
-            (a.route == Route::Mms && b.route == Route::Smtp)) &&
+           ((a.route == Route::Smtp && b.route == Route::Mms) || (a.route == Route::Mms && b.route == Route::Smtp)) &&
            ((a.key == nullptr) != (b.key == nullptr)) && a.kind == b.kind;
 }
 
@@ -75,8 +73,7 @@ TEST(Answers, EveryFieldLiesInThePayloadAndNoTwoAnswersShareBytes)
             const AnswerRow& a = kAnswers[i];
             const AnswerRow& b = kAnswers[j];
             if (Overlap(a.field, b.field)) {
-                EXPECT_TRUE(SharesFieldOnOtherRoute(a, b))
-                    << Name(a) << " and " << Name(b) << " overlap";
+                EXPECT_TRUE(SharesFieldOnOtherRoute(a, b)) << Name(a) << " and " << Name(b) << " overlap";
             }
         }
 }
@@ -84,8 +81,8 @@ TEST(Answers, EveryFieldLiesInThePayloadAndNoTwoAnswersShareBytes)
 // The reserved fields stay the record's own: no answer reaches into them.
 TEST(Answers, NoAnswerReachesIntoTheReservedFields)
 {
-    const RecordField reserved[] = {RECORD_FIELD(reserved82), RECORD_FIELD(reserved262),
-                                    RECORD_FIELD(reserved434), RECORD_FIELD(reserved638)};
+    const RecordField reserved[] = {RECORD_FIELD(reserved82), RECORD_FIELD(reserved262), RECORD_FIELD(reserved434),
+                                    RECORD_FIELD(reserved638)};
     for (const AnswerRow& row : kAnswers)
         for (const RecordField& r : reserved)
             EXPECT_FALSE(Overlap(row.field, r)) << Name(row) << " at " << r.offset;
@@ -110,8 +107,8 @@ TEST(Answers, KeysAreUniqueAndReadable)
         EXPECT_LT(dot + 1, key.size()) << key;
         EXPECT_EQ(key.find('.', dot + 1), std::string::npos) << key;
         for (char c : key)
-            EXPECT_TRUE(std::islower(static_cast<unsigned char>(c)) ||
-                        std::isdigit(static_cast<unsigned char>(c)) || c == '_' || c == '.')
+            EXPECT_TRUE(std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
+                        c == '_' || c == '.')
                 << key;
     }
 }
@@ -192,8 +189,7 @@ TEST(Answers, AccessKeysAreUniqueOnTheirPageAndLeaveTheButtonsTheirs)
 // passwords, and nothing else.
 TEST(Answers, ThePinAndThePasswordsAreSecret)
 {
-    const std::set<Answer> secret = {Answer::Pin, Answer::ApnPassword, Answer::SmtpPassword,
-                                     Answer::MmsPassword};
+    const std::set<Answer> secret = {Answer::Pin, Answer::ApnPassword, Answer::SmtpPassword, Answer::MmsPassword};
     for (const AnswerRow& row : kAnswers)
         EXPECT_EQ(row.secrecy != Secrecy::Plain, secret.count(row.id) == 1) << Name(row);
 }

@@ -18,8 +18,8 @@ std::string Server(const char* host, const char* port, const char* socket, const
                    const char* user = "%EMAILADDRESS%", const char* type = "smtp")
 {
     return std::string("<outgoingServer type=\"") + type + "\"><hostname>" + host + "</hostname><port>" + port +
-           "</port><socketType>" + socket + "</socketType><authentication>" + auth +
-           "</authentication><username>" + user + "</username></outgoingServer>";
+           "</port><socketType>" + socket + "</socketType><authentication>" + auth + "</authentication><username>" +
+           user + "</username></outgoingServer>";
 }
 
 TEST(AutoconfigTest, TheFirstServerWithTlsAndPasswordSignInIsTaken)

@@ -15,8 +15,11 @@ CardOnHost Card(const std::string& drive, const std::string& label, const std::s
 
 TEST(CardByName, ByAnyOfItsNamesWhenNoOtherCardAnswersToIt)
 {
-    const std::vector<CardOnHost> cards = {Card("E:", "SDCARD", "/dev/sdb1", "1A2B-3C4D"), Card("F:", "TRAIL"),
-                                           Card("G:", "TRAIL"), Card("H:", "E:"), Card("I:", "K"),
+    const std::vector<CardOnHost> cards = {Card("E:", "SDCARD", "/dev/sdb1", "1A2B-3C4D"),
+                                           Card("F:", "TRAIL"),
+                                           Card("G:", "TRAIL"),
+                                           Card("H:", "E:"),
+                                           Card("I:", "K"),
                                            Card("J:", "CAM", "\\\\?\\Volume{0f2e}\\", "9999-0000"),
                                            Card("K:", "OTHER")};
     struct Case

@@ -103,8 +103,7 @@ TEST(CardDifferenceTest, AFieldSharedByTheRoutesCountsOnceUnderTheSavedRoutesNam
         CellConfig card = toSave;
         std::strcpy(card.recipientEmail1, "other@example.com");
         const CardContents contents = CompareWithCard(Loaded(card), toSave);
-        EXPECT_EQ(Names(contents.differing),
-                  std::vector<std::string>{mms ? "Recipient email #1" : "Email address #1"});
+        EXPECT_EQ(Names(contents.differing), std::vector<std::string>{mms ? "Recipient email #1" : "Email address #1"});
         const std::vector<Answer> compared = ComparedAnswers(toSave);
         EXPECT_EQ(std::count(compared.begin(), compared.end(), Answer::RecipientEmail1), mms ? 0 : 1);
         EXPECT_EQ(std::count(compared.begin(), compared.end(), Answer::MmsRecipientEmail1), mms ? 1 : 0);
@@ -170,7 +169,7 @@ TEST(CardDifferenceTest, TheSummaryShowsBothSidesMarksDifferencesAndHidesSecrets
     std::strcpy(card.simPin, "9999");
     std::strcpy(card.smtpPassword, "");
     card.smtpSecurity = 1;
-    std::strcpy(card.carrierApn, "caf\xe9");  // a narrow character beyond ASCII
+    std::strcpy(card.carrierApn, "caf\xe9");     // a narrow character beyond ASCII
     std::strcpy(card.mmsc, "mmsc.example.com");  // another route's answer
 
     const CarrierLabels labels{"United States", "Verizon"};
@@ -212,7 +211,8 @@ TEST(CardDifferenceTest, TheSummaryShowsBothSidesMarksDifferencesAndHidesSecrets
     EXPECT_EQ(row("How do you want the images delivered?").onCard, "Email with SMTP");
     // The MMS route's answers only where they differ: the line names them.
     EXPECT_EQ(row("MMSC").heading, "MMS Settings");
-    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const SummaryRow& r) { return r.answer == Answer::MmsApn; }), 0);
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const SummaryRow& r) { return r.answer == Answer::MmsApn; }),
+              0);
     const auto differing = std::count_if(rows.begin(), rows.end(), [](const SummaryRow& r) { return r.differs; });
     EXPECT_EQ(differing, 5);  // APN, PIN, security type, password, MMSC
 }

@@ -16,8 +16,8 @@ struct FakeDrive
     char letter = 'E';
     DriveType type = DriveType::Removable;
     std::optional<VolumeInfo> volume = VolumeInfo{"SDCARD", "FAT32"};  // nothing: no card
-    std::set<std::string> files;  // on the drive, e.g. "\BRANTEL\LUMEN2.CFG"
-    bool rootQueryFails = false;  // the card went away after the scan
+    std::set<std::string> files;                                       // on the drive, e.g. "\BRANTEL\LUMEN2.CFG"
+    bool rootQueryFails = false;                                       // the card went away after the scan
 };
 
 // Answers as Windows would for the listed drives; records what it was asked to do.
@@ -114,35 +114,64 @@ TEST(CardScan, UsableDrivesConfiguredCardsAndTheAutomaticPick)
     };
     const Case cases[] = {
         {"no drive at all", {}, {}, {}, {}, std::nullopt},
-        {"NTFS left out, exFAT taken",
-         {Card('E', {}, "NTFS"), Card('F', {}, "exFAT")}, {"F:"}, {}, {}, std::nullopt},
+        {"NTFS left out, exFAT taken", {Card('E', {}, "NTFS"), Card('F', {}, "exFAT")}, {"F:"}, {}, {}, std::nullopt},
         {"file-system names trimmed and upper-cased",
-         {Card('E', {}, " fat32 "), Card('F', {}, "Fat"), Card('G', {}, "\texfat\r\n"),
-          Card('H', {}, "FAT16"), Card('I', {}, "FAT 32"), Card('J', {}, ""), Card('K', {}, "UDF")},
-         {"E:", "F:", "G:"}, {}, {}, std::nullopt},
+         {Card('E', {}, " fat32 "), Card('F', {}, "Fat"), Card('G', {}, "\texfat\r\n"), Card('H', {}, "FAT16"),
+          Card('I', {}, "FAT 32"), Card('J', {}, ""), Card('K', {}, "UDF")},
+         {"E:", "F:", "G:"},
+         {},
+         {},
+         std::nullopt},
         {"A: and B: never, removable FAT or not",
-         {Card('A', {kCell}), Card('B', {kCell}, "FAT")}, {}, {}, {}, std::nullopt},
+         {Card('A', {kCell}), Card('B', {kCell}, "FAT")},
+         {},
+         {},
+         {},
+         std::nullopt},
         {"only removable drives count",
          {WithType(Card('C', {kCell}), DriveType::Fixed), WithType(Card('D'), DriveType::CdRom),
           WithType(Card('E'), DriveType::Remote), WithType(Card('F'), DriveType::RamDisk),
           WithType(Card('G'), DriveType::Unknown), WithType(Card('H'), DriveType::NoRootDir)},
-         {}, {}, {}, std::nullopt},
-        {"an empty card reader is left out", {EmptyReader('E'), Card('F')}, {"F:"}, {}, {},
+         {},
+         {},
+         {},
          std::nullopt},
+        {"an empty card reader is left out", {EmptyReader('E'), Card('F')}, {"F:"}, {}, {}, std::nullopt},
         {"one card with only LUMEN2.CFG is picked, as LP2CEL.CFG",
-         {Card('E', {kMain})}, {"E:"}, {"E:" + kMain}, {"E:" + kCell}, "E:" + kCell},
+         {Card('E', {kMain})},
+         {"E:"},
+         {"E:" + kMain},
+         {"E:" + kCell},
+         "E:" + kCell},
         {"one card with only LP2CEL.CFG is picked",
-         {Card('Z', {kCell})}, {"Z:"}, {"Z:" + kMain}, {"Z:" + kCell}, "Z:" + kCell},
+         {Card('Z', {kCell})},
+         {"Z:"},
+         {"Z:" + kMain},
+         {"Z:" + kCell},
+         "Z:" + kCell},
         {"one card without a configuration is not picked",
-         {Card('E', {"\\LP2CEL.CFG", "\\BRANTEL\\OTHER.CFG"})}, {"E:"}, {}, {}, std::nullopt},
+         {Card('E', {"\\LP2CEL.CFG", "\\BRANTEL\\OTHER.CFG"})},
+         {"E:"},
+         {},
+         {},
+         std::nullopt},
         {"two cards, one configured: no pick, letter order",
-         {Card('G', {kMain, kCell}), Card('E')}, {"E:", "G:"}, {"G:" + kMain}, {"G:" + kCell},
+         {Card('G', {kMain, kCell}), Card('E')},
+         {"E:", "G:"},
+         {"G:" + kMain},
+         {"G:" + kCell},
          std::nullopt},
         {"two configured cards: no pick",
-         {Card('E', {kCell}), Card('F', {kMain})}, {"E:", "F:"}, {"E:" + kMain, "F:" + kMain},
-         {"E:" + kCell, "F:" + kCell}, std::nullopt},
+         {Card('E', {kCell}), Card('F', {kMain})},
+         {"E:", "F:"},
+         {"E:" + kMain, "F:" + kMain},
+         {"E:" + kCell, "F:" + kCell},
+         std::nullopt},
         {"a configured fixed disk beside a blank card does not make the card configured",
-         {WithType(Card('C', {kCell}), DriveType::Fixed), Card('E')}, {"E:"}, {}, {},
+         {WithType(Card('C', {kCell}), DriveType::Fixed), Card('E')},
+         {"E:"},
+         {},
+         {},
          std::nullopt},
     };
     for (const Case& c : cases) {
@@ -196,13 +225,18 @@ TEST(CardScan, LabelsAsShown)
         {"  TRAIL  ", "TRAIL"},
         {"TRAIL CAM", "TRAIL CAM"},
         {"\tA B\r\n", "A B"},
-        {"TRAIL\x01\x1b" "CAM", "TRAILCAM"},
+        {"TRAIL\x01\x1b"
+         "CAM",
+         "TRAILCAM"},
         {"\x7f", "Removable Disk"},
         {" \x1b ", "Removable Disk"},
-        {"\xc2\x85X\xc2\x9f", "X"},                            // C1 controls
-        {"\xc3\x89T\xc3\x89", "\xc3\x89T\xc3\x89"},            // ÉTÉ stays
-        {"\xff" "AB", "\xef\xbf\xbd" "AB"},                    // not UTF-8: replacement mark
-        {"A\xc3", "A\xef\xbf\xbd"},                            // cut-off sequence
+        {"\xc2\x85X\xc2\x9f", "X"},                  // C1 controls
+        {"\xc3\x89T\xc3\x89", "\xc3\x89T\xc3\x89"},  // ÉTÉ stays
+        {"\xff"
+         "AB",
+         "\xef\xbf\xbd"
+         "AB"},                                                    // not UTF-8: replacement mark
+        {"A\xc3", "A\xef\xbf\xbd"},                                // cut-off sequence
         {"\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},  // a surrogate is not UTF-8
     };
     for (const auto& [raw, shown] : cases)
@@ -254,7 +288,8 @@ TEST(OnDriveTest, PathsUnderTheCardsFolderAreWrittenOnItsDrive)
         {"/media/ann/SDCARD/BRANTEL: Not a folder", "/media/ann/SDCARD", "E:\\BRANTEL: Not a folder"},
         {"cannot write /media/ann/SDCARD/BRANTEL/LP2CEL.TMP now", "/media/ann/SDCARD/",
          "cannot write E:\\BRANTEL\\LP2CEL.TMP now"},
-        {"/media/ann/SDCARD2/BRANTEL is another card", "/media/ann/SDCARD", "/media/ann/SDCARD2/BRANTEL is another card"},
+        {"/media/ann/SDCARD2/BRANTEL is another card", "/media/ann/SDCARD",
+         "/media/ann/SDCARD2/BRANTEL is another card"},
         {"The card is no longer there", "/media/ann/SDCARD", "The card is no longer there"},
         {"/media/ann/SDCARD/BRANTEL", "", "/media/ann/SDCARD/BRANTEL"},
     };

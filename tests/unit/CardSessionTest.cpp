@@ -39,8 +39,7 @@ protected:
     {
         return session_.Subscribe([this, &seen] {
             seen.push_back({session_.IsReadOnly(), session_.CfgPath(),
-                            session_.Card() ? session_.Card()->entry : std::string(),
-                            session_.Volume().identity});
+                            session_.Card() ? session_.Card()->entry : std::string(), session_.Volume().identity});
         });
     }
 
@@ -59,10 +58,14 @@ TEST_F(CardSessionTest, EachChangeIsToldOnceWithTheNewStateAndARepeatIsNotToldAg
         Seen after;
     };
     const std::vector<Step> steps = {
-        {"start with a card", [](CardSession& s) { s.UseCard(kSdcardVolume.cfgPath, kSdcard, kSdcardVolume); },
-         true, {false, kSdcardVolume.cfgPath, "SDCARD (E:)", "vfat:1234-ABCD"}},
-        {"the same card again", [](CardSession& s) { s.UseCard(kSdcardVolume.cfgPath, kSdcard, kSdcardVolume); },
-         false, {false, kSdcardVolume.cfgPath, "SDCARD (E:)", "vfat:1234-ABCD"}},
+        {"start with a card",
+         [](CardSession& s) { s.UseCard(kSdcardVolume.cfgPath, kSdcard, kSdcardVolume); },
+         true,
+         {false, kSdcardVolume.cfgPath, "SDCARD (E:)", "vfat:1234-ABCD"}},
+        {"the same card again",
+         [](CardSession& s) { s.UseCard(kSdcardVolume.cfgPath, kSdcard, kSdcardVolume); },
+         false,
+         {false, kSdcardVolume.cfgPath, "SDCARD (E:)", "vfat:1234-ABCD"}},
         {"the same card under a new letter",
          [](CardSession& s) {
              CardOnHost moved = kSdcard;
@@ -70,14 +73,18 @@ TEST_F(CardSessionTest, EachChangeIsToldOnceWithTheNewStateAndARepeatIsNotToldAg
              moved.drive = "G:";
              s.UseCard(kSdcardVolume.cfgPath, moved, kSdcardVolume);
          },
-         true, {false, kSdcardVolume.cfgPath, "SDCARD (G:)", "vfat:1234-ABCD"}},
-        {"another card", [](CardSession& s) { s.UseCard(kSecondVolume.cfgPath, kSecond, kSecondVolume); },
-         true, {false, kSecondVolume.cfgPath, "SECOND (F:)", "vfat:5678-EF01"}},
+         true,
+         {false, kSdcardVolume.cfgPath, "SDCARD (G:)", "vfat:1234-ABCD"}},
+        {"another card",
+         [](CardSession& s) { s.UseCard(kSecondVolume.cfgPath, kSecond, kSecondVolume); },
+         true,
+         {false, kSecondVolume.cfgPath, "SECOND (F:)", "vfat:5678-EF01"}},
         {"read-only", [](CardSession& s) { s.ContinueReadOnly(); }, true, {true, "", "", ""}},
         {"read-only again", [](CardSession& s) { s.ContinueReadOnly(); }, false, {true, "", "", ""}},
         {"a card taken in the read-only run",
          [](CardSession& s) { s.UseCard(kSdcardVolume.cfgPath, kSdcard, kSdcardVolume); },
-         true, {false, kSdcardVolume.cfgPath, "SDCARD (E:)", "vfat:1234-ABCD"}},
+         true,
+         {false, kSdcardVolume.cfgPath, "SDCARD (E:)", "vfat:1234-ABCD"}},
         {"cleared", [](CardSession& s) { s.Clear(); }, true, {false, "", "", ""}},
         {"cleared again", [](CardSession& s) { s.Clear(); }, false, {false, "", "", ""}},
     };

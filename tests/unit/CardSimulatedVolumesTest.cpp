@@ -41,21 +41,18 @@ TEST(CardSimulatedVolumes, FolderListsBecomeDrivesFromE)
     };
     const Case cases[] = {
         {"", PathStyle::Posix, 0, "E:\\BRANTEL", ""},
-        {"/cards/one", PathStyle::Posix, Bit('E'), "E:\\BRANTEL\\LP2CEL.CFG",
-         "/cards/one/BRANTEL/LP2CEL.CFG"},
+        {"/cards/one", PathStyle::Posix, Bit('E'), "E:\\BRANTEL\\LP2CEL.CFG", "/cards/one/BRANTEL/LP2CEL.CFG"},
         {"/cards/one/", PathStyle::Posix, Bit('E'), "E:\\BRANTEL", "/cards/one/BRANTEL"},
-        {"/a::/b:", PathStyle::Posix, Bit('E') | Bit('F'), "F:\\BRANTEL\\LP2CEL.CFG",
-         "/b/BRANTEL/LP2CEL.CFG"},
+        {"/a::/b:", PathStyle::Posix, Bit('E') | Bit('F'), "F:\\BRANTEL\\LP2CEL.CFG", "/b/BRANTEL/LP2CEL.CFG"},
         {"/a:/b", PathStyle::Posix, Bit('E') | Bit('F'), "G:\\BRANTEL", ""},
         {"/a", PathStyle::Posix, Bit('E'), "E:", "/a"},
         // On POSIX a backslash is part of a folder's name, not a separator to drop.
         {"/cards/a\\", PathStyle::Posix, Bit('E'), "E:\\BRANTEL", "/cards/a\\/BRANTEL"},
         {"/a", PathStyle::Posix, Bit('E'), "E:BRANTEL", ""},
         {"/a", PathStyle::Posix, Bit('E'), "e:\\BRANTEL", ""},
-        {"C:\\cards\\one;D:\\two", PathStyle::Windows, Bit('E') | Bit('F'),
-         "F:\\BRANTEL\\LP2CEL.CFG", "D:\\two\\BRANTEL\\LP2CEL.CFG"},
-        {"C:\\cards\\one\\", PathStyle::Windows, Bit('E'), "E:\\BRANTEL",
-         "C:\\cards\\one\\BRANTEL"},
+        {"C:\\cards\\one;D:\\two", PathStyle::Windows, Bit('E') | Bit('F'), "F:\\BRANTEL\\LP2CEL.CFG",
+         "D:\\two\\BRANTEL\\LP2CEL.CFG"},
+        {"C:\\cards\\one\\", PathStyle::Windows, Bit('E'), "E:\\BRANTEL", "C:\\cards\\one\\BRANTEL"},
         {"/a:/b", PathStyle::Windows, Bit('E'), "E:\\BRANTEL", "/a:/b\\BRANTEL"},
     };
     for (const Case& c : cases) {
@@ -152,8 +149,7 @@ TEST(CardSimulatedVolumes, WatchPointsForCardFolders)
         {{cardsDir + sep + "OUT"}, {{cardsDir, {"OUT"}}}},
         {{cardsDir + sep + "IN", cardsDir + sep + "OUT"}, {{cardsDir, {"IN", "OUT"}}}},
         {{cardsDir + sep + "missing" + sep + "deeper" + sep + "CARD"}, {{cardsDir, {"missing"}}}},
-        {{base + sep + "gone" + sep + "CARD", cardsDir + sep + "OUT"},
-         {{base, {"gone"}}, {cardsDir, {"OUT"}}}},
+        {{base + sep + "gone" + sep + "CARD", cardsDir + sep + "OUT"}, {{base, {"gone"}}, {cardsDir, {"OUT"}}}},
         {{cardsDir + sep + "OUT" + sep}, {{cardsDir, {"OUT"}}}},
     };
     for (const Case& c : cases)

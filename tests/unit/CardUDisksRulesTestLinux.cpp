@@ -30,8 +30,7 @@ UDisksBlock Block(const std::string& name, const std::string& drive, const std::
     return b;
 }
 
-UDisksDrive Drive(const std::string& object, bool removable, bool mediaRemovable, bool ejectable,
-                  bool canPowerOff)
+UDisksDrive Drive(const std::string& object, bool removable, bool mediaRemovable, bool ejectable, bool canPowerOff)
 {
     return UDisksDrive{object, removable, mediaRemovable, ejectable, canPowerOff};
 }
@@ -43,14 +42,15 @@ UDisksSnapshot Laptop()
     s.drives = {Drive(kSsd, false, false, false, false), Drive(kReader, false, true, true, true),
                 Drive(kStick, true, false, false, true)};
     s.blocks = {Block("nvme0n1p2", kSsd, "ext4", {"/"}), Block("sdb1", kReader, "vfat", {"/media/ann/SDCARD"}),
-                Block("sdc1", kStick, "exfat", {"/media/ann/STICK"}), Block("sdc2", kStick, "vfat", {"/media/ann/STICK2"})};
+                Block("sdc1", kStick, "exfat", {"/media/ann/STICK"}),
+                Block("sdc2", kStick, "vfat", {"/media/ann/STICK2"})};
     return s;
 }
 
 const UDisksVolume* Find(const std::vector<UDisksVolume>& volumes, const std::string& device)
 {
-    const auto it = std::find_if(volumes.begin(), volumes.end(),
-                                 [&](const UDisksVolume& v) { return v.device == device; });
+    const auto it =
+        std::find_if(volumes.begin(), volumes.end(), [&](const UDisksVolume& v) { return v.device == device; });
     return it == volumes.end() ? nullptr : &*it;
 }
 
@@ -66,19 +66,28 @@ TEST(CardUDisksRules, WhichBlocksAreVolumesAndWhichAreRemovable)
     const Case cases[] = {
         {"a mounted card on a reader", [](UDisksBlock&, UDisksDrive&) {}, true, true},
         {"a card not mounted", [](UDisksBlock& b, UDisksDrive&) { b.mountPoints.clear(); }, true, true},
-        {"exFAT not mounted", [](UDisksBlock& b, UDisksDrive&) { b.mountPoints.clear(), b.idType = "exfat"; }, true, true},
+        {"exFAT not mounted", [](UDisksBlock& b, UDisksDrive&) { b.mountPoints.clear(), b.idType = "exfat"; }, true,
+         true},
         {"NTFS not mounted: no card, no drive letter",
          [](UDisksBlock& b, UDisksDrive&) { b.mountPoints.clear(), b.idType = "ntfs"; }, false, false},
-        {"NTFS mounted: a drive, the card rules leave it out",
-         [](UDisksBlock& b, UDisksDrive&) { b.idType = "ntfs"; }, true, true},
-        {"a removable drive", [](UDisksBlock&, UDisksDrive& d) { d.mediaRemovable = false, d.removable = true; }, true, true},
-        {"neither removable drive nor media",
-         [](UDisksBlock&, UDisksDrive& d) { d.mediaRemovable = false; }, true, false},
-        {"the same not mounted", [](UDisksBlock& b, UDisksDrive& d) { d.mediaRemovable = false, b.mountPoints.clear(); }, false, false},
+        {"NTFS mounted: a drive, the card rules leave it out", [](UDisksBlock& b, UDisksDrive&) { b.idType = "ntfs"; },
+         true, true},
+        {"a removable drive", [](UDisksBlock&, UDisksDrive& d) { d.mediaRemovable = false, d.removable = true; }, true,
+         true},
+        {"neither removable drive nor media", [](UDisksBlock&, UDisksDrive& d) { d.mediaRemovable = false; }, true,
+         false},
+        {"the same not mounted",
+         [](UDisksBlock& b, UDisksDrive& d) { d.mediaRemovable = false, b.mountPoints.clear(); }, false, false},
         {"a system device", [](UDisksBlock& b, UDisksDrive&) { b.hintSystem = true; }, true, false},
-        {"a system device not mounted", [](UDisksBlock& b, UDisksDrive&) { b.hintSystem = true, b.mountPoints.clear(); }, false, false},
+        {"a system device not mounted",
+         [](UDisksBlock& b, UDisksDrive&) { b.hintSystem = true, b.mountPoints.clear(); }, false, false},
         {"to be ignored", [](UDisksBlock& b, UDisksDrive&) { b.hintIgnore = true; }, false, false},
-        {"no file system (a whole disk)", [](UDisksBlock& b, UDisksDrive&) { b.idUsage = ""; b.hasFilesystem = false; }, false, false},
+        {"no file system (a whole disk)",
+         [](UDisksBlock& b, UDisksDrive&) {
+             b.idUsage = "";
+             b.hasFilesystem = false;
+         },
+         false, false},
         {"swap", [](UDisksBlock& b, UDisksDrive&) { b.idUsage = "other", b.idType = "swap"; }, false, false},
         {"no drive (a loop device)", [](UDisksBlock& b, UDisksDrive&) { b.drive = "/"; }, true, false},
     };
@@ -101,9 +110,8 @@ TEST(CardUDisksRules, WhichBlocksAreVolumesAndWhichAreRemovable)
 TEST(CardUDisksRules, LabelsAndFileSystemNames)
 {
     const std::tuple<const char*, const char*, const char*> names[] = {
-        {"vfat", "FAT32", "FAT32"}, {"vfat", "FAT16", "FAT"}, {"vfat", "FAT12", "FAT"},
-        {"vfat", "", "FAT32"},      {"exfat", "1.0", "EXFAT"}, {"ntfs", "", "NTFS"},
-        {"ext4", "1.0", "ext4"},    {"", "", ""},
+        {"vfat", "FAT32", "FAT32"}, {"vfat", "FAT16", "FAT"}, {"vfat", "FAT12", "FAT"}, {"vfat", "", "FAT32"},
+        {"exfat", "1.0", "EXFAT"},  {"ntfs", "", "NTFS"},     {"ext4", "1.0", "ext4"},  {"", "", ""},
     };
     for (const auto& [type, version, name] : names)
         EXPECT_EQ(UDisksFileSystemName(type, version), name) << type << " " << version;
@@ -160,8 +168,7 @@ TEST(CardUDisksRules, ReasonsForTheUser)
          "the system does not allow it without an administrator's password (Not authorized to "
          "perform operation)"},
         {"org.freedesktop.UDisks2.Error.Failed", "Error mounting: wrong fs type.", "Error mounting: wrong fs type"},
-        {"org.freedesktop.DBus.Error.ServiceUnknown", "",
-         "the desktop's disk service (UDisks2) is not running"},
+        {"org.freedesktop.DBus.Error.ServiceUnknown", "", "the desktop's disk service (UDisks2) is not running"},
         {"", "", "the system gave no reason"},
     };
     for (const auto& [name, message, reason] : cases) {
@@ -175,8 +182,7 @@ TEST(CardUDisksRules, ReasonsForTheUser)
 TEST(CardUDisksRules, TheNoticeAfterSavingSaysWhetherTheCardCanBeRemoved)
 {
     const std::string saved = "Saved.";
-    EXPECT_EQ(NoticeAfterEject(saved, {true, {}}),
-              "Saved.\n\nThe card has been ejected and can now be removed.");
+    EXPECT_EQ(NoticeAfterEject(saved, {true, {}}), "Saved.\n\nThe card has been ejected and can now be removed.");
     EXPECT_EQ(NoticeAfterEject(saved, {false, "it is in use by another program"}),
               "Saved.\n\nThe card could not be ejected: it is in use by another program.\n"
               "Eject it from the desktop before you remove it, once nothing uses it any more.");
@@ -202,7 +208,7 @@ TEST(CardUDisksRules, RealFileSystemOfAFuseMount)
     };
     const Sector sectors[] = {
         {3, "EXFAT   ", "EXFAT"}, {3, "NTFS    ", "NTFS"}, {82, "FAT32   ", "FAT32"},
-        {54, "FAT16   ", "FAT"},   {54, "FAT12   ", "FAT"}, {3, "MSDOS5.0", ""},
+        {54, "FAT16   ", "FAT"},  {54, "FAT12   ", "FAT"}, {3, "MSDOS5.0", ""},
     };
     for (const Sector& s : sectors) {
         unsigned char sector[512] = {};

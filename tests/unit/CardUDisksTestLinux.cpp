@@ -24,8 +24,7 @@ namespace fs = std::filesystem;
 LinuxRoots EmptyRoots(const TempDir& dir)
 {
     const std::string base = dir.path().string();
-    return {base + "/proc", base + "/sys", base + "/by-label", base + "/by-uuid", base + "/udev",
-            base + "/dev"};
+    return {base + "/proc", base + "/sys", base + "/by-label", base + "/by-uuid", base + "/udev", base + "/dev"};
 }
 
 std::string MakeFolder(const TempDir& dir, const std::string& name)
@@ -77,7 +76,7 @@ TEST(CardUDisks, CardsAreTheRemovableFatAndExfatVolumes)
     EXPECT_EQ(entries[1].text, "TRAIL CAM (G:)") << "offered though not mounted";
 
     const std::tuple<const char*, DriveType, const char*> drives[] = {
-        {"C:", DriveType::Fixed, "ext4"},      // the system
+        {"C:", DriveType::Fixed, "ext4"},       // the system
         {"D:", DriveType::Fixed, "FAT32"},      // a USB disk whose media does not come out
         {"E:", DriveType::Removable, "FAT32"},  // the card
         {"F:", DriveType::Removable, "NTFS"},   // not a card's file system
@@ -134,9 +133,8 @@ TEST(CardUDisks, ARefusedMountIsReportedWithItsReason)
 
     const MountOutcome refused = volumes->MakeReady("C:");
     EXPECT_FALSE(refused);
-    EXPECT_EQ(MountFailedMessage(refused),
-              "The card could not be mounted: the system does not allow it without an "
-              "administrator's password (Not authorized to perform operation).");
+    EXPECT_EQ(MountFailedMessage(refused), "The card could not be mounted: the system does not allow it without an "
+                                           "administrator's password (Not authorized to perform operation).");
     EXPECT_EQ(volumes->RealPath("C:\\BRANTEL\\LP2CEL.CFG"), "");
 }
 
@@ -152,14 +150,29 @@ TEST(CardUDisks, EjectingAfterSaving)
         EjectOutcome outcome;
     };
     const Case cases[] = {
-        {"a reader ejects the card", "reader", R"({"name": "reader", "MediaRemovable": true, "Ejectable": true, "CanPowerOff": true})",
-         false, {"Unmount " + StandInBlock("sdb1"), "Eject " + StandInDrive("reader")}, {true, {}}},
-        {"a stick powers off", "stick", R"({"name": "stick", "Removable": true, "CanPowerOff": true})",
-         false, {"Unmount " + StandInBlock("sdb1"), "PowerOff " + StandInDrive("stick")}, {true, {}}},
-        {"a built-in slot only unmounts", "slot", R"({"name": "slot", "MediaRemovable": true})",
-         false, {"Unmount " + StandInBlock("sdb1")}, {true, {}}},
-        {"a card in use stays", "reader", R"({"name": "reader", "MediaRemovable": true, "Ejectable": true})",
-         true, {"Unmount " + StandInBlock("sdb1")},
+        {"a reader ejects the card",
+         "reader",
+         R"({"name": "reader", "MediaRemovable": true, "Ejectable": true, "CanPowerOff": true})",
+         false,
+         {"Unmount " + StandInBlock("sdb1"), "Eject " + StandInDrive("reader")},
+         {true, {}}},
+        {"a stick powers off",
+         "stick",
+         R"({"name": "stick", "Removable": true, "CanPowerOff": true})",
+         false,
+         {"Unmount " + StandInBlock("sdb1"), "PowerOff " + StandInDrive("stick")},
+         {true, {}}},
+        {"a built-in slot only unmounts",
+         "slot",
+         R"({"name": "slot", "MediaRemovable": true})",
+         false,
+         {"Unmount " + StandInBlock("sdb1")},
+         {true, {}}},
+        {"a card in use stays",
+         "reader",
+         R"({"name": "reader", "MediaRemovable": true, "Ejectable": true})",
+         true,
+         {"Unmount " + StandInBlock("sdb1")},
          {false, "it is in use by another program (Error unmounting /dev/sdb1: target is busy)"}},
     };
     for (const Case& c : cases) {
@@ -167,8 +180,9 @@ TEST(CardUDisks, EjectingAfterSaving)
         TempDir dir;
         const std::string folder = MakeFolder(dir, "SDCARD");
         UDisksStandIn standIn(R"("drives": [)" + std::string(c.drive) + R"(], "blocks": [
-            {"name": "sdb1", "drive": ")" + c.driveName + R"(", "IdLabel": "SDCARD", "mounted": ")" +
-                              folder + R"(", "busy": )" + (c.busy ? "true" : "false") + "}]");
+            {"name": "sdb1", "drive": ")" +
+                              c.driveName + R"(", "IdLabel": "SDCARD", "mounted": ")" + folder + R"(", "busy": )" +
+                              (c.busy ? "true" : "false") + "}]");
         START_OR_FAIL(standIn);
 
         const auto volumes = MakeLinuxVolumes(EmptyRoots(dir), MakeSystemUDisks());
@@ -180,8 +194,7 @@ TEST(CardUDisks, EjectingAfterSaving)
 }
 
 // Runs GLib's main loop, as the toolkit does, until `done` or the time is up.
-bool LoopUntil(const std::function<bool()>& done,
-               std::chrono::milliseconds time = std::chrono::seconds(5))
+bool LoopUntil(const std::function<bool()>& done, std::chrono::milliseconds time = std::chrono::seconds(5))
 {
     const auto limit = std::chrono::steady_clock::now() + time;
     while (!done() && std::chrono::steady_clock::now() < limit)

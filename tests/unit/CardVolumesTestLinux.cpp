@@ -22,10 +22,12 @@ class FakeLinuxHost
 public:
     LinuxRoots Roots() const
     {
-        return {(m_dir.path() / "proc").string(), (m_dir.path() / "sys").string(),
+        return {(m_dir.path() / "proc").string(),
+                (m_dir.path() / "sys").string(),
                 (m_dir.path() / "dev" / "disk" / "by-label").string(),
                 (m_dir.path() / "dev" / "disk" / "by-uuid").string(),
-                (m_dir.path() / "run" / "udev" / "data").string(), (m_dir.path() / "dev").string()};
+                (m_dir.path() / "run" / "udev" / "data").string(),
+                (m_dir.path() / "dev").string()};
     }
 
     // A folder for a mount point, e.g. "media/ann/SDCARD".
@@ -42,15 +44,18 @@ public:
     {
         std::string escaped;
         for (char c : folder) {
-            const char* escape = c == ' ' ? "\\040" : c == '\t' ? "\\011" : c == '\n' ? "\\012"
-                               : c == '\\' ? "\\134" : nullptr;
+            const char* escape = c == ' '    ? "\\040"
+                                 : c == '\t' ? "\\011"
+                                 : c == '\n' ? "\\012"
+                                 : c == '\\' ? "\\134"
+                                             : nullptr;
             escaped += escape ? std::string(escape) : std::string(1, c);
         }
         fs::create_directories(m_dir.path() / "proc" / "self");
         ++m_mountId;
         std::ofstream(m_dir.path() / "proc" / "self" / "mountinfo", std::ios::app)
-            << m_mountId << " 1 " << device << ' ' << root << ' ' << escaped
-            << " rw,nosuid,nodev shared:" << m_mountId << " - " << type << " /dev/x rw\n";
+            << m_mountId << " 1 " << device << ' ' << root << ' ' << escaped << " rw,nosuid,nodev shared:" << m_mountId
+            << " - " << type << " /dev/x rw\n";
     }
 
     void ClearMounts() { fs::remove(m_dir.path() / "proc" / "self" / "mountinfo"); }
@@ -94,8 +99,8 @@ public:
     {
         const fs::path dir = m_dir.path() / "run" / "udev" / "data";
         fs::create_directories(dir);
-        std::ofstream(dir / ("b" + device)) << "S:disk/by-id/usb-card\nE:ID_FS_TYPE=" << type
-                                            << "\nE:ID_FS_USAGE=filesystem\n";
+        std::ofstream(dir / ("b" + device))
+            << "S:disk/by-id/usb-card\nE:ID_FS_TYPE=" << type << "\nE:ID_FS_USAGE=filesystem\n";
     }
 
     // The device itself, readable (as it is to root), with the first sector a volume of
@@ -124,11 +129,11 @@ private:
 };
 
 // Building the fake needs symbolic links, which some hosts do not allow.
-#define BUILD_OR_SKIP(statements)                                                     \
-    try {                                                                             \
-        statements;                                                                   \
-    } catch (const fs::filesystem_error& e) {                                         \
-        GTEST_SKIP() << "cannot build the fixture tree here: " << e.what();           \
+#define BUILD_OR_SKIP(statements)                                                                                      \
+    try {                                                                                                              \
+        statements;                                                                                                    \
+    } catch (const fs::filesystem_error& e) {                                                                          \
+        GTEST_SKIP() << "cannot build the fixture tree here: " << e.what();                                            \
     }
 
 // A desktop with a system disk, a data eMMC, a USB card reader, an NTFS stick and a built-in
@@ -321,7 +326,7 @@ TEST(CardLinuxVolumes, FuseMountsAreKnownByTheirRealFileSystem)
             host.BlockDevice(cards[i], "pci0000:00/usb1/1-1/host6/block/" + disk, "1", disk + "1");
             host.Mount(cards[i], host.Folder("media/ann/CARD" + std::to_string(i)), "fuseblk");
         }
-        host.UdevFileSystem("8:17", "exfat");     // D:
+        host.UdevFileSystem("8:17", "exfat");      // D:
         host.DeviceSector("8:33", 3, "EXFAT   ");  // E:, no udev
         host.DeviceSector("8:49", 3, "NTFS    ");  // F:
     });                                            // G: neither
@@ -360,8 +365,8 @@ TEST(CardLinuxVolumes, MountFoldersKeepEveryByteOfTheirNames)
 TEST(CardLinuxVolumes, KernelFileSystemNames)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"vfat", "FAT32"}, {"msdos", "FAT"},   {"exfat", "EXFAT"}, {"ntfs", "NTFS"},
-        {"ntfs3", "NTFS"}, {"fuseblk", "fuseblk"}, {"ext4", "ext4"}, {"btrfs", "btrfs"},
+        {"vfat", "FAT32"}, {"msdos", "FAT"},       {"exfat", "EXFAT"}, {"ntfs", "NTFS"},
+        {"ntfs3", "NTFS"}, {"fuseblk", "fuseblk"}, {"ext4", "ext4"},   {"btrfs", "btrfs"},
     };
     for (const auto& [kernel, name] : cases)
         EXPECT_EQ(CardFileSystemName(kernel), name) << kernel;

@@ -22,8 +22,7 @@ static_assert(kRecordApnPasswordWidth == sizeof(CellConfig::mmsApnPassword), "")
 static_assert(kRecordMmscWidth == sizeof(CellConfig::mmsc), "");
 static_assert(kRecordMmsProxyAddressWidth == sizeof(CellConfig::mmsProxyAddress), "");
 
-ProviderApn Apn(const std::string& value, std::vector<std::string> usages,
-                const std::string& name = {})
+ProviderApn Apn(const std::string& value, std::vector<std::string> usages, const std::string& name = {})
 {
     ProviderApn apn;
     apn.value = value;
@@ -59,13 +58,11 @@ TEST(CarrierOffers, EachRoadRankedHonestly)
     // Internet: the tagged ones in the file's order, then the others, IMS and tethering last;
     // an APN only for MMS is not on this road.
     EXPECT_EQ(Values(OffersFor(provider, ApnRoad::Internet)),
-              (std::vector<std::string>{"data.example", "internet.example", "wap.example",
-                                        "untagged.example", "mixed.example", "ims",
-                                        "tether.example", "phone.example"}));
+              (std::vector<std::string>{"data.example", "internet.example", "wap.example", "untagged.example",
+                                        "mixed.example", "ims", "tether.example", "phone.example"}));
     // MMS: the APNs tagged for it, then those whose tags name it or that have an MMSC.
     const std::vector<ApnOffer> mms = OffersFor(provider, ApnRoad::Mms);
-    EXPECT_EQ(Values(mms), (std::vector<std::string>{"mms.example", "mixed.example",
-                                                     "internet.example"}));
+    EXPECT_EQ(Values(mms), (std::vector<std::string>{"mms.example", "mixed.example", "internet.example"}));
     EXPECT_EQ(mms[0].rank, OfferRank::ForRoad);
     EXPECT_EQ(mms[1].rank, OfferRank::Other);
 }
@@ -75,8 +72,7 @@ TEST(CarrierOffers, TheCataloguesRowComesFirstAsTheWizardsSuggestion)
     Provider verizon;
     verizon.name = "Verizon";
     verizon.countryCode = "us";
-    verizon.apns = {Apn("vzwims", {"internet"}), Apn("vzwinternet", {"internet"}),
-                    Apn("vzwapp", {"wap"})};
+    verizon.apns = {Apn("vzwims", {"internet"}), Apn("vzwinternet", {"internet"}), Apn("vzwapp", {"wap"})};
     const std::vector<ApnOffer> offers = OffersFor(verizon, ApnRoad::Internet);
     EXPECT_EQ(Values(offers), (std::vector<std::string>{"vzwinternet", "vzwapp", "vzwims"}));
     EXPECT_EQ(offers[0].rank, OfferRank::Suggested);
@@ -90,8 +86,7 @@ TEST(CarrierOffers, TheCataloguesRowComesFirstAsTheWizardsSuggestion)
     att.countryCode = "us";
     att.apns = {Apn("broadband", {"mms-internet-hipri-fota"})};
     const std::vector<ApnOffer> attOffers = OffersFor(att, ApnRoad::Internet);
-    EXPECT_EQ(Values(attOffers),
-              (std::vector<std::string>{"NXTGENPHONE", "Broadband", "broadband"}));
+    EXPECT_EQ(Values(attOffers), (std::vector<std::string>{"NXTGENPHONE", "Broadband", "broadband"}));
     EXPECT_EQ(attOffers[1].apn.name, "AT&T (Tablet option)");
     EXPECT_EQ(attOffers[1].builtInRow, 2);
     att.countryCode = "mx";
@@ -149,10 +144,9 @@ TEST(CarrierOffers, ValuesTheRecordCannotHoldAreRefusedByName)
     for (const OfferRefusal& refusal : mms[1].refusals)
         reasons.push_back(RefusalText(refusal));
     EXPECT_EQ(reasons,
-              (std::vector<std::string>{
-                  "The MMSC is 65 characters long; the camera takes 64 at most.",
-                  "The proxy address is 65 characters long; the camera takes 64 at most.",
-                  "The proxy port 70000 is not a port from 1 to 65535."}));
+              (std::vector<std::string>{"The MMSC is 65 characters long; the camera takes 64 at most.",
+                                        "The proxy address is 65 characters long; the camera takes 64 at most.",
+                                        "The proxy port 70000 is not a port from 1 to 65535."}));
 }
 
 TEST(CarrierOffers, ProvidersFoundByCountryOrByNameAnywhere)
@@ -177,15 +171,12 @@ TEST(CarrierOffers, ProvidersFoundByCountryOrByNameAnywhere)
     // A country: its providers with an APN for the road, by name whatever the case.
     EXPECT_EQ(names(FindProviders(db, "gb", "", ApnRoad::Internet)),
               (std::vector<std::string>{"giffgaff/gb", "Vodafone/gb"}));
-    EXPECT_EQ(names(FindProviders(db, "gb", "", ApnRoad::Mms)),
-              (std::vector<std::string>{"Only MMS/gb"}));
+    EXPECT_EQ(names(FindProviders(db, "gb", "", ApnRoad::Mms)), (std::vector<std::string>{"Only MMS/gb"}));
     // A search: every country, case, accents and punctuation aside.
     EXPECT_EQ(names(FindProviders(db, "gb", "voda", ApnRoad::Internet)),
               (std::vector<std::string>{"Vodafone/de", "Vodafone/gb"}));
-    EXPECT_EQ(names(FindProviders(db, "gb", "VIDEO", ApnRoad::Internet)),
-              (std::vector<std::string>{"Vidéotron/ca"}));
-    EXPECT_EQ(names(FindProviders(db, "gb", "tmobile", ApnRoad::Internet)),
-              (std::vector<std::string>{"T-Mobile/us"}));
+    EXPECT_EQ(names(FindProviders(db, "gb", "VIDEO", ApnRoad::Internet)), (std::vector<std::string>{"Vidéotron/ca"}));
+    EXPECT_EQ(names(FindProviders(db, "gb", "tmobile", ApnRoad::Internet)), (std::vector<std::string>{"T-Mobile/us"}));
     EXPECT_TRUE(FindProviders(db, "gb", "nobody", ApnRoad::Internet).empty());
     // Only punctuation is no search.
     EXPECT_EQ(FindProviders(db, "gb", " - ", ApnRoad::Internet).size(), 2u);
@@ -200,9 +191,8 @@ TEST(CarrierOffers, TheCataloguesCarriersTheDatabaseLacksAreAdded)
     std::vector<std::string> added;
     for (std::size_t i = 1; i < db.providers.size(); ++i)
         added.push_back(db.providers[i].name + "/" + db.providers[i].countryCode);
-    EXPECT_EQ(added, (std::vector<std::string>{"AT&T/us", "Google Fi/us", "T-Mobile/us",
-                                               "Optus/au", "Telstra/au", "Bell/ca", "Rogers/ca",
-                                               "Telus/ca"}));
+    EXPECT_EQ(added, (std::vector<std::string>{"AT&T/us", "Google Fi/us", "T-Mobile/us", "Optus/au", "Telstra/au",
+                                               "Bell/ca", "Rogers/ca", "Telus/ca"}));
     EXPECT_EQ(db.countryCodes, (std::vector<std::string>{"us", "au", "ca"}));
     const std::vector<ApnOffer> fi = OffersFor(db.providers[2], ApnRoad::Internet);
     ASSERT_EQ(fi.size(), 1u);
@@ -233,7 +223,9 @@ TEST(CountryNames, InEnglishAndFrenchFromIsoCodes)
     const Case cases[] = {
         {"gb", "United Kingdom", "Royaume-Uni"},
         {"us", "United States", "\xC3\x89tats-Unis"},
-        {"KR", "South Korea", "Cor\xC3\xA9" "e du Sud"},
+        {"KR", "South Korea",
+         "Cor\xC3\xA9"
+         "e du Sud"},
         {"de", "Germany", "Allemagne"},
         {"zz", "ZZ", "ZZ"},
     };

@@ -35,22 +35,13 @@ TEST(Catalogue, FindMatchingPreset)
         int expected;
     };
     const Case cases[] = {
-        {"vzwinternet", "", "", 4, 5},
-        {"vzwinternet", "", "", 1, 0},
-        {"NXTGENPHONE", "", "", 1, 1},
-        {"nxtgenphone", "", "", 1, 0},
-        {"NXTGENPHONE ", "", "", 1, 0},
-        {"", "", "", 1, 0},
-        {"NXTGENPHONE", "user", "", 1, 0},
-        {"NXTGENPHONE", "", "secret", 1, 0},
-        {"isp.telus.com", "", "", 1, 12},
-        {"connect", "", "", 2, 0},
-        {"connect", "", "", 3, 0},
-        {"connect", "", "", 5, 0},
+        {"vzwinternet", "", "", 4, 5},     {"vzwinternet", "", "", 1, 0},       {"NXTGENPHONE", "", "", 1, 1},
+        {"nxtgenphone", "", "", 1, 0},     {"NXTGENPHONE ", "", "", 1, 0},      {"", "", "", 1, 0},
+        {"NXTGENPHONE", "user", "", 1, 0}, {"NXTGENPHONE", "", "secret", 1, 0}, {"isp.telus.com", "", "", 1, 12},
+        {"connect", "", "", 2, 0},         {"connect", "", "", 3, 0},           {"connect", "", "", 5, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(findMatchingPreset(c.apn, c.user, c.password, c.plan), c.expected)
-            << c.apn << " plan " << c.plan;
+        EXPECT_EQ(findMatchingPreset(c.apn, c.user, c.password, c.plan), c.expected) << c.apn << " plan " << c.plan;
 }
 
 TEST(Catalogue, DefaultPresetForPlan)
@@ -63,11 +54,7 @@ TEST(Catalogue, DefaultPresetForPlan)
 TEST(Catalogue, CarriersShownPerCountry)
 {
     const std::pair<std::uint16_t, std::vector<int>> cases[] = {
-        {1, {0}},
-        {2, {0, 6, 7}},
-        {3, {0, 8, 9, 10, 11, 12}},
-        {4, {0, 1, 2, 3, 4, 5}},
-        {0, {0}},
+        {1, {0}}, {2, {0, 6, 7}}, {3, {0, 8, 9, 10, 11, 12}}, {4, {0, 1, 2, 3, 4, 5}}, {0, {0}},
     };
     for (const auto& [country, expected] : cases) {
         std::vector<int> shown;
@@ -88,8 +75,7 @@ TEST(Catalogue, ListsEndAtTheEmptyName)
     EXPECT_EQ(entryNames(SimPlanList).size(), 5u);
     EXPECT_EQ(SmtpSecurityChoice.label(), "Security type:");
     EXPECT_EQ(SmtpSecurityChoice.names(),
-              (Names{"No Security (Typically port 25)", "SSL (Typically port 465)",
-                     "TLS (Typically port 587)"}));
+              (Names{"No Security (Typically port 25)", "SSL (Typically port 465)", "TLS (Typically port 587)"}));
     EXPECT_EQ(MmsContextChoice.label(), "Context number:");
     const Names context = MmsContextChoice.names();
     ASSERT_EQ(context.size(), 7u);
@@ -106,9 +92,8 @@ TEST(Catalogue, ChoicePositionsAndValues)
         int index;
     };
     const Case byValue[] = {
-        {SmtpSecurityChoice, 2, 2}, {SmtpSecurityChoice, 9, 0}, {SmtpSecurityChoice, 0, 0},
-        {MmsContextChoice, 3, 3},   {MmsContextChoice, 0, 0},   {MmsContextChoice, 9, 0},
-        {MmsContextChoice, 6, 6},
+        {SmtpSecurityChoice, 2, 2}, {SmtpSecurityChoice, 9, 0}, {SmtpSecurityChoice, 0, 0}, {MmsContextChoice, 3, 3},
+        {MmsContextChoice, 0, 0},   {MmsContextChoice, 9, 0},   {MmsContextChoice, 6, 6},
     };
     for (const Case& c : byValue)
         EXPECT_EQ(c.choice.indexOfValue(c.value), c.index) << c.choice.label() << " " << c.value;

@@ -66,7 +66,7 @@ protected:
         b[0] = 1;     // version
         b[2] = 0x6A;  // payloadLength 874 = 0x036A
         b[3] = 0x03;
-        b[264] = 1;   // simPlanId
+        b[264] = 1;  // simPlanId
         return b;
     }
     // A file image: the header as given, then a payload whose bytes count up.

@@ -26,7 +26,7 @@ TEST(ConversionNumber, StoringReadsTheWholeTextAndStoresOnlyWhatTheFieldCanHold)
         {"0", 0, false, false},
         {"00000", 0, false, false},
         {"65535", 65535, false, false},
-        {" 25", 25, false, false},      // leading white space is allowed
+        {" 25", 25, false, false},  // leading white space is allowed
         {"\t+7", 7, false, false},
         {"70000", 0, false, true},
         {"65536", 0, false, true},
@@ -36,12 +36,12 @@ TEST(ConversionNumber, StoringReadsTheWholeTextAndStoresOnlyWhatTheFieldCanHold)
         {"-2147483648", 0, false, true},
         {"2147483648", 0, true, false},  // does not fit 32 bits: no number
         {"12abc", 0, true, false},
-        {"25 ", 0, true, false},         // nothing may follow the digits
+        {"25 ", 0, true, false},  // nothing may follow the digits
         {"", 0, true, false},
         {" ", 0, true, false},
         {"-", 0, true, false},
         {"0x1F", 0, true, false},
-        {"\xD9\xA3", 0, true, false},    // an Arabic-Indic digit is no digit here
+        {"\xD9\xA3", 0, true, false},  // an Arabic-Indic digit is no digit here
     };
     for (const Case& c : cases) {
         const StoredNumber stored = StoreNumberText(c.text);
@@ -188,8 +188,11 @@ TEST(ConversionText, AnUnchangedShownTextStoresBackItsOwnBytes)
 TEST(ConversionText, NarrowEncodingIsAllOrNothing)
 {
     EXPECT_EQ(EncodeNarrow(L"smtp.example.com"), "smtp.example.com");
-    EXPECT_EQ(EncodeNarrow(L"Gr\u00FC\u00DFe"), "Gr\xFC\xDF" "e");
+    EXPECT_EQ(EncodeNarrow(L"Gr\u00FC\u00DFe"), "Gr\xFC\xDF"
+                                                "e");
     EXPECT_EQ(EncodeNarrow(L"user\u0100"), "");  // no best-fit "A"
-    EXPECT_EQ(DecodeNarrow("Gr\xFC\xDF" "e"), L"Gr\u00FC\u00DFe");
+    EXPECT_EQ(DecodeNarrow("Gr\xFC\xDF"
+                           "e"),
+              L"Gr\u00FC\u00DFe");
 }
 }  // namespace

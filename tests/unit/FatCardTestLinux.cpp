@@ -95,7 +95,8 @@ public:
         const Ran loop = Shell("mount -t vfat -o loop " + m_image.string() + " " + m_folder.string());
         if (loop.status != 0)
             return "cannot mount a FAT image through a loop device here (the save on FAT is tested "
-                   "through mtools instead): " + loop.output;
+                   "through mtools instead): " +
+                   loop.output;
         m_mounted = true;
         return std::nullopt;
     }
@@ -120,7 +121,9 @@ class MtoolsFileSystem : public FileSystem
 {
 public:
     MtoolsFileSystem(fs::path image, std::string root, fs::path scratch)
-        : m_image(std::move(image)), m_root(std::move(root)), m_scratch(std::move(scratch))
+        : m_image(std::move(image)),
+          m_root(std::move(root)),
+          m_scratch(std::move(scratch))
     {
     }
 
@@ -135,12 +138,15 @@ public:
         // A file lists as itself; a folder lists what it holds.
         const EntryKind kind = listed.status != 0                            ? EntryKind::Missing
                                : listed.output == "::/" + Below(path) + "\n" ? EntryKind::RegularFile
-                                                                            : EntryKind::Folder;
+                                                                             : EntryKind::Folder;
         return m_kinds[path] = kind;
     }
     // The image was changed by someone else.
     void Forget() { m_kinds.clear(); }
-    std::string VolumeOf(const std::string& path) override { return KindOf(path, Links::Follow) == EntryKind::Folder ? kVolume : ""; }
+    std::string VolumeOf(const std::string& path) override
+    {
+        return KindOf(path, Links::Follow) == EntryKind::Folder ? kVolume : "";
+    }
     std::string IdentityOf(const std::string&) override { return std::string(); }
 
     OpenedFile OpenToRead(const std::string& path, Links) override
@@ -268,8 +274,9 @@ protected:
         newBytes_ = BytesOf(newRecord_);
         newBytes_.insert(newBytes_.end(), oldBytes_.begin() + sizeof(CellConfig), oldBytes_.end());
         WriteBytes(Local("old.cfg"), oldBytes_);
-        for (const std::string& command : {"mmd -i " + image_.string() + " ::BRANTEL",
-                                           "mcopy -i " + image_.string() + " " + Local("old.cfg") + " ::BRANTEL/LP2CEL.CFG"}) {
+        for (const std::string& command :
+             {"mmd -i " + image_.string() + " ::BRANTEL",
+              "mcopy -i " + image_.string() + " " + Local("old.cfg") + " ::BRANTEL/LP2CEL.CFG"}) {
             const Ran ran = Shell(command);
             ASSERT_EQ(ran.status, 0) << command << "\n" << ran.output;
         }
@@ -309,7 +316,8 @@ protected:
         ASSERT_LT(write, replace);
         ASSERT_LT(replace, flushFolder);
 
-        for (const CrashPoint& stop : CrashPoints(steps.size(), write, newBytes_.size(), {1, 512, sizeof(CellConfig)})) {
+        for (const CrashPoint& stop :
+             CrashPoints(steps.size(), write, newBytes_.size(), {1, 512, sizeof(CellConfig)})) {
             SCOPED_TRACE(stop.Describe());
             putBack();
             {

@@ -47,9 +47,7 @@ public:
     std::optional<std::chrono::milliseconds> lockWait;
 
     // Over the host's file system, or over `inner`.
-    explicit FaultyFileSystem(FileSystem& inner = HostFileSystem()) : m_inner(inner), m_previous(UseFileSystem(this))
-    {
-    }
+    explicit FaultyFileSystem(FileSystem& inner = HostFileSystem()) : m_inner(inner), m_previous(UseFileSystem(this)) {}
     ~FaultyFileSystem() override { UseFileSystem(m_previous); }
     FaultyFileSystem(const FaultyFileSystem&) = delete;
     FaultyFileSystem& operator=(const FaultyFileSystem&) = delete;
@@ -116,7 +114,10 @@ private:
     {
     public:
         File(FaultyFileSystem& owner, std::unique_ptr<FileHandle> real, bool faulty, std::string path)
-            : m_owner(owner), m_real(std::move(real)), m_faulty(faulty), m_path(std::move(path))
+            : m_owner(owner),
+              m_real(std::move(real)),
+              m_faulty(faulty),
+              m_path(std::move(path))
         {
         }
 
@@ -136,8 +137,8 @@ private:
         // the write leaves what it had written so far.
         FileOutcome WriteStart(const std::uint8_t* data, std::size_t size) override
         {
-            const bool cut = m_owner.bytesOfCutWrite && m_owner.stopAfterSteps &&
-                             m_owner.steps.size() == *m_owner.stopAfterSteps;
+            const bool cut =
+                m_owner.bytesOfCutWrite && m_owner.stopAfterSteps && m_owner.steps.size() == *m_owner.stopAfterSteps;
             if (cut) {
                 m_owner.steps.push_back("write " + m_path + " " + std::to_string(size));
                 if (*m_owner.bytesOfCutWrite > 0)

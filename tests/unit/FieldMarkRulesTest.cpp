@@ -1,8 +1,8 @@
 // The rules behind the marks at the fields: which field each report line leads to, what a
 // marked field says, which values are refused as soon as the user leaves their field, and
 // the contrast of the caption red.
-#include "colour/Contrast.h"
 #include "answers/ValidationRules.h"
+#include "colour/Contrast.h"
 
 #include "CompleteSmtpAnswers.h"
 
@@ -30,16 +30,13 @@ TEST(FieldMarkRules, EachReportLineLeadsToTheFirstFieldItMarks)
         fields.push_back(line.field);
     }
     EXPECT_EQ(joined, outcome.report) << "the lines are the report, in its order";
-    EXPECT_EQ(fields, (std::vector<Answer>{Answer::Apn, Answer::SenderEmail,
-                                           Answer::RecipientEmail1, Answer::Pin,
+    EXPECT_EQ(fields, (std::vector<Answer>{Answer::Apn, Answer::SenderEmail, Answer::RecipientEmail1, Answer::Pin,
                                            Answer::MmsProxyPort}));
     // A line shared by two fields is the mark of both, without its line break and dash.
-    const std::string sender =
-        "Missing the SMTP sender email address and user name. Must include at least one.";
+    const std::string sender = "Missing the SMTP sender email address and user name. Must include at least one.";
     EXPECT_EQ(outcome.why[AnswerIndex(Answer::SenderEmail)], sender);
     EXPECT_EQ(outcome.why[AnswerIndex(Answer::SmtpUser)], sender);
-    EXPECT_EQ(outcome.why[AnswerIndex(Answer::RecipientEmail2)],
-              "Missing at least one SMTP recipient email address");
+    EXPECT_EQ(outcome.why[AnswerIndex(Answer::RecipientEmail2)], "Missing at least one SMTP recipient email address");
     EXPECT_EQ(outcome.why[AnswerIndex(Answer::SmtpServer)], "");
 }
 
@@ -153,8 +150,7 @@ TEST(Contrast, ARedIsMadeReadableOnLightAndDarkPages)
         if (ContrastRatio(c.wanted, c.background) >= kReadableContrast)
             EXPECT_EQ(readable, c.wanted) << "a readable colour is kept as it is";
         else
-            EXPECT_LT(ContrastRatio(readable, c.background), kReadableContrast + 0.1)
-                << "changed no more than needed";
+            EXPECT_LT(ContrastRatio(readable, c.background), kReadableContrast + 0.1) << "changed no more than needed";
     }
     // Adwaita's light red already reads, its dark one does not.
     EXPECT_EQ(ReadableOn({204, 0, 0}, {246, 245, 244}), (Rgb{204, 0, 0}));

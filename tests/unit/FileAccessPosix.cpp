@@ -1,8 +1,8 @@
 #include "FileAccess.h"
 
 #include <cerrno>
-#include <pwd.h>
 #include <cstring>
+#include <pwd.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -43,7 +43,9 @@ std::optional<std::string> RefuseNewFilesIn(const std::string& folder)
 
 std::optional<unsigned> PermissionBits(const std::string& path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (stat(path.c_str(), &st) != 0)
         return std::nullopt;
     return static_cast<unsigned>(st.st_mode & 0777);
@@ -79,7 +81,9 @@ void UnmountSmallFileSystem(const std::string& folder)
 
 std::optional<std::string> DeviceNumberOf(const std::string& path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (stat(path.c_str(), &st) != 0)
         return std::nullopt;
     return std::to_string(major(st.st_dev)) + ":" + std::to_string(minor(st.st_dev));

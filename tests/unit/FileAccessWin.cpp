@@ -45,9 +45,8 @@ std::optional<std::string> UnreadableFile::ImpossibleBecause()
 }
 
 UnreadableFile::UnreadableFile(const std::string& path)
-    : m_state(new State{CreateFileW(std::filesystem::u8path(path).wstring().c_str(), GENERIC_READ,
-                                    0 /* no sharing */, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr)})
+    : m_state(new State{CreateFileW(std::filesystem::u8path(path).wstring().c_str(), GENERIC_READ, 0 /* no sharing */,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)})
 {
 }
 
@@ -87,7 +86,9 @@ std::optional<std::string> MountSmallFileSystem(const std::string&, std::size_t)
     return "a test cannot make a small volume of its own on Windows";
 }
 
-void UnmountSmallFileSystem(const std::string&) {}
+void UnmountSmallFileSystem(const std::string&)
+{
+}
 
 std::optional<std::string> DeviceNumberOf(const std::string&)
 {

@@ -22,11 +22,16 @@ enum class Answer
 bool& Field(RouteAnswers& a, Answer which)
 {
     switch (which) {
-    case Answer::SimIncluded: return a.simIncluded;
-    case Answer::CountryOther: return a.countryOther;
-    case Answer::SuggestedYes: return a.suggestedYes;
-    case Answer::Smtp: return a.smtp;
-    case Answer::None: break;
+    case Answer::SimIncluded:
+        return a.simIncluded;
+    case Answer::CountryOther:
+        return a.countryOther;
+    case Answer::SuggestedYes:
+        return a.suggestedYes;
+    case Answer::Smtp:
+        return a.smtp;
+    case Answer::None:
+        break;
     }
     static bool unused;
     return unused;
@@ -46,9 +51,8 @@ std::vector<RouteAnswers> AnswersWith(Answer which, bool value)
 
 std::string Describe(const RouteAnswers& a)
 {
-    return "simIncluded=" + std::to_string(a.simIncluded) + " countryOther=" +
-           std::to_string(a.countryOther) + " suggestedYes=" + std::to_string(a.suggestedYes) +
-           " smtp=" + std::to_string(a.smtp);
+    return "simIncluded=" + std::to_string(a.simIncluded) + " countryOther=" + std::to_string(a.countryOther) +
+           " suggestedYes=" + std::to_string(a.suggestedYes) + " smtp=" + std::to_string(a.smtp);
 }
 
 constexpr int kValidate = -1;
@@ -113,9 +117,8 @@ TEST(PageRulesTest, NextFollowsEveryRowWhateverTheOtherAnswers)
     for (const RuleCase& c : kNextCases)
         for (const RouteAnswers& a : AnswersWith(c.which, c.value)) {
             const NextStep step = nextPage(c.page, a);
-            const NextStep want = c.expected == kValidate
-                                      ? NextStep{true, c.page}
-                                      : NextStep{false, static_cast<std::uint16_t>(c.expected)};
+            const NextStep want = c.expected == kValidate ? NextStep{true, c.page}
+                                                          : NextStep{false, static_cast<std::uint16_t>(c.expected)};
             EXPECT_EQ(step, want) << "Next from " << c.page << " with " << Describe(a) << " gave "
                                   << (step.validate ? "validate" : std::to_string(step.page));
         }
@@ -125,8 +128,7 @@ TEST(PageRulesTest, BackFollowsEveryRowWhateverTheOtherAnswers)
 {
     for (const RuleCase& c : kBackCases)
         for (const RouteAnswers& a : AnswersWith(c.which, c.value))
-            EXPECT_EQ(previousPage(c.page, a), c.expected)
-                << "Back from " << c.page << " with " << Describe(a);
+            EXPECT_EQ(previousPage(c.page, a), c.expected) << "Back from " << c.page << " with " << Describe(a);
 }
 
 TEST(PageRulesTest, ValidationEndsOnTheSaveOrTheErrorsPage)
@@ -178,7 +180,7 @@ TEST(PageRulesTest, PictureSwapAndMmsGroupByPage)
         EXPECT_EQ(showsConnectAppPicture(page), page == 15) << "page " << page;
         EXPECT_EQ(showsMmsGroup(page, false, true), page == 10) << "page " << page;
     }
-    EXPECT_FALSE(showsMmsGroup(10, true, true));   // "Email with SMTP" wins
+    EXPECT_FALSE(showsMmsGroup(10, true, true));  // "Email with SMTP" wins
     EXPECT_FALSE(showsMmsGroup(10, true, false));
     EXPECT_FALSE(showsMmsGroup(10, false, false));  // neither delivery radio chosen
 }
@@ -229,21 +231,31 @@ TEST(PageRulesTest, PageSequencesOfEveryRoute)
 {
     // answers: simIncluded, countryOther, suggestedYes, smtp
     const RouteCase cases[] = {
-        {"SIM from the camera's maker", {true, false, true, true}, true,
-         {0, 1, 15}, {15, 1, 0}},
-        {"country Other, e-mail, valid", {false, true, false, true}, true,
-         {0, 1, 2, 5, 6, 7, 8, 9, 12}, {12, 9, 8, 7, 6, 5, 2, 1, 0}},
-        {"listed carrier, suggestion accepted, e-mail, invalid", {false, false, true, true}, false,
-         {0, 1, 2, 3, 4, 6, 7, 8, 9, 11}, {11, 9, 8, 7, 6, 4, 3, 2, 1, 0}},
-        {"carrier Other (nothing to suggest), MMS", {false, false, false, false}, true,
-         {0, 1, 2, 3, 5, 6, 7, 10, 12}, {12, 10, 7, 6, 5, 3, 2, 1, 0}},
-        {"MMS from a loaded record, invalid", {false, true, true, false}, false,
-         {0, 1, 2, 5, 6, 7, 10, 11}, {11, 10, 7, 6, 4, 3, 2, 1, 0}},
+        {"SIM from the camera's maker", {true, false, true, true}, true, {0, 1, 15}, {15, 1, 0}},
+        {"country Other, e-mail, valid",
+         {false, true, false, true},
+         true,
+         {0, 1, 2, 5, 6, 7, 8, 9, 12},
+         {12, 9, 8, 7, 6, 5, 2, 1, 0}},
+        {"listed carrier, suggestion accepted, e-mail, invalid",
+         {false, false, true, true},
+         false,
+         {0, 1, 2, 3, 4, 6, 7, 8, 9, 11},
+         {11, 9, 8, 7, 6, 4, 3, 2, 1, 0}},
+        {"carrier Other (nothing to suggest), MMS",
+         {false, false, false, false},
+         true,
+         {0, 1, 2, 3, 5, 6, 7, 10, 12},
+         {12, 10, 7, 6, 5, 3, 2, 1, 0}},
+        {"MMS from a loaded record, invalid",
+         {false, true, true, false},
+         false,
+         {0, 1, 2, 5, 6, 7, 10, 11},
+         {11, 10, 7, 6, 4, 3, 2, 1, 0}},
     };
     for (const RouteCase& c : cases) {
         EXPECT_EQ(WalkForward(c.answers, c.valid), c.forward) << c.name;
-        EXPECT_EQ(WalkBack(static_cast<std::uint16_t>(c.forward.back()), c.answers), c.back)
-            << c.name;
+        EXPECT_EQ(WalkBack(static_cast<std::uint16_t>(c.forward.back()), c.answers), c.back) << c.name;
     }
 }
 

@@ -1,7 +1,7 @@
 // The provider database's reader on small files of every shape, the places it is read from
 // (the user's own file first), and the real database as Debian ships it.
-#include "carriers/CarrierOffers.h"
 #include "carriers/ProviderDatabase.h"
+#include "carriers/CarrierOffers.h"
 #include "carriers/ProviderSource.h"
 #include "host/Host.h"
 #include "host/HostPaths.h"
@@ -229,8 +229,7 @@ TEST(ProviderSource, TheUsersOwnFileIsReadFirst)
     EXPECT_EQ(read.database->providers[0].name, "giffgaff");
     // The catalogue's carriers come beside it all the same.
     const auto& providers = read.database->providers;
-    EXPECT_TRUE(std::any_of(providers.begin(), providers.end(),
-                            [](const Provider& p) { return p.name == "Verizon"; }));
+    EXPECT_TRUE(std::any_of(providers.begin(), providers.end(), [](const Provider& p) { return p.name == "Verizon"; }));
 
     // A broken own file is reported as the user's, not replaced silently by the system's.
     own.Write("<serviceproviders><country code=\"gb\">");
@@ -246,15 +245,13 @@ TEST(ProviderSource, OnPosixTheUsersDataFolderFollowsXdg)
         GTEST_SKIP() << "Windows keeps the user's file under the application-data folder";
     {
         const EnvironmentVariable data("XDG_DATA_HOME", "/somewhere/data");
-        EXPECT_EQ(UserProviderFile(),
-                  "/somewhere/data/mobile-broadband-provider-info/serviceproviders.xml");
+        EXPECT_EQ(UserProviderFile(), "/somewhere/data/mobile-broadband-provider-info/serviceproviders.xml");
     }
     {
         // Not absolute: ignored, as the XDG rules say.
         const EnvironmentVariable data("XDG_DATA_HOME", "relative/data");
         const EnvironmentVariable home("HOME", "/home/ann");
-        EXPECT_EQ(UserProviderFile(),
-                  "/home/ann/.local/share/mobile-broadband-provider-info/serviceproviders.xml");
+        EXPECT_EQ(UserProviderFile(), "/home/ann/.local/share/mobile-broadband-provider-info/serviceproviders.xml");
     }
 }
 
@@ -403,8 +400,7 @@ TEST_F(RealDatabase, EveryProviderOfTheCatalogueHasItsRowsFirst)
     EXPECT_EQ(rogers.back().apn.value, "ltedata.apn");
     EXPECT_EQ(rogers.back().rank, OfferRank::ImsOrTethering);
     // A carrier of another whose name only holds the catalogue's is not the catalogue's.
-    const std::vector<ApnOffer> cincinnati =
-        OffersFor(*Find("us", "Cincinnati Bell Wireless"), ApnRoad::Internet);
+    const std::vector<ApnOffer> cincinnati = OffersFor(*Find("us", "Cincinnati Bell Wireless"), ApnRoad::Internet);
     ASSERT_FALSE(cincinnati.empty());
     EXPECT_NE(cincinnati.front().rank, OfferRank::Suggested);
 }

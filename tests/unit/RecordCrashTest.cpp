@@ -223,8 +223,8 @@ TEST_F(SaveCrashTest, ALeftoverTemporaryFileIsNeverSettingsAndGoesWithTheNextSav
     const fs::path folder = fs::path(path).parent_path();
     const std::string other = (folder / "NOTES.TMP").string();
     WriteBytes(other, Bytes(3, 'n'));
-    for (const std::string& leftover : {temporary, (folder / "LP2CEL-0123ABCD.TMP").string(),
-                                        (folder / "lp2cel-89abcdef.tmp").string()}) {
+    for (const std::string& leftover :
+         {temporary, (folder / "LP2CEL-0123ABCD.TMP").string(), (folder / "lp2cel-89abcdef.tmp").string()}) {
         SCOPED_TRACE(leftover);
         WriteBytes(leftover, BytesOf(oldRecord_));
         const RecordRead onCard = NextStart(card, path);

@@ -1,19 +1,19 @@
 // Reading and writing record files safely: links, FIFOs and gone cards refused, nothing left
 // half done, new entries flushed, the card read back, and every failure with its reason.
-#include "config/CellConfig.h"
 #include "config/RecordFile.h"
-#include "host/Report.h"
+#include "config/CellConfig.h"
 #include "config/StartingRecord.h"
 #include "FaultyFileSystem.h"
 #include "FileAccess.h"
+#include "host/Report.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -37,11 +37,11 @@ Bytes BytesOf(const CellConfig& record)
 }
 
 // Symbolic links need a privilege on Windows that a test may not have.
-#define LINK_OR_SKIP(statement)                                                        \
-    try {                                                                              \
-        statement;                                                                     \
-    } catch (const fs::filesystem_error& e) {                                          \
-        GTEST_SKIP() << "cannot make a symbolic link here: " << e.what();             \
+#define LINK_OR_SKIP(statement)                                                                                        \
+    try {                                                                                                              \
+        statement;                                                                                                     \
+    } catch (const fs::filesystem_error& e) {                                                                          \
+        GTEST_SKIP() << "cannot make a symbolic link here: " << e.what();                                              \
     }
 
 // A card: a root folder that stands for the mounted volume, and a file elsewhere on the
@@ -213,8 +213,8 @@ TEST_F(WorkingCopyFileTest, EndsReadableByItsOwnerAloneAndFollowsTheUsersLink)
 {
     const std::string path = dir_.file("LP2CEL.CFG");
     WriteBytes(path, Bytes(878, 1));
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                              fs::perms::others_read);
+    fs::permissions(path,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     ASSERT_TRUE(WriteWorkingCopy(path, SampleRecord()));
     if (const std::optional<unsigned> bits = PermissionBits(path)) {
         EXPECT_EQ(*bits, 0600u) << "the file holds passwords";
@@ -297,8 +297,8 @@ TEST(WholeFileTest, ReplacedWholeOrNotAtAllAndReadableByItsOwnerAlone)
     TempDir dir;
     const std::string path = dir.file("answers.toml");
     WriteBytes(path, Bytes(5000, 'x'));
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                              fs::perms::others_read);
+    fs::permissions(path,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     ASSERT_TRUE(WriteWholeFile(path, "pin = \"1234\"\n"));
     EXPECT_EQ(ReadBytes(path), Bytes({'p', 'i', 'n', ' ', '=', ' ', '"', '1', '2', '3', '4', '"', '\n'}));
     if (const std::optional<unsigned> bits = PermissionBits(path)) {

@@ -1,8 +1,8 @@
 // A refused sign-in in the provider's terms: every provider of the table with a rule has its
 // advice, found by its server or by the sender's domain; Microsoft's and Google's own words
 // pick theirs.
-#include "mail/MailProviders.h"
 #include "mail/RefusalAdvice.h"
+#include "mail/MailProviders.h"
 
 #include <gtest/gtest.h>
 

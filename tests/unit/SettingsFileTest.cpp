@@ -39,8 +39,7 @@ std::vector<std::size_t> Differences(const CellConfig& a, const CellConfig& b)
 Bytes FieldBytes(const CellConfig& record, const AnswerRow& row)
 {
     Bytes bytes{};
-    std::memcpy(bytes.data(), reinterpret_cast<const char*>(&record) + row.field.offset,
-                row.field.width);
+    std::memcpy(bytes.data(), reinterpret_cast<const char*>(&record) + row.field.offset, row.field.width);
     return bytes;
 }
 
@@ -59,9 +58,7 @@ std::wstring FullText(const AnswerRow& row, int seed)
     const wchar_t* ascii = L"a\"b\\c'd#e=f[g]h k{}~!@$%^&*()<>?/|`;:,.-_+";
     const wchar_t* digits = L"0123456789";
     const wchar_t* phone = L"+0123456789";
-    const wchar_t* chars = row.filter == FilterKind::Digits  ? digits
-                           : row.filter == FilterKind::Phone ? phone
-                                                             : ascii;
+    const wchar_t* chars = row.filter == FilterKind::Digits ? digits : row.filter == FilterKind::Phone ? phone : ascii;
     const std::size_t count = std::wcslen(chars);
     std::wstring text;
     for (std::size_t i = 0; i < row.field.width; ++i)
@@ -162,8 +159,7 @@ TEST(SettingsFile, ValuesThePagesOnlyShowComeBackAsThePagesStoreThem)
     EXPECT_NE(text.find("security = \"none\""), std::string::npos);
     EXPECT_NE(text.find("context = 0"), std::string::npos);
     EXPECT_NE(text.find("method = \"smtp\""), std::string::npos);
-    EXPECT_NE(text.find("carrier = \"Other\"\nplan = \"Other (Bring your own SIM)\""),
-              std::string::npos);
+    EXPECT_NE(text.find("carrier = \"Other\"\nplan = \"Other (Bring your own SIM)\""), std::string::npos);
     EXPECT_NE(text.find("\nport = 0\n"), std::string::npos) << "an empty port field is 0";
 
     CellConfig expected = record;
@@ -191,16 +187,11 @@ TEST(SettingsFile, ChoicesByShortNameOrByTheirOldLabel)
         std::uint16_t delivery;
     };
     const Case cases[] = {
-        {"[smtp]\nsecurity = \"tls\"\n", 2, 5, 1},
-        {"[smtp]\nsecurity = \"TLS (Typically port 587)\"\n", 2, 5, 1},
-        {"[smtp]\nsecurity = \"none\"\n", 0, 5, 1},
-        {"[mms]\ncontext = 3\n", 1, 3, 1},
-        {"[mms]\ncontext = \"3 - Verizon\"\n", 1, 3, 1},
-        {"[mms]\ncontext = 0\n", 1, 0, 1},
-        {"[mms]\ncontext = \" \"\n", 1, 0, 1},
-        {"[delivery]\nmethod = \"mms\"\n", 1, 5, 2},
-        {"[delivery]\nmethod = \"MMS\"\n", 1, 5, 2},
-        {"[delivery]\nmethod = \"Email with SMTP\"\n", 1, 5, 1},
+        {"[smtp]\nsecurity = \"tls\"\n", 2, 5, 1},       {"[smtp]\nsecurity = \"TLS (Typically port 587)\"\n", 2, 5, 1},
+        {"[smtp]\nsecurity = \"none\"\n", 0, 5, 1},      {"[mms]\ncontext = 3\n", 1, 3, 1},
+        {"[mms]\ncontext = \"3 - Verizon\"\n", 1, 3, 1}, {"[mms]\ncontext = 0\n", 1, 0, 1},
+        {"[mms]\ncontext = \" \"\n", 1, 0, 1},           {"[delivery]\nmethod = \"mms\"\n", 1, 5, 2},
+        {"[delivery]\nmethod = \"MMS\"\n", 1, 5, 2},     {"[delivery]\nmethod = \"Email with SMTP\"\n", 1, 5, 1},
     };
     for (const Case& c : cases) {
         CellConfig record = FactoryRecord();
@@ -311,8 +302,7 @@ TEST(SettingsFile, EachAnswerIsOneKeyInItsGroupsTable)
     std::vector<std::string> names;
     for (const auto& table : tables)
         names.push_back(table.first);
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"sim", "apn", "delivery", "smtp", "mms", "recipients"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"sim", "apn", "delivery", "smtp", "mms", "recipients"}));
 
     for (const auto& [table, lines] : tables) {
         std::vector<std::string> keys;
@@ -393,18 +383,17 @@ TEST(SettingsFile, AFileSetsTheAnswersItNamesAndLeavesTheOthers)
     expected.deliveryFlags = kDeliverySmtpBit;
     StoreAnswerText(expected, Answer::SmtpServer, L"mail.example.org");
 
-    const SettingsFileOutcome outcome = ApplySettingsFile(
-        "# by hand\n"
-        "format = 1\n"
-        "[sim]\n"
-        "carrier = \"Verizon\"\n"
-        "[delivery]\n"
-        "method = \"Email with SMTP\"\n"
-        "[smtp]\n"
-        "server = 'mail.example.org'\n"
-        "port = 587\n"
-        "security = \"No Security (Typically port 25)\"\n",
-        record);
+    const SettingsFileOutcome outcome = ApplySettingsFile("# by hand\n"
+                                                          "format = 1\n"
+                                                          "[sim]\n"
+                                                          "carrier = \"Verizon\"\n"
+                                                          "[delivery]\n"
+                                                          "method = \"Email with SMTP\"\n"
+                                                          "[smtp]\n"
+                                                          "server = 'mail.example.org'\n"
+                                                          "port = 587\n"
+                                                          "security = \"No Security (Typically port 25)\"\n",
+                                                          record);
     ASSERT_TRUE(outcome) << outcome.reason;
     EXPECT_EQ(Differences(record, expected), std::vector<std::size_t>{});
     EXPECT_EQ(outcome.carrier, "Verizon");
@@ -417,8 +406,9 @@ TEST(SettingsFile, AFileSetsTheAnswersItNamesAndLeavesTheOthers)
 TEST(SettingsFile, AByteOrderMarkBeforeTheFileIsNoPartOfIt)
 {
     CellConfig record = FullRecord(1);
-    const SettingsFileOutcome outcome =
-        ApplySettingsFile("\xEF\xBB\xBF" "format = 1\n[apn]\nname = \"my.apn\"\n", record);
+    const SettingsFileOutcome outcome = ApplySettingsFile("\xEF\xBB\xBF"
+                                                          "format = 1\n[apn]\nname = \"my.apn\"\n",
+                                                          record);
     ASSERT_TRUE(outcome) << outcome.reason;
     EXPECT_STREQ(record.carrierApn, "my.apn");
 }
@@ -437,8 +427,7 @@ TEST(SettingsFile, AFileThatBreaksARuleIsRefusedAsAWhole)
     const Case cases[] = {
         {"unknown key", "format = 1\n[smtp]\nprot = 25\n", 3, "smtp.prot", "no such setting"},
         {"unknown table", "format = 1\n[camera]\nname = \"x\"\n", 2, "camera", "no such table"},
-        {"unknown key outside the tables", "format = 1\ncolour = \"red\"\n", 2, "colour",
-         "no such setting"},
+        {"unknown key outside the tables", "format = 1\ncolour = \"red\"\n", 2, "colour", "no such setting"},
         {"a group that is no table", "format = 1\nsmtp = 25\n", 2, "smtp",
          "must be the table [smtp], not a whole number"},
         {"a port in quotes", "format = 1\n[smtp]\nport = \"465\"\n", 3, "smtp.port",
@@ -447,10 +436,9 @@ TEST(SettingsFile, AFileThatBreaksARuleIsRefusedAsAWhole)
          "must be text in quotes, not a whole number"},
         {"too long", "format = 1\n[smtp]\nserver = \"" + longServer + "\"\n", 3, "smtp.server",
          "65 characters long, but the field holds at most 64"},
-        {"a letter in the PIN", "format = 1\n[sim]\npin = \"12a4\"\n", 3, "sim.pin",
-         "can only hold the digits 0 to 9"},
-        {"a dash in mobile #2", "format = 1\n[recipients]\nmobile2 = \"555-1234\"\n", 3,
-         "recipients.mobile2", "can only hold the digits 0 to 9 and +"},
+        {"a letter in the PIN", "format = 1\n[sim]\npin = \"12a4\"\n", 3, "sim.pin", "can only hold the digits 0 to 9"},
+        {"a dash in mobile #2", "format = 1\n[recipients]\nmobile2 = \"555-1234\"\n", 3, "recipients.mobile2",
+         "can only hold the digits 0 to 9 and +"},
         {"a letter outside ASCII in a value", "format = 1\n[apn]\nname = \"caf\u00e9\"\n", 3, "apn.name",
          "can only hold"},
         {"a byte-order mark inside a key", "for\xEF\xBB\xBFmat = 1\n", 1, "",
@@ -458,31 +446,27 @@ TEST(SettingsFile, AFileThatBreaksARuleIsRefusedAsAWhole)
         {"a letter outside ASCII in a bare key", "format = 1\n[smtp]\nserv\u00e9r = 1\n", 3, "",
          "only plain ASCII characters outside quotes and comments"},
         {"bytes that are not UTF-8, in a comment", "format = 1\n[smtp]\n# caf\xE9\n", 3, "", "not UTF-8 text"},
-        {"a tab, which typing refuses", "format = 1\n[smtp]\nuser = \"a\\tb\"\n", 3,
-         "smtp.user", "can only hold"},
+        {"a tab, which typing refuses", "format = 1\n[smtp]\nuser = \"a\\tb\"\n", 3, "smtp.user", "can only hold"},
         {"port -1", "format = 1\n[smtp]\nport = -1\n", 3, "smtp.port",
          "-1 is no port number: ports go from 1 to 65535 (0 for none)"},
-        {"port 65536", "format = 1\n[mms]\nproxy_port = 65536\n", 3, "mms.proxy_port",
-         "65536 is no port number"},
+        {"port 65536", "format = 1\n[mms]\nproxy_port = 65536\n", 3, "mms.proxy_port", "65536 is no port number"},
         {"format 2", "format = 2\n[smtp]\nprot = 1\n", 1, "format", "format 1 only, not format 2"},
-        {"format in quotes", "format = \"1\"\n", 1, "format",
-         "must be the whole number 1, not text"},
+        {"format in quotes", "format = \"1\"\n", 1, "format", "must be the whole number 1, not text"},
         {"no format", "[smtp]\nport = 25\n", 0, "format", "missing"},
-        {"a choice's name cut short", "format = 1\n[smtp]\nsecurity = \"SSL\"\n", 3,
-         "smtp.security", "\"SSL\" is not one of \"none\", \"ssl\", \"tls\""},
+        {"a choice's name cut short", "format = 1\n[smtp]\nsecurity = \"SSL\"\n", 3, "smtp.security",
+         "\"SSL\" is not one of \"none\", \"ssl\", \"tls\""},
         {"an unknown carrier", "format = 1\n[sim]\ncarrier = \"Vodafone\"\n", 3, "sim.carrier",
          "\"Vodafone\" is not one of \"Other\", \"AT&T (Smartphone option)\""},
-        {"a carrier of another country",
-         "format = 1\n[sim]\ncountry = \"Canada\"\ncarrier = \"Verizon\"\n", 4, "sim.carrier",
-         "\"Verizon\" is not a carrier in \"Canada\""},
+        {"a carrier of another country", "format = 1\n[sim]\ncountry = \"Canada\"\ncarrier = \"Verizon\"\n", 4,
+         "sim.carrier", "\"Verizon\" is not a carrier in \"Canada\""},
         {"a plan that is not the carrier's",
-         "format = 1\n[sim]\nplan = \"Other (Bring your own SIM)\"\ncarrier = \"Verizon\"\n", 3,
-         "sim.plan", "is not the plan of \"Verizon\", which is \"Verizon (Bring your own SIM)\""},
+         "format = 1\n[sim]\nplan = \"Other (Bring your own SIM)\"\ncarrier = \"Verizon\"\n", 3, "sim.plan",
+         "is not the plan of \"Verizon\", which is \"Verizon (Bring your own SIM)\""},
         {"a key twice", "format = 1\n[smtp]\nport = 25\nport = 26\n", 4, "", "\"port\" is given a second time"},
         {"a syntax error", "format = 1\n[smtp]\nport = \nserver = \"x\"\n", 3, "",
          "expected a value after '=': text in quotes, a whole number, true or false"},
-        {"two problems", "format = 1\n[smtp]\nserver = 7\n[apn]\nname = \"caf\\u00e9\"\n", 3,
-         "smtp.server", "\nLine 5, apn.name: can only hold"},
+        {"two problems", "format = 1\n[smtp]\nserver = 7\n[apn]\nname = \"caf\\u00e9\"\n", 3, "smtp.server",
+         "\nLine 5, apn.name: can only hold"},
     };
     for (const Case& c : cases) {
         // A good change too, which must not reach the record either.
@@ -493,11 +477,9 @@ TEST(SettingsFile, AFileThatBreaksARuleIsRefusedAsAWhole)
         EXPECT_FALSE(outcome) << c.name;
         EXPECT_EQ(outcome.line, c.line) << c.name << ": " << outcome.reason;
         EXPECT_EQ(outcome.key, c.key) << c.name << ": " << outcome.reason;
-        const std::string start =
-            c.line > 0 ? "Line " + std::to_string(c.line) + (*c.key ? ", " : ": ") : "";
+        const std::string start = c.line > 0 ? "Line " + std::to_string(c.line) + (*c.key ? ", " : ": ") : "";
         EXPECT_EQ(outcome.reason.rfind(start + c.key, 0), 0u) << c.name << ": " << outcome.reason;
-        EXPECT_NE(outcome.reason.find(c.says), std::string::npos) << c.name << ": "
-                                                                  << outcome.reason;
+        EXPECT_NE(outcome.reason.find(c.says), std::string::npos) << c.name << ": " << outcome.reason;
         EXPECT_EQ(Differences(record, before), std::vector<std::size_t>{}) << c.name;
     }
 }
@@ -509,16 +491,15 @@ namespace
 // parser cannot read are told and skipped, so that the lines after them are judged as well.
 TEST(SettingsFile, EveryProblemOfAFileIsToldInFileOrder)
 {
-    const std::string text =
-        "format = 1\n"                      // 1
-        "[sim]\n"                           // 2
-        "country = \"Narnia\"\n"            // 3: no such country
-        "[smtp]\n"                          // 4
-        "server \"smtp.example.com\"\n"     // 5: no '='
-        "port = 99999\n"                    // 6: no port
-        "# caf\xE9\n"                        // 7: not UTF-8
-        "user = \n"                         // 8: no value
-        "sender = 7\n";                     // 9: a number for a text
+    const std::string text = "format = 1\n"                   // 1
+                             "[sim]\n"                        // 2
+                             "country = \"Narnia\"\n"         // 3: no such country
+                             "[smtp]\n"                       // 4
+                             "server \"smtp.example.com\"\n"  // 5: no '='
+                             "port = 99999\n"                 // 6: no port
+                             "# caf\xE9\n"                    // 7: not UTF-8
+                             "user = \n"                      // 8: no value
+                             "sender = 7\n";                  // 9: a number for a text
     CellConfig record = FullRecord(1);
     const CellConfig before = record;
     const SettingsFileOutcome outcome = ApplySettingsFile(text, record);
@@ -529,8 +510,8 @@ TEST(SettingsFile, EveryProblemOfAFileIsToldInFileOrder)
     std::istringstream in(outcome.reason);
     for (std::string line; std::getline(in, line);)
         lines.push_back(line.substr(0, line.find(':')));
-    EXPECT_EQ(lines, (std::vector<std::string>{"Line 3, sim.country", "Line 5", "Line 6, smtp.port", "Line 7",
-                                               "Line 8", "Line 9, smtp.sender"}))
+    EXPECT_EQ(lines, (std::vector<std::string>{"Line 3, sim.country", "Line 5", "Line 6, smtp.port", "Line 7", "Line 8",
+                                               "Line 9, smtp.sender"}))
         << outcome.reason;
     EXPECT_NE(outcome.reason.find("Line 5: expected '=' after the key"), std::string::npos) << outcome.reason;
     EXPECT_EQ(outcome.reason.find("Error while parsing"), std::string::npos) << outcome.reason;
@@ -551,8 +532,8 @@ TEST(SettingsFile, CommentsInAnyLanguage)
     EXPECT_FALSE(outcome);
     EXPECT_EQ(outcome.line, 5) << outcome.reason;
     EXPECT_EQ(outcome.key, "apn.user") << "only the value is judged, by its field's rule";
-    ASSERT_TRUE(ApplySettingsFile("# Cam\u00e9ra du chalet\nformat = 1 # \u00e0 jour\n[apn]\nname = \"my.apn\" # \u00e9\n",
-                                  record));
+    ASSERT_TRUE(ApplySettingsFile(
+        "# Cam\u00e9ra du chalet\nformat = 1 # \u00e0 jour\n[apn]\nname = \"my.apn\" # \u00e9\n", record));
     EXPECT_STREQ(record.carrierApn, "my.apn");
 }
 
@@ -603,12 +584,11 @@ TEST(SettingsFile, ANamedCarrierBringsItsRow)
     };
     const Case cases[] = {
         {"a carrier alone", "[sim]\ncarrier = \"Verizon\"\n", L"vzwinternet", L"", L""},
-        {"a carrier with an APN of its own", "[sim]\ncarrier = \"Verizon\"\n[apn]\nname = \"my.apn\"\n",
-         L"my.apn", L"", L""},
-        {"a carrier with a user name", "[sim]\ncarrier = \"Verizon\"\n[apn]\nuser = \"me\"\n", L"vzwinternet",
-         L"me", L""},
-        {"Other", "[sim]\ncarrier = \"Other\"\n[apn]\nname = \"my.apn\"\nuser = \"me\"\n", L"my.apn", L"me",
-         L"typed"},
+        {"a carrier with an APN of its own", "[sim]\ncarrier = \"Verizon\"\n[apn]\nname = \"my.apn\"\n", L"my.apn", L"",
+         L""},
+        {"a carrier with a user name", "[sim]\ncarrier = \"Verizon\"\n[apn]\nuser = \"me\"\n", L"vzwinternet", L"me",
+         L""},
+        {"Other", "[sim]\ncarrier = \"Other\"\n[apn]\nname = \"my.apn\"\nuser = \"me\"\n", L"my.apn", L"me", L"typed"},
         {"no carrier", "[apn]\nname = \"my.apn\"\n", L"my.apn", L"typed-user", L"typed"},
     };
     for (const Case& c : cases) {
@@ -630,8 +610,8 @@ TEST(SettingsFile, ANamedCarrierBringsItsRow)
     StoreAnswerText(record, Answer::Apn, L"my.apn");
     StoreAnswerText(record, Answer::ApnPassword, L"typed");
     ASSERT_EQ(LabelsShownFor(record).carrier, "Verizon");
-    const SettingsFileOutcome outcome = ApplySettingsFile(
-        WriteSettingsFile(record, LabelsShownFor(record), false), record);
+    const SettingsFileOutcome outcome =
+        ApplySettingsFile(WriteSettingsFile(record, LabelsShownFor(record), false), record);
     ASSERT_TRUE(outcome) << outcome.reason;
     EXPECT_EQ(ShowAnswerText(record, Answer::Apn), L"my.apn");
     EXPECT_EQ(ShowAnswerText(record, Answer::ApnPassword), L"typed");
@@ -657,7 +637,8 @@ TEST(SettingsFile, ALoadedFileChecksTheRadiosItNames)
         {"carrier with an APN of its own", "[sim]\ncarrier = \"Verizon\"\n[apn]\nname = \"my.apn\"\n", 3, 5, false},
         {"Other in a country", "[sim]\ncountry = \"Canada\"\ncarrier = \"Other\"\n", 2, 0, false},
         {"a country alone", "[sim]\ncountry = \"Canada\"\n", 2, 0, false},
-        {"neither: as the record shows", "[apn]\nname = \"vzwinternet\"\n[sim]\nplan = \"Verizon (Bring your own SIM)\"\n", 3, 5, true},
+        {"neither: as the record shows",
+         "[apn]\nname = \"vzwinternet\"\n[sim]\nplan = \"Verizon (Bring your own SIM)\"\n", 3, 5, true},
     };
     for (const Case& c : cases) {
         CellConfig record = FactoryRecord();

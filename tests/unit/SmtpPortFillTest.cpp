@@ -17,8 +17,7 @@ TEST(SmtpPortFill, TypicalPortIsTheOneEachSecurityTypeNames)
     for (const ChoiceEntry* e = SmtpSecurityList; e->name[0] != '\0'; ++e, ++types) {
         const std::uint16_t port = TypicalSmtpPort(e->value);
         ASSERT_NE(port, 0) << e->name;
-        EXPECT_NE(std::string(e->name).find("port " + std::to_string(port) + ")"),
-                  std::string::npos)
+        EXPECT_NE(std::string(e->name).find("port " + std::to_string(port) + ")"), std::string::npos)
             << e->name << " filled with " << port;
     }
     EXPECT_EQ(types, 3);

@@ -31,8 +31,7 @@ TEST(TransferRules, StoringDeliverySetsBits0And1AndKeepsTheRest)
 TEST(TransferRules, ShowingDeliveryChoosesMmsOnlyForBit1Alone)
 {
     const std::pair<std::uint16_t, bool> cases[] = {
-        {0x0000, false}, {0x0001, false}, {0x0002, true},
-        {0x0003, false}, {0xFFFE, true},  {0xFFFF, false},
+        {0x0000, false}, {0x0001, false}, {0x0002, true}, {0x0003, false}, {0xFFFE, true}, {0xFFFF, false},
     };
     for (auto [flags, mms] : cases)
         EXPECT_EQ(ShowsMmsDelivery(flags), mms) << std::hex << flags;

@@ -13,15 +13,12 @@ namespace
 {
 const std::string kApnLine = "\r\n- Missing a valid APN for your cellular account";
 const std::string kServerLine = "\r\n- Missing the SMTP server address";
-const std::string kSenderLine =
-    "\r\n- Missing the SMTP sender email address and user name. Must include at least one.";
+const std::string kSenderLine = "\r\n- Missing the SMTP sender email address and user name. Must include at least one.";
 const std::string kPasswordLine = "\r\n- Missing the SMTP account password";
 const std::string kPortLine = "\r\n- Missing the SMTP server port";
-const std::string kPortRangeLine =
-    "\r\n- The SMTP server port must be a whole number from 1 to 65535";
+const std::string kPortRangeLine = "\r\n- The SMTP server port must be a whole number from 1 to 65535";
 const std::string kRecipientLine = "\r\n- Missing at least one SMTP recipient email address";
-const std::string kProxyPortRangeLine =
-    "\r\n- The MMS proxy port must be a whole number from 1 to 65535";
+const std::string kProxyPortRangeLine = "\r\n- The MMS proxy port must be a whole number from 1 to 65535";
 
 CaptionSet Captions(std::initializer_list<Caption> list)
 {
@@ -33,18 +30,15 @@ CaptionSet Captions(std::initializer_list<Caption> list)
 
 // The captions each route's checks reset: its own fields', and the other route's port, which
 // is checked on every route.
-const CaptionSet kBothRoutes = Captions({Caption::Apn, Caption::ApnUser, Caption::ApnPassword,
-                                         Caption::Pin});
+const CaptionSet kBothRoutes = Captions({Caption::Apn, Caption::ApnUser, Caption::ApnPassword, Caption::Pin});
 const CaptionSet kSmtpRoute =
-    kBothRoutes | Captions({Caption::SmtpServer, Caption::SenderEmail, Caption::SmtpUser,
-                            Caption::SmtpPassword, Caption::SmtpPort, Caption::RecipientEmail1,
-                            Caption::RecipientEmail2, Caption::MmsProxyPort});
+    kBothRoutes |
+    Captions({Caption::SmtpServer, Caption::SenderEmail, Caption::SmtpUser, Caption::SmtpPassword, Caption::SmtpPort,
+              Caption::RecipientEmail1, Caption::RecipientEmail2, Caption::MmsProxyPort});
 const CaptionSet kMmsRoute =
-    kBothRoutes | Captions({Caption::SmtpPort, Caption::MmsApn, Caption::MmsUser,
-                            Caption::MmsPassword, Caption::Mmsc, Caption::MmsProxyAddress,
-                            Caption::MmsProxyPort, Caption::MmsRecipientEmail1,
-                            Caption::MmsRecipientEmail2, Caption::MmsRecipientMobile1,
-                            Caption::MmsRecipientMobile2});
+    kBothRoutes | Captions({Caption::SmtpPort, Caption::MmsApn, Caption::MmsUser, Caption::MmsPassword, Caption::Mmsc,
+                            Caption::MmsProxyAddress, Caption::MmsProxyPort, Caption::MmsRecipientEmail1,
+                            Caption::MmsRecipientEmail2, Caption::MmsRecipientMobile1, Caption::MmsRecipientMobile2});
 
 struct Case
 {
@@ -58,13 +52,11 @@ TEST(ValidationRules, ReportLinesAndMarkedCaptions)
 {
     const Case cases[] = {
         {"all present", [](AnswersToCheck&) {}, "", {}},
-        {"APN only blanks", [](AnswersToCheck& a) { a[Answer::Apn] = " \t "; }, kApnLine,
-         Captions({Caption::Apn})},
+        {"APN only blanks", [](AnswersToCheck& a) { a[Answer::Apn] = " \t "; }, kApnLine, Captions({Caption::Apn})},
         {"APN with leading blanks", [](AnswersToCheck& a) { a[Answer::Apn] = "  apn"; }, "", {}},
         {"APN ending in a no-break space: not missing, but no ASCII",
          [](AnswersToCheck& a) { a[Answer::Apn] = "\xC2\xA0"; },
-         "\r\n- APN can only hold English letters, digits and the usual symbols",
-         Captions({Caption::Apn})},
+         "\r\n- APN can only hold English letters, digits and the usual symbols", Captions({Caption::Apn})},
         {"no server", [](AnswersToCheck& a) { a[Answer::SmtpServer] = "\r\n"; }, kServerLine,
          Captions({Caption::SmtpServer})},
         {"user name but no sender",
@@ -72,7 +64,8 @@ TEST(ValidationRules, ReportLinesAndMarkedCaptions)
              a[Answer::SenderEmail] = "";
              a[Answer::SmtpUser] = "camuser";
          },
-         "", {}},
+         "",
+         {}},
         {"neither sender nor user name",
          [](AnswersToCheck& a) {
              a[Answer::SenderEmail] = " ";
@@ -81,12 +74,10 @@ TEST(ValidationRules, ReportLinesAndMarkedCaptions)
          kSenderLine, Captions({Caption::SenderEmail, Caption::SmtpUser})},
         {"no password", [](AnswersToCheck& a) { a[Answer::SmtpPassword] = ""; }, kPasswordLine,
          Captions({Caption::SmtpPassword})},
-        {"port 0", [](AnswersToCheck& a) { a[Answer::SmtpPort] = "0"; }, kPortLine,
-         Captions({Caption::SmtpPort})},
+        {"port 0", [](AnswersToCheck& a) { a[Answer::SmtpPort] = "0"; }, kPortLine, Captions({Caption::SmtpPort})},
         {"port 00000", [](AnswersToCheck& a) { a[Answer::SmtpPort] = "00000"; }, kPortLine,
          Captions({Caption::SmtpPort})},
-        {"port empty", [](AnswersToCheck& a) { a[Answer::SmtpPort] = ""; }, kPortLine,
-         Captions({Caption::SmtpPort})},
+        {"port empty", [](AnswersToCheck& a) { a[Answer::SmtpPort] = ""; }, kPortLine, Captions({Caption::SmtpPort})},
         {"port with a trailing blank", [](AnswersToCheck& a) { a[Answer::SmtpPort] = "25 "; }, kPortLine,
          Captions({Caption::SmtpPort})},
         {"port 25", [](AnswersToCheck& a) { a[Answer::SmtpPort] = "25"; }, "", {}},
@@ -95,27 +86,27 @@ TEST(ValidationRules, ReportLinesAndMarkedCaptions)
          Captions({Caption::SmtpPort})},
         {"port 99999", [](AnswersToCheck& a) { a[Answer::SmtpPort] = "99999"; }, kPortRangeLine,
          Captions({Caption::SmtpPort})},
-        {"both recipients blank", [](AnswersToCheck& a) { a[Answer::RecipientEmail1] = ""; },
-         kRecipientLine, Captions({Caption::RecipientEmail1, Caption::RecipientEmail2})},
+        {"both recipients blank", [](AnswersToCheck& a) { a[Answer::RecipientEmail1] = ""; }, kRecipientLine,
+         Captions({Caption::RecipientEmail1, Caption::RecipientEmail2})},
         {"second recipient only",
          [](AnswersToCheck& a) {
              a[Answer::RecipientEmail1] = "";
              a[Answer::RecipientEmail2] = "you@example.com";
          },
-         "", {}},
-        {"everything missing, in the order of the checks",
-         [](AnswersToCheck& a) { a = AnswersToCheck{}; },
+         "",
+         {}},
+        {"everything missing, in the order of the checks", [](AnswersToCheck& a) { a = AnswersToCheck{}; },
          kApnLine + kServerLine + kSenderLine + kPasswordLine + kPortLine + kRecipientLine,
-         Captions({Caption::Apn, Caption::SmtpServer, Caption::SenderEmail, Caption::SmtpUser,
-                   Caption::SmtpPassword, Caption::SmtpPort, Caption::RecipientEmail1,
-                   Caption::RecipientEmail2})},
+         Captions({Caption::Apn, Caption::SmtpServer, Caption::SenderEmail, Caption::SmtpUser, Caption::SmtpPassword,
+                   Caption::SmtpPort, Caption::RecipientEmail1, Caption::RecipientEmail2})},
         {"MMS route with every delivery field empty",
          [](AnswersToCheck& a) {
              a = AnswersToCheck{};
              a[Answer::Apn] = "internet";
              a.smtpDelivery = false;
          },
-         "", {}},
+         "",
+         {}},
         {"MMS route with a proxy port of 70000",
          [](AnswersToCheck& a) {
              a.smtpDelivery = false;
@@ -140,8 +131,7 @@ TEST(ValidationRules, ReportLinesAndMarkedCaptions)
         const CheckOutcome outcome = CheckAnswers(answers);
         EXPECT_EQ(outcome.report, c.report) << c.name;
         EXPECT_EQ(outcome.marked, c.marked) << c.name;
-        EXPECT_EQ(outcome.checked, answers.smtpDelivery ? kSmtpRoute : kMmsRoute)
-            << c.name;
+        EXPECT_EQ(outcome.checked, answers.smtpDelivery ? kSmtpRoute : kMmsRoute) << c.name;
     }
 }
 
@@ -158,47 +148,39 @@ std::string Line(const std::string& text)
 TEST(ValidationRules, AnswersTheCameraCannotUseAreReportedAfterTheMissingOnes)
 {
     const Case cases[] = {
-        {"PIN of 3 digits", [](AnswersToCheck& a) { a[Answer::Pin] = "123"; }, kPinLine,
-         Captions({Caption::Pin})},
+        {"PIN of 3 digits", [](AnswersToCheck& a) { a[Answer::Pin] = "123"; }, kPinLine, Captions({Caption::Pin})},
         {"PIN of 9 digits", [](AnswersToCheck& a) { a[Answer::Pin] = "123456789"; }, kPinLine,
          Captions({Caption::Pin})},
-        {"PIN with a letter: the PIN line only", [](AnswersToCheck& a) { a[Answer::Pin] = "12a4"; },
-         kPinLine, Captions({Caption::Pin})},
-        {"PIN of blanks", [](AnswersToCheck& a) { a[Answer::Pin] = "    "; }, kPinLine,
+        {"PIN with a letter: the PIN line only", [](AnswersToCheck& a) { a[Answer::Pin] = "12a4"; }, kPinLine,
          Captions({Caption::Pin})},
+        {"PIN of blanks", [](AnswersToCheck& a) { a[Answer::Pin] = "    "; }, kPinLine, Captions({Caption::Pin})},
         {"PIN of 4 digits", [](AnswersToCheck& a) { a[Answer::Pin] = "0000"; }, "", {}},
         {"PIN of 8 digits", [](AnswersToCheck& a) { a[Answer::Pin] = "12345678"; }, "", {}},
-        {"sender without a dot in the domain",
-         [](AnswersToCheck& a) { a[Answer::SenderEmail] = "camera@example"; },
-         Line("Sender email address is not a valid email address"),
-         Captions({Caption::SenderEmail})},
-        {"first recipient with a space",
-         [](AnswersToCheck& a) { a[Answer::RecipientEmail1] = "me @example.com"; },
-         Line("Email address #1 is not a valid email address"),
-         Captions({Caption::RecipientEmail1})},
-        {"second recipient without an at sign",
-         [](AnswersToCheck& a) { a[Answer::RecipientEmail2] = "example.com"; },
-         Line("Email address #2 is not a valid email address"),
-         Captions({Caption::RecipientEmail2})},
+        {"sender without a dot in the domain", [](AnswersToCheck& a) { a[Answer::SenderEmail] = "camera@example"; },
+         Line("Sender email address is not a valid email address"), Captions({Caption::SenderEmail})},
+        {"first recipient with a space", [](AnswersToCheck& a) { a[Answer::RecipientEmail1] = "me @example.com"; },
+         Line("Email address #1 is not a valid email address"), Captions({Caption::RecipientEmail1})},
+        {"second recipient without an at sign", [](AnswersToCheck& a) { a[Answer::RecipientEmail2] = "example.com"; },
+         Line("Email address #2 is not a valid email address"), Captions({Caption::RecipientEmail2})},
         {"a blank second recipient is no address",
-         [](AnswersToCheck& a) { a[Answer::RecipientEmail2] = "  "; }, "", {}},
+         [](AnswersToCheck& a) { a[Answer::RecipientEmail2] = "  "; },
+         "",
+         {}},
         {"the account user name need not be an address",
-         [](AnswersToCheck& a) { a[Answer::SmtpUser] = "camuser"; }, "", {}},
+         [](AnswersToCheck& a) { a[Answer::SmtpUser] = "camuser"; },
+         "",
+         {}},
         {"an address the filter refuses",
          [](AnswersToCheck& a) { a[Answer::RecipientEmail1] = "j\xC3\xBCrgen@example.com"; },
          Line("Email address #1" + kAsciiOnly), Captions({Caption::RecipientEmail1})},
-        {"APN beyond ASCII, whichever page is shown",
-         [](AnswersToCheck& a) { a[Answer::Apn] = "caf\xC3\xA9.example"; }, Line("APN" + kAsciiOnly),
-         Captions({Caption::Apn})},
+        {"APN beyond ASCII, whichever page is shown", [](AnswersToCheck& a) { a[Answer::Apn] = "caf\xC3\xA9.example"; },
+         Line("APN" + kAsciiOnly), Captions({Caption::Apn})},
         {"APN user name beyond ASCII", [](AnswersToCheck& a) { a[Answer::ApnUser] = "\xC3\xA9"; },
          Line("APN user name" + kAsciiOnly), Captions({Caption::ApnUser})},
-        {"SMTP password beyond ASCII",
-         [](AnswersToCheck& a) { a[Answer::SmtpPassword] = "p\xC3\xA4sswort"; },
+        {"SMTP password beyond ASCII", [](AnswersToCheck& a) { a[Answer::SmtpPassword] = "p\xC3\xA4sswort"; },
          Line("SMTP account password" + kAsciiOnly), Captions({Caption::SmtpPassword})},
-        {"a port with a plus sign is a number but not digits",
-         [](AnswersToCheck& a) { a[Answer::SmtpPort] = "+25"; },
-         Line("SMTP server port can only hold the digits 0 to 9"),
-         Captions({Caption::SmtpPort})},
+        {"a port with a plus sign is a number but not digits", [](AnswersToCheck& a) { a[Answer::SmtpPort] = "+25"; },
+         Line("SMTP server port can only hold the digits 0 to 9"), Captions({Caption::SmtpPort})},
         {"port -1", [](AnswersToCheck& a) { a[Answer::SmtpPort] = "-1"; }, kPortRangeLine,
          Captions({Caption::SmtpPort})},
         {"port -65536", [](AnswersToCheck& a) { a[Answer::SmtpPort] = "-65536"; }, kPortRangeLine,
@@ -214,9 +196,8 @@ TEST(ValidationRules, AnswersTheCameraCannotUseAreReportedAfterTheMissingOnes)
          },
          kApnLine + kPortRangeLine + kRecipientLine + kPinLine +
              Line("Sender email address is not a valid email address") + kProxyPortRangeLine,
-         Captions({Caption::Apn, Caption::SmtpPort, Caption::RecipientEmail1,
-                   Caption::RecipientEmail2, Caption::Pin, Caption::SenderEmail,
-                   Caption::MmsProxyPort})},
+         Captions({Caption::Apn, Caption::SmtpPort, Caption::RecipientEmail1, Caption::RecipientEmail2, Caption::Pin,
+                   Caption::SenderEmail, Caption::MmsProxyPort})},
         {"e-mail route: the MMS group's loaded values are kept as they are",
          [](AnswersToCheck& a) {
              a[Answer::MmsRecipientMobile2] = "555-1234";
@@ -224,7 +205,8 @@ TEST(ValidationRules, AnswersTheCameraCannotUseAreReportedAfterTheMissingOnes)
              a[Answer::MmsRecipientEmail1] = "nobody";
              a[Answer::MmsProxyPort] = "8a";
          },
-         "", {}},
+         "",
+         {}},
         {"MMS route: the e-mail pages' loaded values are kept as they are",
          [](AnswersToCheck& a) {
              a.smtpDelivery = false;
@@ -233,7 +215,8 @@ TEST(ValidationRules, AnswersTheCameraCannotUseAreReportedAfterTheMissingOnes)
              a[Answer::RecipientEmail1] = "x";
              a[Answer::SmtpPassword] = "\xC3\xA4";
          },
-         "", {}},
+         "",
+         {}},
         {"MMS route: the MMS group is checked, in page order",
          [](AnswersToCheck& a) {
              a.smtpDelivery = false;
@@ -271,15 +254,24 @@ TEST(ValidationRules, AnswersTheCameraCannotUseAreReportedAfterTheMissingOnes)
 TEST(ValidationRules, PortRule)
 {
     const std::pair<const char*, PortVerdict> cases[] = {
-        {"", PortVerdict::Missing},           {"0", PortVerdict::Missing},
-        {"00000", PortVerdict::Missing},      {"-0", PortVerdict::Missing},
-        {"12a", PortVerdict::Missing},        {"25 ", PortVerdict::Missing},
-        {"2147483648", PortVerdict::Missing}, {"1", PortVerdict::Given},
-        {"465", PortVerdict::Given},          {" 25", PortVerdict::Given},
-        {"+25", PortVerdict::Given},          {"65535", PortVerdict::Given},
-        {"065535", PortVerdict::Given},       {"65536", PortVerdict::OutOfRange},
-        {"99999", PortVerdict::OutOfRange},   {"-1", PortVerdict::OutOfRange},
-        {"-65535", PortVerdict::OutOfRange},  {"-65536", PortVerdict::OutOfRange},
+        {"", PortVerdict::Missing},
+        {"0", PortVerdict::Missing},
+        {"00000", PortVerdict::Missing},
+        {"-0", PortVerdict::Missing},
+        {"12a", PortVerdict::Missing},
+        {"25 ", PortVerdict::Missing},
+        {"2147483648", PortVerdict::Missing},
+        {"1", PortVerdict::Given},
+        {"465", PortVerdict::Given},
+        {" 25", PortVerdict::Given},
+        {"+25", PortVerdict::Given},
+        {"65535", PortVerdict::Given},
+        {"065535", PortVerdict::Given},
+        {"65536", PortVerdict::OutOfRange},
+        {"99999", PortVerdict::OutOfRange},
+        {"-1", PortVerdict::OutOfRange},
+        {"-65535", PortVerdict::OutOfRange},
+        {"-65536", PortVerdict::OutOfRange},
         {"-2147483648", PortVerdict::OutOfRange},
     };
     for (auto [text, verdict] : cases)
@@ -366,8 +358,14 @@ TEST(ValidationRules, ApnAndServerValuesTheCameraCannotUse)
 TEST(ValidationRules, PinRule)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"1234", true}, {"00000000", true}, {"12345", true}, {"123", false},
-        {"123456789", false}, {"12a4", false}, {" 1234", false}, {"", false},
+        {"1234", true},
+        {"00000000", true},
+        {"12345", true},
+        {"123", false},
+        {"123456789", false},
+        {"12a4", false},
+        {" 1234", false},
+        {"", false},
         {"\xD9\xA1\xD9\xA2\xD9\xA3\xD9\xA4", false},  // Arabic-Indic digits are no digits here
     };
     for (auto [text, valid] : cases)
@@ -377,8 +375,8 @@ TEST(ValidationRules, PinRule)
 TEST(ValidationRules, BlankMeansEmptyOnceTrailingWhiteSpaceIsGone)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"", true},          {" ", true},   {"\t\n\v\f\r ", true}, {"x", false},
-        {"  x", false},      {"x  ", false}, {"\xC2\xA0", false},  {"\xC2\xA0 ", false},
+        {"", true},     {" ", true},    {"\t\n\v\f\r ", true}, {"x", false},
+        {"  x", false}, {"x  ", false}, {"\xC2\xA0", false},   {"\xC2\xA0 ", false},
     };
     for (auto [text, blank] : cases)
         EXPECT_EQ(IsBlank(text), blank) << '"' << text << '"';
@@ -386,10 +384,9 @@ TEST(ValidationRules, BlankMeansEmptyOnceTrailingWhiteSpaceIsGone)
 
 TEST(ValidationRules, ErrorsPageTextIsTheHeaderAnEmptyLineAndTheItems)
 {
-    EXPECT_EQ(ErrorsPageText(kApnLine),
-              "There are configuration errors that need be corrected before the file can be "
-              "saved.\r\nGo back and fix these errors:\r\n\r\n- Missing a valid APN for your "
-              "cellular account");
+    EXPECT_EQ(ErrorsPageText(kApnLine), "There are configuration errors that need be corrected before the file can be "
+                                        "saved.\r\nGo back and fix these errors:\r\n\r\n- Missing a valid APN for your "
+                                        "cellular account");
 }
 
 TEST(ValidationRules, PresetSummaryShowsBlankForEmptyValues)

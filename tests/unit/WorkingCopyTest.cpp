@@ -21,11 +21,9 @@ TEST(WorkingCopy, PathByPlatformAndInstallFolder)
          "C:\\Users\\ann\\AppData\\Roaming\\Brantel\\LP2CEL.CFG"},
         {PathStyle::Windows, "E:\\Tools\\Setup", roaming, "E:\\TOOLS\\SETUP\\LP2CEL.CFG"},
         {PathStyle::Windows, "C:\\ProgramFiles\\x", roaming, "C:\\PROGRAMFILES\\X\\LP2CEL.CFG"},
-        {PathStyle::Posix, "/home/ann/Tools/Setup", "/home/ann/.config",
-         "/home/ann/Tools/Setup/LP2CEL.CFG"},
+        {PathStyle::Posix, "/home/ann/Tools/Setup", "/home/ann/.config", "/home/ann/Tools/Setup/LP2CEL.CFG"},
         {PathStyle::Posix, "/usr/bin", "/home/ann/.config", "/home/ann/.config/Brantel/LP2CEL.CFG"},
-        {PathStyle::Posix, "/opt/brantel/bin", "/home/ann/.config",
-         "/home/ann/.config/Brantel/LP2CEL.CFG"},
+        {PathStyle::Posix, "/opt/brantel/bin", "/home/ann/.config", "/home/ann/.config/Brantel/LP2CEL.CFG"},
         {PathStyle::Posix, "/usrlocal/x", "/c", "/usrlocal/x/LP2CEL.CFG"},
         {PathStyle::Posix, "/home/ann/program files", "/c", "/home/ann/program files/LP2CEL.CFG"},
     };

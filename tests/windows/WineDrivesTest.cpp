@@ -75,10 +75,7 @@ protected:
     }
 
     // The folder behind a drive.
-    fs::path DriveFolder(char letter) const
-    {
-        return m_folder / std::string(1, static_cast<char>(letter - 'A' + 'a'));
-    }
+    fs::path DriveFolder(char letter) const { return m_folder / std::string(1, static_cast<char>(letter - 'A' + 'a')); }
 
     fs::path m_folder;
     std::unique_ptr<HostVolumes> m_volumes;
@@ -94,13 +91,10 @@ TEST_F(WineDrives, MaskTypesLabelsAndFileSystems)
         const char* fileSystem;
     };
     const Case drives[] = {
-        {'B', DriveType::Removable, "FLOPPY", "NTFS"},
-        {'E', DriveType::Removable, "SDCARD", "NTFS"},
+        {'B', DriveType::Removable, "FLOPPY", "NTFS"},  {'E', DriveType::Removable, "SDCARD", "NTFS"},
         {'F', DriveType::Removable, "  TRAIL", "NTFS"},  // wine drops the blanks at the end
-        {'G', DriveType::Removable, "", "NTFS"},
-        {'H', DriveType::Fixed, "DATA", "NTFS"},
-        {'I', DriveType::CdRom, "DISC", "CDFS"},
-        {'J', DriveType::Remote, "SHARE", "NTFS"},
+        {'G', DriveType::Removable, "", "NTFS"},        {'H', DriveType::Fixed, "DATA", "NTFS"},
+        {'I', DriveType::CdRom, "DISC", "CDFS"},        {'J', DriveType::Remote, "SHARE", "NTFS"},
     };
     std::uint32_t mask = Bit('C') | Bit('Z');  // the prefix's own drives
     for (const Case& d : drives) {
