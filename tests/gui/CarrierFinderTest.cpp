@@ -395,6 +395,19 @@ TEST_F(CarrierFinderTest, ABrokenDatabaseDisablesTheButtonWithTheReason)
     if (HostPathStyle() == PathStyle::Posix)
         wxSetEnv("XDG_DATA_HOME", data);
     const wxString own = wxString::FromUTF8(UserProviderFile());
+    // Removed however the test ends: under wine the folder is the prefix's own, kept between
+    // runs, and a broken file left there would break every later read of the database.
+    struct RemovedAtEnd
+    {
+        wxString path;
+        wxString data;
+        ~RemovedAtEnd()
+        {
+            wxRemoveFile(path);
+            wxUnsetEnv("XDG_DATA_HOME");
+            wxFileName::Rmdir(data, wxPATH_RMDIR_RECURSIVE);
+        }
+    } const removed{own, data};
     ASSERT_TRUE(wxFileName::Mkdir(wxFileName(own).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     std::ofstream(FsPath(own)) << "<serviceproviders>";
     MarkCardConfigured();
@@ -412,8 +425,5 @@ TEST_F(CarrierFinderTest, ABrokenDatabaseDisablesTheButtonWithTheReason)
     // Everything else as before: the fields take the settings typed by hand.
     Type(w.apnText(), "by.hand");
     EXPECT_EQ(w.apnText()->GetValue(), "by.hand");
-    wxRemoveFile(own);
-    wxUnsetEnv("XDG_DATA_HOME");
-    wxFileName::Rmdir(data, wxPATH_RMDIR_RECURSIVE);
 }
 }  // namespace

@@ -189,6 +189,10 @@ public:
         if (HostPathStyle() == PathStyle::Posix)
             m_data.emplace("XDG_DATA_HOME", m_folder.path().string());
         m_path = std::filesystem::u8path(UserProviderFile());
+        // Under wine the folder is the prefix's own, kept between runs: a run cut short may
+        // have left a file there.
+        std::error_code ec;
+        std::filesystem::remove(m_path, ec);
     }
     ~UsersOwnFile()
     {
