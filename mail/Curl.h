@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include <memory>
 #include <string>
 
 struct CurlEntryPoints
@@ -49,3 +50,32 @@ const CurlLoad& LoadCurl();
 // The platform's part (CurlLinux.cpp, CurlWin.cpp): the entry points, or null with `reason`
 // set; called once. `library` names what was or would have been loaded.
 const CurlEntryPoints* BindCurl(std::string& library, std::string& reason);
+
+// The entry points of a library already loaded: for code that runs only after LoadCurl()
+// gave them.
+inline const CurlEntryPoints& Curl()
+{
+    return *LoadCurl().curl;
+}
+
+// libcurl's handles, each given back to the library that made it.
+struct CurlEasyDeleter
+{
+    void operator()(CURL* easy) const { Curl().easy_cleanup(easy); }
+};
+struct CurlMultiDeleter
+{
+    void operator()(CURLM* multi) const { Curl().multi_cleanup(multi); }
+};
+struct CurlListDeleter
+{
+    void operator()(curl_slist* list) const { Curl().slist_free_all(list); }
+};
+struct CurlUrlDeleter
+{
+    void operator()(CURLU* url) const { Curl().url_cleanup(url); }
+};
+using CurlEasyHandle = std::unique_ptr<CURL, CurlEasyDeleter>;
+using CurlMultiHandle = std::unique_ptr<CURLM, CurlMultiDeleter>;
+using CurlList = std::unique_ptr<curl_slist, CurlListDeleter>;
+using CurlUrlHandle = std::unique_ptr<CURLU, CurlUrlDeleter>;

@@ -15,10 +15,6 @@ namespace
 constexpr int kPollStepMs = 50;
 
 // Only reached once the caller has found the library.
-const CurlEntryPoints& Curl()
-{
-    return *LoadCurl().curl;
-}
 
 struct Transfer
 {
@@ -63,23 +59,6 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return static_cast<Transfer*>(user)->cancel->load() ? 1 : 0;
 }
 
-struct UrlDeleter
-{
-    void operator()(CURLU* url) const { Curl().url_cleanup(url); }
-};
-struct EasyDeleter
-{
-    void operator()(CURL* easy) const { Curl().easy_cleanup(easy); }
-};
-struct MultiDeleter
-{
-    void operator()(CURLM* multi) const { Curl().multi_cleanup(multi); }
-};
-struct SlistDeleter
-{
-    void operator()(curl_slist* list) const { Curl().slist_free_all(list); }
-};
-
 std::string UrlPart(CURLU* url, CURLUPart part)
 {
     char* text = nullptr;
@@ -95,7 +74,7 @@ std::string HttpsHost(const std::string& url)
 {
     if (!LoadCurl().curl)
         return {};
-    std::unique_ptr<CURLU, UrlDeleter> u(Curl().url());
+    CurlUrlHandle u(Curl().url());
     if (!u || Curl().url_set(u.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
         return {};
     std::string scheme = UrlPart(u.get(), CURLUPART_SCHEME);
@@ -113,7 +92,7 @@ std::string ResolvedLocation(const std::string& base, const std::string& locatio
 {
     if (!LoadCurl().curl)
         return {};
-    std::unique_ptr<CURLU, UrlDeleter> u(Curl().url());
+    CurlUrlHandle u(Curl().url());
     if (!u || Curl().url_set(u.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK ||
         Curl().url_set(u.get(), CURLUPART_URL, location.c_str(), 0) != CURLUE_OK)
         return {};
@@ -147,15 +126,14 @@ FetchResult FetchHttps(const std::string& url, const std::vector<std::string>& a
     std::string addressList;
     for (const std::string& a : addresses)
         addressList += (addressList.empty() ? "" : ",") + (a.find(':') != std::string::npos ? "[" + a + "]" : a);
-    std::unique_ptr<curl_slist, SlistDeleter> resolve(
-        Curl().slist_append(nullptr, (host + ":443:" + addressList).c_str()));
+    CurlList resolve(Curl().slist_append(nullptr, (host + ":443:" + addressList).c_str()));
 
     Transfer t;
     t.maxBytes = maxBytes;
     t.cancel = &cancel;
     char errorText[CURL_ERROR_SIZE] = {};
-    std::unique_ptr<CURL, EasyDeleter> easy(Curl().easy_init());
-    std::unique_ptr<CURLM, MultiDeleter> multi(Curl().multi_init());
+    CurlEasyHandle easy(Curl().easy_init());
+    CurlMultiHandle multi(Curl().multi_init());
     if (!easy || !multi || !resolve) {
         result.problem = Curl().easy_strerror(CURLE_FAILED_INIT);
         return result;

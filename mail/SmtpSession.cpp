@@ -15,10 +15,6 @@ namespace
 constexpr std::chrono::milliseconds kPollStep{50};
 
 // Only reached once RunSmtp has found the library.
-const CurlEntryPoints& Curl()
-{
-    return *LoadCurl().curl;
-}
 
 // The commands whose verb is worth knowing; anything else sent (the lines of a sign-in
 // exchange) is not looked at.
@@ -147,28 +143,11 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return static_cast<Conversation*>(user)->cancel->load() ? 1 : 0;
 }
 
-struct EasyDeleter
-{
-    void operator()(CURL* easy) const { Curl().easy_cleanup(easy); }
-};
-struct MultiDeleter
-{
-    void operator()(CURLM* multi) const { Curl().multi_cleanup(multi); }
-};
-struct SlistDeleter
-{
-    void operator()(curl_slist* list) const { Curl().slist_free_all(list); }
-};
-struct UrlDeleter
-{
-    void operator()(CURLU* url) const { Curl().url_cleanup(url); }
-};
-
 // The address of the server, built part by part so that nothing typed into the server
 // field can reach the rest of the URL.
 std::string ServerUrl(const SmtpTarget& target)
 {
-    std::unique_ptr<CURLU, UrlDeleter> url(Curl().url());
+    CurlUrlHandle url(Curl().url());
     if (!url)
         return {};
     std::string host = target.host;
@@ -219,9 +198,9 @@ SmtpExchange RunSmtp(const SmtpTarget& target, const SmtpMail* mail, const std::
 
     // Declared before the handles, which may still use them while they are cleaned up.
     char errorText[CURL_ERROR_SIZE] = {};
-    std::unique_ptr<curl_slist, SlistDeleter> recipients;
-    std::unique_ptr<CURL, EasyDeleter> easy(Curl().easy_init());
-    std::unique_ptr<CURLM, MultiDeleter> multi(Curl().multi_init());
+    CurlList recipients;
+    CurlEasyHandle easy(Curl().easy_init());
+    CurlMultiHandle multi(Curl().multi_init());
     if (!easy || !multi) {
         exchange.curlCode = CURLE_FAILED_INIT;
         exchange.curlText = Curl().easy_strerror(CURLE_FAILED_INIT);
